@@ -1,0 +1,333 @@
+#include "HexFileData.h"
+
+#include "HexDigits.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+// Each use is a report site of its own: File and Line name it in the report text.
+#define HFD_REPORT(operation, message) Report(operation, message, __FILE__, __LINE__)
+
+namespace {
+
+constexpr const char* kGetPointer = "THexFileData::GetPointer()";
+constexpr const char* kRead = "THexFileData::Read()";
+constexpr const char* kHexByte = "THexFileData::HexByte()";
+constexpr const char* kHexWord = "THexFileData::HexWord()";
+constexpr const char* kS1 = "THexFileData::AuswertungS1()";
+constexpr const char* kIntel = "THexFileData::AuswertungIntelHex()";
+constexpr const char* kPatch = "THexFileData::MakePatchData()";
+
+std::string Quoted(const char* prefix, const std::string& line) { return prefix + line + "'!"; }
+
+void AppendWithoutCR(std::string& line, const char* begin, const char* end)
+{
+    while (begin < end) {
+        const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(end - begin));
+        const char* stop = cr ? static_cast<const char*>(cr) : end;
+        line.append(begin, stop);
+        begin = cr ? stop + 1 : end;
+    }
+}
+
+} // namespace
+
+THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset)
+    : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset)
+{
+    cbBufferSize = dwAddrEnd - dwAddrStart + 1;
+    pData = std::make_unique<std::uint8_t[]>(cbBufferSize);
+    std::memset(pData.get(), 0xFF, cbBufferSize);
+}
+
+THexFileData::~THexFileData() = default;
+
+void THexFileData::Report(const char* operation, const std::string& message, const char* file, int line) const
+{
+    TErrorReport::Raise(operation, message, Name, Info, file, line);
+}
+
+std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr)
+{
+    if (buffer == nullptr)
+        return nullptr;
+    const char* check = nullptr;
+    if (cbBufferSize == 0)
+        check = "cbBufferSize == NULL";
+    else if (dwAddr < dwAddrStart)
+        check = "dwAddr < dwAddrStart";
+    else if (dwAddr > dwAddrEnd)
+        check = "dwAddr > dwAddrEnd";
+    if (check != nullptr) {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "* %s *\n\ndwAddr \t\t= 0x%08X\ndwAddrStart \t= 0x%08X\ndwAddrEnd \t= 0x%08X\n", check,
+                      static_cast<unsigned>(dwAddr), static_cast<unsigned>(dwAddrStart),
+                      static_cast<unsigned>(dwAddrEnd));
+        HFD_REPORT(kGetPointer, message);
+    }
+    return buffer + (dwAddr - dwAddrStart);
+}
+
+std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr)
+{
+    const std::uint8_t* p = GetPointer(pData.get(), dwAddr);
+    return p ? *p : 0xFF;
+}
+
+bool THexFileData::ReadLine(TMemoryStream& stream, std::string& line)
+{
+    line.clear();
+    const std::size_t size = stream.Size();
+    const std::size_t pos = stream.Position();
+    if (pos >= size)
+        return false;
+    const char* begin = reinterpret_cast<const char*>(stream.Memory()) + pos;
+    const void* lf = std::memchr(begin, '\n', size - pos);
+    const char* end = lf ? static_cast<const char*>(lf) : begin + (size - pos);
+    AppendWithoutCR(line, begin, end);
+    stream.Seek(pos + static_cast<std::size_t>(end - begin) + (lf ? 1 : 0));
+    return lf != nullptr || !line.empty();
+}
+
+bool THexFileData::Read(TMemoryStream& stream, const std::string& name)
+{
+    stream.Seek(0);
+    if (!name.empty()) {
+        const std::string header = "<" + name + ">";
+        std::string line;
+        for (;;) {
+            if (!ReadLine(stream, line))
+                HFD_REPORT(kRead, "THexFileData::Read: " + header + " not found!");
+            if (line == header)
+                break;
+        }
+    }
+    dwSectionPos = stream.Position();
+    return MakePatchData(stream);
+}
+
+bool THexFileData::MakePatchData(TMemoryStream& stream)
+{
+    try {
+        return BuildImage(stream);
+    } catch (const E_ErrorStr&) {
+        return false;
+    } catch (const std::exception& e) {
+        TErrorReport::Show({"ERROR: THexFileData", e.what(), false});
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool THexFileData::BuildImage(TMemoryStream& stream)
+{
+    std::uint32_t dwSegmentBase = 0;
+    pData.reset();
+    if (cbBufferSize == 0)
+        return true;
+    pData = std::make_unique_for_overwrite<std::uint8_t[]>(cbBufferSize);
+    std::memset(pData.get(), 0xFF, cbBufferSize);
+    stream.Seek(dwSectionPos);
+
+    std::string line;
+    std::uint8_t buffer[256];
+    std::uint32_t dwAddr = 0;
+    std::uint32_t dwCount = 0;
+    bool stop = false;
+    while (!stop) {
+        dwRecordPos = stream.Position();
+        if (!ReadLine(stream, line))
+            break;
+        if (line.empty())
+            continue;
+        if (line[0] == ':') {
+            switch (AuswertungIntelHex(line.c_str(), dwSegmentBase, dwAddr, dwCount, buffer)) {
+            case IntelData:
+                StoreRecord(true, dwAddr, dwCount, buffer, line);
+                break;
+            case IntelEnd:
+                stop = true;
+                break;
+            case IntelFailed:
+                return false;
+            default:
+                break;
+            }
+        } else if (line[0] == '<') {
+            stop = true;
+        } else if (line[0] == 'S') {
+            if (!TakeSRecord(line, stop))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool THexFileData::TakeSRecord(const std::string& line, bool& stop)
+{
+    std::uint8_t buffer[256];
+    std::uint32_t dwAddr = 0;
+    std::uint32_t dwCount = 0;
+    switch (line.size() > 1 ? line[1] : '\0') {
+    case '0':
+    case 'X':
+        return true;
+    case '1':
+        if (!AuswertungS1(line.c_str(), dwAddr, dwCount, buffer))
+            return false;
+        StoreRecord(false, dwAddr, dwCount, buffer, line);
+        return true;
+    case '2':
+        HFD_REPORT(kPatch, Quoted("unknown Motorola-S29 not supported '", line));
+    case '9':
+        stop = true;
+        return true;
+    default:
+        HFD_REPORT(kPatch, Quoted("unknown Motorola-S not supported '", line));
+    }
+}
+
+void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount,
+                               const std::uint8_t* buffer, const std::string& line)
+{
+    char window[48];
+    if (dwAddr < dwAddrStart || std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1)
+        std::snprintf(window, sizeof window, "Buffer[0x%04X-0x%04X]\n", static_cast<unsigned>(dwAddrStart),
+                      static_cast<unsigned>(dwAddrEnd));
+    if (dwAddr < dwAddrStart) {
+        if (intel)
+            HFD_REPORT(kPatch, "Hex-Addr lower than Buffer-Start!\n" + (window + line));
+        HFD_REPORT(kPatch, "S1-Addr lower than Buffer-Start!\n" + (window + line));
+    }
+    // Summed in 64 bits: a record at the top of the address range must not wrap past the check.
+    if (std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1) {
+        if (intel)
+            HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + (window + line));
+        HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + (window + line));
+    }
+    if (dwCount > 0)
+        std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
+}
+
+std::uint8_t THexFileData::HexByte(const char* text)
+{
+    const int high = HexDigitValue(text[0]);
+    if (high >= 0) {
+        const int low = HexDigitValue(text[1]);
+        if (low >= 0)
+            return static_cast<std::uint8_t>(high << 4 | low);
+    }
+    // Anything unusual (blanks, a sign, "0x", an early end) gets the library's own answer.
+    unsigned value = 0;
+    if (std::sscanf(text, "%02x", &value) != 1)
+        HFD_REPORT(kHexByte, "Convert-Error");
+    return static_cast<std::uint8_t>(value);
+}
+
+std::uint16_t THexFileData::HexWord(const char* text)
+{
+    unsigned value = 0;
+    int i = 0;
+    for (; i < 4; ++i) {
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0)
+            break;
+        value = value << 4 | static_cast<unsigned>(digit);
+    }
+    if (i == 4)
+        return static_cast<std::uint16_t>(value);
+    value = 0;
+    if (std::sscanf(text, "%04x", &value) != 1)
+        HFD_REPORT(kHexWord, "Convert-Error");
+    return static_cast<std::uint16_t>(value);
+}
+
+bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::uint32_t& dwCount,
+                                std::uint8_t* buffer)
+{
+    try {
+        const std::size_t len = std::strlen(line);
+        if (len < 12)
+            HFD_REPORT(kS1, Quoted("Motorola-S1-Record too short '", line));
+        dwAddr = 0;
+        dwCount = 0;
+        const char* p = line + 2;
+        std::uint8_t sum = HexByte(p);
+        dwCount = static_cast<std::uint32_t>(sum) - 3;
+        p += 2;
+        if (len != 2 * std::size_t{dwCount} + 10)
+            HFD_REPORT(kS1, Quoted("Motorola-S1-Record too short '", line));
+        sum += HexByte(p);
+        sum += HexByte(p + 2);
+        dwAddr = HexWord(p);
+        p += 4;
+        for (std::uint32_t i = 0; i < dwCount; ++i, p += 2) {
+            buffer[i] = HexByte(p);
+            sum += buffer[i];
+        }
+        sum += HexByte(p);
+        if (sum != 0xFF)
+            HFD_REPORT(kS1, Quoted("Motorola-S1-Record ChkSum-Error '", line));
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& dwSegmentBase,
+                                              std::uint32_t& dwAddr, std::uint32_t& dwCount,
+                                              std::uint8_t* buffer)
+{
+    try {
+        const std::size_t len = std::strlen(line);
+        if (len < 11)
+            HFD_REPORT(kIntel, Quoted("IntelHex-Record too short '", line));
+        dwAddr = 0;
+        dwCount = 0;
+        const char* p = line + 1;
+        std::uint8_t sum = HexByte(p);
+        dwCount = sum;
+        p += 2;
+        if (len != 2 * std::size_t{dwCount} + 11)
+            HFD_REPORT(kIntel, Quoted("IntelHex-Record too short '", line));
+        sum += HexByte(p);
+        sum += HexByte(p + 2);
+        dwAddr = HexWord(p) + dwSegmentBase;
+        p += 4;
+        const std::uint8_t type = HexByte(p);
+        sum += type;
+        p += 2;
+        switch (type) {
+        case 0x00:
+            for (std::uint32_t i = 0; i < dwCount; ++i, p += 2) {
+                buffer[i] = HexByte(p);
+                sum += buffer[i];
+            }
+            sum += HexByte(p);
+            if (sum == 0xFF)
+                return IntelData;
+            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+        case 0x01:
+            sum += HexByte(p);
+            if (sum == 0xFF)
+                return IntelEnd;
+            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+        case 0x02:
+            sum += HexByte(p);
+            sum += HexByte(p + 2);
+            dwSegmentBase = std::uint32_t{HexWord(p)} << 4;
+            p += 4;
+            sum += HexByte(p);
+            if (sum == 0xFF)
+                return IntelSegment;
+            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+        default:
+            HFD_REPORT(kIntel, Quoted("unknown code '", line));
+        }
+    } catch (...) {
+        return IntelFailed;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "E_ErrorStr.h"
+#include "ErrorReport.h"
+#include "MemoryStream.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The memory image of one section of a compiler output file.
+//
+//   THexFileData image(0, 0x7FFFF, 0);          // 512 KiB window, all 0xFF
+//   TMemoryStream stream; stream.LoadFromFile(path);
+//   image.Read(stream, "UserSoftware");         // false: a bad record was reported
+//   std::uint8_t b = image.GetByte(0x20000);    // 0xFF where no record wrote
+//
+// Every failure goes through the standard error report (ErrorReport.h) and
+// raises E_ErrorStr. Record and bounds errors are caught inside the build;
+// a missing section and a read outside the window leave Read and GetByte.
+class THexFileData {
+public:
+    enum TIntelResult : std::uint8_t { IntelData = 0, IntelSegment = 1, IntelEnd = 2, IntelFailed = 3 };
+
+    THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset);
+    ~THexFileData();
+    THexFileData(const THexFileData&) = delete;
+    THexFileData& operator=(const THexFileData&) = delete;
+
+    std::uint8_t* GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr);
+    std::uint8_t GetByte(std::uint32_t dwAddr);
+
+    bool ReadLine(TMemoryStream& stream, std::string& line);
+    bool Read(TMemoryStream& stream, const std::string& name);
+    bool MakePatchData(TMemoryStream& stream);
+
+    // text points into a zero-terminated record line.
+    std::uint8_t HexByte(const char* text);
+    std::uint16_t HexWord(const char* text);
+    bool AuswertungS1(const char* line, std::uint32_t& dwAddr, std::uint32_t& dwCount, std::uint8_t* buffer);
+    std::uint8_t AuswertungIntelHex(const char* line, std::uint32_t& dwSegmentBase, std::uint32_t& dwAddr,
+                                    std::uint32_t& dwCount, std::uint8_t* buffer);
+
+    std::uint32_t AddrStart() const { return dwAddrStart; }
+    std::uint32_t AddrEnd() const { return dwAddrEnd; }
+    std::uint32_t BufferSize() const { return cbBufferSize; }
+    bool HasData() const { return pData != nullptr; }
+    std::size_t SectionPos() const { return dwSectionPos; }
+    // Stream position of the line that the build is working on (the bad record after a failed build).
+    std::size_t RecordPos() const { return dwRecordPos; }
+
+private:
+    [[noreturn]] void Report(const char* operation, const std::string& message, const char* file, int line) const;
+    bool BuildImage(TMemoryStream& stream);
+    bool TakeSRecord(const std::string& line, bool& stop);
+    void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
+                     const std::string& line);
+
+    std::size_t dwSectionPos = 0;
+    std::uint32_t cbBufferSize;
+    std::unique_ptr<std::uint8_t[]> pData;
+    std::string Name;
+    std::string Info;
+    std::uint32_t dwAddrStart;
+    std::uint32_t dwAddrEnd;
+    std::size_t dwRecordPos = 0;
+};
