@@ -18,6 +18,8 @@ public:
     void SetLineHandler(TLineHandler handler);
     void Clear();
     void Add(std::string line);
+    // Same as Add, for a line held in a buffer that the caller reuses.
+    void Append(std::string_view line);
 
     const std::vector<std::string>& Lines() const { return Items; }
     std::size_t Count() const { return Items.size(); }

@@ -1,0 +1,191 @@
+#include "User.h"
+
+#include "LineFormat.h"
+
+namespace {
+
+constexpr char TextLegend[] = " ('\xAC' = <SPACE>)";
+constexpr char VisibleBlank = '\xAC';
+
+void AppendHexField(std::string& line, std::uint32_t value, int digits) {
+    line += " 0x";
+    LineFormat::AppendHex(line, value, digits);
+}
+
+} // namespace
+
+TUser::TUser(TAusgabe* ausgabe) : Ausgabe(ausgabe) {}
+
+std::uint8_t TUser::NextByte(THexFileData& data, std::uint32_t& dwAddr) {
+    return data.GetByte(dwAddr++);
+}
+
+std::uint16_t TUser::NextWord(THexFileData& data, std::uint32_t& dwAddr) {
+    const std::uint16_t low = NextByte(data, dwAddr);
+    const std::uint16_t high = NextByte(data, dwAddr);
+    return static_cast<std::uint16_t>(low | high << 8);
+}
+
+std::uint32_t TUser::NextDWord(THexFileData& data, std::uint32_t& dwAddr) {
+    const std::uint32_t low = NextWord(data, dwAddr);
+    const std::uint32_t high = NextWord(data, dwAddr);
+    return low | high << 16;
+}
+
+void TUser::DumpArea(THexFileData& data, const TAreaBounds& area) {
+    Ausgabe->Dump(area.Title, data, area.First, area.Last);
+}
+
+void TUser::GeraeteParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::GeraeteParameter);
+}
+void TUser::ZeilenParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::ZeilenParameter);
+}
+void TUser::SeitenParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::SeitenParameter);
+}
+void TUser::TastenParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::TastenParameter);
+}
+void TUser::GrenzwertParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::GrenzwertParameter);
+}
+void TUser::AlarmParameter(THexFileData& data) {
+    DumpArea(data, MemoryMap::AlarmParameter);
+}
+void TUser::Zeitglieder(THexFileData& data) {
+    DumpArea(data, MemoryMap::Zeitglieder);
+}
+void TUser::Verknuepfungen(THexFileData& data) {
+    DumpArea(data, MemoryMap::Verknuepfungen);
+}
+void TUser::Multiplexer(THexFileData& data) {
+    DumpArea(data, MemoryMap::Multiplexer);
+}
+void TUser::Bitmaps1(THexFileData& data) {
+    DumpArea(data, MemoryMap::Bitmaps1);
+}
+void TUser::Bitmaps2(THexFileData& data) {
+    DumpArea(data, MemoryMap::Bitmaps2);
+}
+void TUser::Systemfunktionen(THexFileData& data) {
+    DumpArea(data, MemoryMap::Systemfunktionen);
+}
+void TUser::UserData(THexFileData& data) {
+    DumpArea(data, MemoryMap::UserData);
+}
+
+void TUser::AdressTabelle(THexFileData& data, bool dump) {
+    BusTabelle(data, MemoryMap::AdressTabelle, TBusTable::Adressen, dump);
+}
+
+void TUser::ObjektTabelle(THexFileData& data, bool dump) {
+    BusTabelle(data, MemoryMap::ObjektTabelle, TBusTable::Objekte, dump);
+}
+
+void TUser::VerbindungsTabelle(THexFileData& data, bool dump) {
+    BusTabelle(data, MemoryMap::VerbindungsTabelle, TBusTable::Verbindungen, dump);
+}
+
+// Count line, then one entry line per slot up to the area's end, whatever the count says.
+void TUser::BusTabelle(THexFileData& data, const TAreaBounds& area, TBusTable kind, bool dump) {
+    if (dump)
+        Ausgabe->Dump(area.Title, data, area.First, area.Last);
+    Ausgabe->Zeile(area.Title);
+    std::uint32_t dwAddr = area.First;
+    const std::uint16_t count = NextWord(data, dwAddr);
+    std::string line;
+    LineFormat::AppendAddress(line, area.First);
+    line += " Anzahl: ";
+    LineFormat::AppendDec(line, count, 1);
+    Ausgabe->Zeile(line);
+    for (std::uint32_t number = 0; dwAddr < area.Last; ++number) {
+        BusEntry(data, dwAddr, kind, number, line);
+        Ausgabe->Zeile(line);
+    }
+}
+
+void TUser::BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
+                     std::string& line) {
+    line.clear();
+    LineFormat::AppendAddress(line, dwAddr);
+    switch (kind) {
+    case TBusTable::Adressen:
+        line += " Adresse-";
+        LineFormat::AppendDec(line, number, 4);
+        line += ':';
+        AppendHexField(line, NextWord(data, dwAddr), 4);
+        break;
+    case TBusTable::Objekte: {
+        line += " Object-";
+        LineFormat::AppendDec(line, number, 4);
+        line += ':';
+        const std::uint16_t field1 = NextWord(data, dwAddr);
+        const std::uint8_t field2 = NextByte(data, dwAddr);
+        const std::uint8_t field3 = NextByte(data, dwAddr);
+        const std::uint32_t field4 = NextDWord(data, dwAddr);
+        AppendHexField(line, field1, 4);
+        AppendHexField(line, field2, 2);
+        AppendHexField(line, field3, 2);
+        AppendHexField(line, field4, 8);
+        break;
+    }
+    case TBusTable::Verbindungen: {
+        line += " Pos-";
+        LineFormat::AppendDec(line, number, 4);
+        line += ':';
+        const std::uint16_t value1 = NextWord(data, dwAddr);
+        const std::uint16_t value2 = NextWord(data, dwAddr);
+        AppendHexField(line, value1, 4);
+        AppendHexField(line, value2, 4);
+        line += ' ';
+        break;
+    }
+    }
+}
+
+void TUser::TexteFormat(THexFileData& data, bool dump) {
+    TextTable(data, MemoryMap::TexteFormat, dump);
+}
+void TUser::TexteAllg(THexFileData& data, bool dump) {
+    TextTable(data, MemoryMap::TexteAllg, dump);
+}
+void TUser::UserTexte(THexFileData& data, bool dump) {
+    TextTable(data, MemoryMap::UserTexte, dump);
+}
+
+// The character table is a plain dump, whatever the flag says.
+void TUser::CharTab(THexFileData& data, bool /*dump*/) {
+    DumpArea(data, MemoryMap::CharTab);
+}
+
+// "Texte 5 Byte" has no area and lists nothing.
+void TUser::Texte5(THexFileData& /*data*/, bool /*dump*/) {}
+
+void TUser::TextTable(THexFileData& data, const TAreaBounds& area, bool dump) {
+    if (dump)
+        Ausgabe->Dump(area.Title, data, area.First, area.Last);
+    TextTabelle(data, area.Title, area.First, area.Last);
+}
+
+// A text runs to its terminator (0x00 or 0xFF) even past dwLast; a text ended
+// by 0xFF with nothing before it writes no line.
+void TUser::TextTabelle(THexFileData& data, std::string_view title, std::uint32_t dwFirst,
+                        std::uint32_t dwLast) {
+    std::string line(title);
+    line += TextLegend;
+    Ausgabe->Zeile(line);
+    std::uint32_t dwAddr = dwFirst;
+    while (dwAddr < dwLast) {
+        line.clear();
+        LineFormat::AppendAddress(line, dwAddr);
+        line += ": ";
+        const std::size_t prefix = line.size();
+        std::uint8_t byte;
+        while ((byte = NextByte(data, dwAddr)) != 0x00 && byte != 0xFF)
+            line += byte == 0x20 ? VisibleBlank : static_cast<char>(byte);
+        if (byte == 0x00 || line.size() > prefix)
+            Ausgabe->Zeile(line);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Ausgabe.h"
+#include "HexFileData.h"
+#include "MemoryMap.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The lister of the KD358 user software: one listing operation per area of
+// the memory map (MemoryMap.h), each writing its lines through TAusgabe.
+//
+//   TUser user(&ausgabe);
+//   user.ObjektTabelle(image, /*dump*/ true);
+//
+// All values are read little-endian through THexFileData::GetByte; a read
+// outside the image window raises E_ErrorStr and ends the listing.
+class TUser {
+public:
+    explicit TUser(TAusgabe* ausgabe);
+
+    // Read at the running address and move it on by 1, 2 or 4 bytes.
+    std::uint8_t NextByte(THexFileData& data, std::uint32_t& dwAddr);
+    std::uint16_t NextWord(THexFileData& data, std::uint32_t& dwAddr);
+    std::uint32_t NextDWord(THexFileData& data, std::uint32_t& dwAddr);
+
+    void GeraeteParameter(THexFileData& data);
+    void AdressTabelle(THexFileData& data, bool dump);
+    void ObjektTabelle(THexFileData& data, bool dump);
+    void VerbindungsTabelle(THexFileData& data, bool dump);
+    void ZeilenParameter(THexFileData& data);
+    void SeitenParameter(THexFileData& data);
+    void TastenParameter(THexFileData& data);
+    void GrenzwertParameter(THexFileData& data);
+    void AlarmParameter(THexFileData& data);
+    void Zeitglieder(THexFileData& data);
+    void Verknuepfungen(THexFileData& data);
+    void Multiplexer(THexFileData& data);
+    void TexteFormat(THexFileData& data, bool dump);
+    void TexteAllg(THexFileData& data, bool dump);
+    void UserTexte(THexFileData& data, bool dump);
+    void CharTab(THexFileData& data, bool dump);
+    void Texte5(THexFileData& data, bool dump);
+    void Bitmaps1(THexFileData& data);
+    void Bitmaps2(THexFileData& data);
+    void Systemfunktionen(THexFileData& data);
+    void UserData(THexFileData& data);
+
+    // Legend line, then one line per stored text from dwFirst on (texts end at 0x00 or 0xFF).
+    void TextTabelle(THexFileData& data, std::string_view title, std::uint32_t dwFirst, std::uint32_t dwLast);
+
+private:
+    enum class TBusTable { Adressen, Objekte, Verbindungen };
+
+    void DumpArea(THexFileData& data, const TAreaBounds& area);
+    void BusTabelle(THexFileData& data, const TAreaBounds& area, TBusTable kind, bool dump);
+    void BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
+                  std::string& line);
+    void TextTable(THexFileData& data, const TAreaBounds& area, bool dump);
+
+    TAusgabe* Ausgabe;
+};
