@@ -6,16 +6,14 @@
 
 namespace {
 
-void WriteToStderr(const TErrorReport::TShown& shown)
-{
+void WriteToStderr(const TErrorReport::TShown& shown) {
     std::fwrite(shown.Caption.data(), 1, shown.Caption.size(), stderr);
     std::fputc('\n', stderr);
     std::fwrite(shown.Text.data(), 1, shown.Text.size(), stderr);
     std::fflush(stderr);
 }
 
-TErrorReport::THandler& CurrentHandler()
-{
+TErrorReport::THandler& CurrentHandler() {
     static TErrorReport::THandler handler;
     return handler;
 }
@@ -24,26 +22,25 @@ TErrorReport::THandler& CurrentHandler()
 
 TErrorReport::TScope::TScope(THandler handler) : Previous(SetHandler(std::move(handler))) {}
 
-TErrorReport::TScope::~TScope() { SetHandler(std::move(Previous)); }
+TErrorReport::TScope::~TScope() {
+    SetHandler(std::move(Previous));
+}
 
-TErrorReport::THandler TErrorReport::SetHandler(THandler handler)
-{
+TErrorReport::THandler TErrorReport::SetHandler(THandler handler) {
     THandler previous = std::move(CurrentHandler());
     CurrentHandler() = std::move(handler);
     return previous;
 }
 
-void TErrorReport::Show(const TShown& shown)
-{
+void TErrorReport::Show(const TShown& shown) {
     if (CurrentHandler())
         CurrentHandler()(shown);
     else
         WriteToStderr(shown);
 }
 
-std::string TErrorReport::Compose(const std::string& message, const std::string& name, const std::string& info,
-                                  const char* file, int line)
-{
+std::string TErrorReport::Compose(const std::string& message, const std::string& name,
+                                  const std::string& info, const char* file, int line) {
     std::string text = message;
     text += "\nTHexFileData::Name: '";
     text += name;
@@ -58,8 +55,7 @@ std::string TErrorReport::Compose(const std::string& message, const std::string&
 }
 
 void TErrorReport::Raise(const char* operation, const std::string& message, const std::string& name,
-                         const std::string& info, const char* file, int line)
-{
+                         const std::string& info, const char* file, int line) {
     TShown shown{std::string(operation) + "-Error", Compose(message, name, info, file, line), true};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));

@@ -11,7 +11,7 @@
 // The window installs a modal message box, the command-line lister writes to
 // stderr, tests record every report. Without a handler, reports go to stderr.
 class TErrorReport {
-public:
+  public:
     struct TShown {
         std::string Caption;
         std::string Text;
@@ -21,13 +21,13 @@ public:
 
     // Installs a handler for the lifetime of the scope, then restores the previous one.
     class TScope {
-    public:
+      public:
         explicit TScope(THandler handler);
         ~TScope();
         TScope(const TScope&) = delete;
         TScope& operator=(const TScope&) = delete;
 
-    private:
+      private:
         THandler Previous;
     };
 

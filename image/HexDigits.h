@@ -4,8 +4,7 @@
 #include <cstdint>
 
 // Value of a hexadecimal digit of either case, or -1 for any other byte.
-inline int HexDigitValue(char c)
-{
+inline int HexDigitValue(char c) {
     static constexpr std::array<std::int8_t, 256> table = [] {
         std::array<std::int8_t, 256> t{};
         t.fill(-1);

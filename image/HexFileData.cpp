@@ -19,10 +19,11 @@ constexpr const char* kS1 = "THexFileData::AuswertungS1()";
 constexpr const char* kIntel = "THexFileData::AuswertungIntelHex()";
 constexpr const char* kPatch = "THexFileData::MakePatchData()";
 
-std::string Quoted(const char* prefix, const std::string& line) { return prefix + line + "'!"; }
+std::string Quoted(const char* prefix, const std::string& line) {
+    return prefix + line + "'!";
+}
 
-void AppendWithoutCR(std::string& line, const char* begin, const char* end)
-{
+void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
     while (begin < end) {
         const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(end - begin));
         const char* stop = cr ? static_cast<const char*>(cr) : end;
@@ -34,8 +35,7 @@ void AppendWithoutCR(std::string& line, const char* begin, const char* end)
 } // namespace
 
 THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset)
-    : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset)
-{
+    : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset) {
     cbBufferSize = dwAddrEnd - dwAddrStart + 1;
     pData = std::make_unique<std::uint8_t[]>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
@@ -43,13 +43,12 @@ THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint
 
 THexFileData::~THexFileData() = default;
 
-void THexFileData::Report(const char* operation, const std::string& message, const char* file, int line) const
-{
+void THexFileData::Report(const char* operation, const std::string& message, const char* file,
+                          int line) const {
     TErrorReport::Raise(operation, message, Name, Info, file, line);
 }
 
-std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr)
-{
+std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {
     if (buffer == nullptr)
         return nullptr;
     const char* check = nullptr;
@@ -70,14 +69,12 @@ std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAdd
     return buffer + (dwAddr - dwAddrStart);
 }
 
-std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr)
-{
+std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr) {
     const std::uint8_t* p = GetPointer(pData.get(), dwAddr);
     return p ? *p : 0xFF;
 }
 
-bool THexFileData::ReadLine(TMemoryStream& stream, std::string& line)
-{
+bool THexFileData::ReadLine(TMemoryStream& stream, std::string& line) {
     line.clear();
     const std::size_t size = stream.Size();
     const std::size_t pos = stream.Position();
@@ -91,8 +88,7 @@ bool THexFileData::ReadLine(TMemoryStream& stream, std::string& line)
     return lf != nullptr || !line.empty();
 }
 
-bool THexFileData::Read(TMemoryStream& stream, const std::string& name)
-{
+bool THexFileData::Read(TMemoryStream& stream, const std::string& name) {
     stream.Seek(0);
     if (!name.empty()) {
         const std::string header = "<" + name + ">";
@@ -108,8 +104,7 @@ bool THexFileData::Read(TMemoryStream& stream, const std::string& name)
     return MakePatchData(stream);
 }
 
-bool THexFileData::MakePatchData(TMemoryStream& stream)
-{
+bool THexFileData::MakePatchData(TMemoryStream& stream) {
     try {
         return BuildImage(stream);
     } catch (const E_ErrorStr&) {
@@ -122,8 +117,7 @@ bool THexFileData::MakePatchData(TMemoryStream& stream)
     }
 }
 
-bool THexFileData::BuildImage(TMemoryStream& stream)
-{
+bool THexFileData::BuildImage(TMemoryStream& stream) {
     std::uint32_t dwSegmentBase = 0;
     pData.reset();
     if (cbBufferSize == 0)
@@ -166,8 +160,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream)
     return true;
 }
 
-bool THexFileData::TakeSRecord(const std::string& line, bool& stop)
-{
+bool THexFileData::TakeSRecord(const std::string& line, bool& stop) {
     std::uint8_t buffer[256];
     std::uint32_t dwAddr = 0;
     std::uint32_t dwCount = 0;
@@ -191,8 +184,7 @@ bool THexFileData::TakeSRecord(const std::string& line, bool& stop)
 }
 
 void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount,
-                               const std::uint8_t* buffer, const std::string& line)
-{
+                               const std::uint8_t* buffer, const std::string& line) {
     char window[48];
     if (dwAddr < dwAddrStart || std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1)
         std::snprintf(window, sizeof window, "Buffer[0x%04X-0x%04X]\n", static_cast<unsigned>(dwAddrStart),
@@ -212,8 +204,7 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
 }
 
-std::uint8_t THexFileData::HexByte(const char* text)
-{
+std::uint8_t THexFileData::HexByte(const char* text) {
     const int high = HexDigitValue(text[0]);
     if (high >= 0) {
         const int low = HexDigitValue(text[1]);
@@ -227,8 +218,7 @@ std::uint8_t THexFileData::HexByte(const char* text)
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint16_t THexFileData::HexWord(const char* text)
-{
+std::uint16_t THexFileData::HexWord(const char* text) {
     unsigned value = 0;
     int i = 0;
     for (; i < 4; ++i) {
@@ -246,8 +236,7 @@ std::uint16_t THexFileData::HexWord(const char* text)
 }
 
 bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::uint32_t& dwCount,
-                                std::uint8_t* buffer)
-{
+                                std::uint8_t* buffer) {
     try {
         const std::size_t len = std::strlen(line);
         if (len < 12)
@@ -279,8 +268,7 @@ bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::ui
 
 std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& dwSegmentBase,
                                               std::uint32_t& dwAddr, std::uint32_t& dwCount,
-                                              std::uint8_t* buffer)
-{
+                                              std::uint8_t* buffer) {
     try {
         const std::size_t len = std::strlen(line);
         if (len < 11)

@@ -20,7 +20,7 @@
 // raises E_ErrorStr. Record and bounds errors are caught inside the build;
 // a missing section and a read outside the window leave Read and GetByte.
 class THexFileData {
-public:
+  public:
     enum TIntelResult : std::uint8_t { IntelData = 0, IntelSegment = 1, IntelEnd = 2, IntelFailed = 3 };
 
     THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset);
@@ -50,8 +50,9 @@ public:
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
 
-private:
-    [[noreturn]] void Report(const char* operation, const std::string& message, const char* file, int line) const;
+  private:
+    [[noreturn]] void Report(const char* operation, const std::string& message, const char* file,
+                             int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,

@@ -8,8 +8,7 @@
 
 namespace {
 
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
-{
+bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
     bytes.clear();
     bytes.reserve(sizeHint);
     std::uint8_t chunk[65536];
@@ -29,8 +28,7 @@ bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
 
 } // namespace
 
-bool TMemoryStream::LoadFromFile(const std::string& path)
-{
+bool TMemoryStream::LoadFromFile(const std::string& path) {
     Clear();
     // O_NONBLOCK: opening a FIFO without a writer must not hang; it is refused below.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -44,27 +42,23 @@ bool TMemoryStream::LoadFromFile(const std::string& path)
     return ok;
 }
 
-bool TMemoryStream::LoadFromDescriptor(int fd)
-{
+bool TMemoryStream::LoadFromDescriptor(int fd) {
     Clear();
     return ReadAll(fd, Bytes, 1 << 20);
 }
 
-void TMemoryStream::Assign(std::string_view bytes)
-{
+void TMemoryStream::Assign(std::string_view bytes) {
     Bytes.assign(bytes.begin(), bytes.end());
     Pos = 0;
 }
 
-void TMemoryStream::Clear()
-{
+void TMemoryStream::Clear() {
     Bytes.clear();
     Bytes.shrink_to_fit();
     Pos = 0;
 }
 
-std::size_t TMemoryStream::Read(void* buffer, std::size_t count)
-{
+std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
     const std::size_t n = count < Bytes.size() - Pos ? count : Bytes.size() - Pos;
     if (n > 0)
         std::memcpy(buffer, Bytes.data() + Pos, n);
