@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The Windows-1252 code page: its mapping to UTF-16 and its case folding.
+class TCp1252 {
+  public:
+    static constexpr char16_t ToUnicode(unsigned char c) {
+        if (c < 0x80 || c >= 0xA0)
+            return c;
+        return High[c - 0x80];
+    }
+
+    // '?' for a code unit that the code page cannot show.
+    static char FromUnicode(char16_t u);
+    static std::string FromUtf16(std::u16string_view text);
+
+    // The lower-case form of a letter, any other character unchanged.
+    static unsigned char Fold(unsigned char c);
+    static bool EqualNoCase(std::string_view a, std::string_view b);
+
+  private:
+    // 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to the C1 controls of the same value, as Windows does.
+    static constexpr char16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+// One section of a private profile (INI) file, read and written by key in the
+// manner of the Windows private profile functions (IniFile.h tells the format).
+//
+//   TPrivatProfile profile("", "Mem");          // the executable's path with ".INI"
+//   std::string path = profile.ReadString("EditX19", "");
+//   profile.WriteString("EditX19", path);
+//
+// Every call goes to the file by name; nothing is cached. A read gives at most
+// 255 characters (a long default too, and a default loses its trailing blanks);
+// a missing file, section or key gives the default, and a read never creates
+// the file. An empty value is stored as "key=" and reads back as "".
+//
+// A write creates the file, section and key as needed, replaces an earlier
+// value and keeps every other byte of the file; the file is replaced as a whole
+// (FileReplace.h). A write that fails, or whose section, key or value could
+// change other entries (a line break, IniFile.h), changes nothing and is
+// ignored. Values are stored byte for byte; a string ends at its first NUL.
+class TPrivatProfile {
+  public:
+    TPrivatProfile(const std::string& fileName, const std::string& section);
+
+    void SetSection(const std::string& section);
+    std::string ReadString(const std::string& key, const std::string& def) const;
+    void WriteString(const std::string& key, const std::string& value);
+
+    const std::string& GetFileName() const { return FileName; }
+    const std::string& GetSection() const { return Section; }
+
+  private:
+    std::string FileName;
+    std::string Section;
+};
