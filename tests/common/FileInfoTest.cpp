@@ -1,0 +1,84 @@
+#include "FileInfo.h"
+#include "OwnVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const std::string Fixtures = COMMON_FIXTURES;
+
+using TItems = std::array<std::string, 10>;
+
+TItems Items(const TFileInfo& info) {
+    TItems items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = info.GetItem(static_cast<signed char>(i + 1));
+    return items;
+}
+
+TEST(FileInfo, OwnExecutableCarriesTheProjectVersion) {
+    const TFileInfo info("0");
+    EXPECT_EQ(info.GetItem(3), "0.2.1.17");
+    EXPECT_EQ(info.GetItem(3), DISASSEMBLER_VERSION);
+    EXPECT_EQ(info.GetFileName(), std::filesystem::read_symlink("/proc/self/exe").string());
+    TItems expected;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        expected[i] = TOwnVersion::Strings[i].Value;
+    EXPECT_EQ(Items(info), expected);
+    EXPECT_EQ(info.GetItem(1), "KD358vano");
+}
+
+TEST(FileInfo, IndexesOutsideTheKeyTableAreEmpty) {
+    for (const std::string& name : {std::string("0"), Fixtures + "/one.exe"}) {
+        const TFileInfo info(name);
+        ASSERT_NE(info.GetItem(3), "");
+        for (int index : {0, 11, 12, 127, -1, -3, -128})
+            EXPECT_EQ(info.GetItem(static_cast<signed char>(index)), "") << name << " " << index;
+    }
+}
+
+TEST(FileInfo, OneTranslation) {
+    TFileInfo info(Fixtures + "/one.exe");
+    EXPECT_EQ(Items(info), (TItems{"Ger\xE4tebau \x80 GmbH", "Probe mit Versionsblock", "1.2.3.4", "one",
+                                   "\xA9 Probe", "one.exe", "Probe", "1.2", "", "keine"}));
+    EXPECT_EQ(info.GetFileName(), Fixtures + "/one.exe");
+    EXPECT_TRUE(info.ReadVersionInfo());
+}
+
+TEST(FileInfo, OnlyTheFirstTranslationCounts) {
+    TFileInfo info(Fixtures + "/two.exe");
+    EXPECT_EQ(Items(info), TItems{});
+    EXPECT_TRUE(info.ReadVersionInfo());
+}
+
+TEST(FileInfo, BlockIsCutAt2048Bytes) {
+    const TFileInfo info(Fixtures + "/long.exe");
+    EXPECT_EQ(Items(info), (TItems{"Lang", "", "3.0.0.0", "", "", "", "", "", "", ""}));
+}
+
+struct TEmptyCase {
+    std::string Name;
+    bool Stored;
+};
+
+class FileInfoEmptyTest : public testing::TestWithParam<TEmptyCase> {};
+
+TEST_P(FileInfoEmptyTest, AllItemsEmpty) {
+    TFileInfo info(GetParam().Name);
+    EXPECT_EQ(Items(info), TItems{});
+    EXPECT_EQ(info.GetFileName(), GetParam().Stored ? GetParam().Name : "");
+    EXPECT_FALSE(info.ReadVersionInfo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileInfoEmptyTest,
+                         testing::Values(TEmptyCase{Fixtures + "/fehlt.exe", false}, TEmptyCase{"", false},
+                                         TEmptyCase{Fixtures, false},
+                                         TEmptyCase{Fixtures + "/none.exe", true},
+                                         TEmptyCase{Fixtures + "/one.rc", true},
+                                         TEmptyCase{Fixtures + "/make-fixtures.sh", true}));
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "Privatprofile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProfileTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        Folder = fs::temp_directory_path() / ("common-profile-" + std::to_string(getpid()) + "-" +
+                                              info->test_suite_name() + "-" + info->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        Path = (Folder / "decoder.INI").string();
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(Folder, fs::perms::owner_all, error);
+        fs::remove_all(Folder, error);
+    }
+
+    void Store(const std::string& text) const { std::ofstream(Path, std::ios::binary) << text; }
+    std::string Contents() const {
+        std::ifstream stream(Path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+    std::size_t FilesInFolder() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {}));
+    }
+
+    fs::path Folder;
+    std::string Path;
+};
+
+TEST_F(ProfileTest, EmptyFileNameIsTheExecutableWithIni) {
+    const TPrivatProfile profile("", "Mem");
+    EXPECT_EQ(profile.GetFileName(), fs::read_symlink("/proc/self/exe").string() + ".INI");
+    EXPECT_EQ(TPrivatProfile(Path, "Mem").GetFileName(), Path);
+}
+
+TEST_F(ProfileTest, ReadBeforeTheFileExistsGivesTheDefaultAndCreatesNothing) {
+    const TPrivatProfile profile(Path, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", "C:\\x.x19"), "C:\\x.x19");
+    EXPECT_EQ(profile.ReadString("EditX19", ""), "");
+    EXPECT_FALSE(fs::exists(Path));
+}
+
+TEST_F(ProfileTest, WriteCreatesTheFileAndReplacesTheValue) {
+    TPrivatProfile profile(Path, "Mem");
+    profile.WriteString("EditX19", "C:\\Daten\\neu\\t\\a.x19");
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=C:\\Daten\\neu\\t\\a.x19\r\n");
+    profile.WriteString("EDITX19", "D:\\b.x19");
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=D:\\b.x19\r\n");
+    profile.SetSection("mem");
+    EXPECT_EQ(profile.ReadString("editx19", "nichts"), "D:\\b.x19");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ProfileTest, EmptyValueIsKeptNotTheDefault) {
+    TPrivatProfile profile(Path, "Mem");
+    profile.WriteString("EditX19", "");
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=\r\n");
+    EXPECT_EQ(profile.ReadString("EditX19", "vorgabe"), "");
+    EXPECT_EQ(profile.ReadString("Fehlt", "vorgabe"), "vorgabe");
+}
+
+TEST_F(ProfileTest, ReadsAreCutTo255Characters) {
+    TPrivatProfile profile(Path, "Mem");
+    const std::string value(300, 'v');
+    profile.WriteString("Lang", value);
+    EXPECT_NE(Contents().find(value), std::string::npos);
+    EXPECT_EQ(profile.ReadString("Lang", ""), value.substr(0, 255));
+    EXPECT_EQ(profile.ReadString("Fehlt", std::string(300, 'd')), std::string(255, 'd'));
+}
+
+TEST_F(ProfileTest, BytesAreStoredAsGiven) {
+    TPrivatProfile profile(Path, "Mem");
+    const std::string value = "C:\\Ger\xE4te\\\x80\xFF;#=\\t\\n.x19";
+    profile.WriteString("EditX19", value);
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=" + value + "\r\n");
+    EXPECT_EQ(profile.ReadString("EditX19", ""), value);
+}
+
+struct TReadCase {
+    const char* File;
+    const char* Section;
+    const char* Key;
+    const char* Expected;
+};
+
+class ProfileReadTest : public ProfileTest, public testing::WithParamInterface<TReadCase> {};
+
+TEST_P(ProfileReadTest, FindsTheValue) {
+    Store(GetParam().File);
+    EXPECT_EQ(TPrivatProfile(Path, GetParam().Section).ReadString(GetParam().Key, "default"),
+              GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileReadTest,
+    testing::Values(TReadCase{"[Mem]\nEditX19=a\n", "Mem", "EditX19", "a"},
+                    TReadCase{"[Mem]\r\nEditX19=a", "Mem", "EditX19", "a"},
+                    TReadCase{"  [ Mem ]  \r\n\t EditX19 \t=  a b  \r\n", "Mem", "EditX19", "a b"},
+                    TReadCase{"[Mem]\r\nEditX19=\"  a  \"\r\n", "Mem", "EditX19", "  a  "},
+                    TReadCase{"[Mem]\r\nEditX19='a'\r\n", "Mem", "EditX19", "a"},
+                    TReadCase{"[Mem]\r\nEditX19=\"a'\r\n", "Mem", "EditX19", "\"a'"},
+                    TReadCase{"[Mem]\r\nEditX19=a=b\r\n", "Mem", "EditX19", "a=b"},
+                    TReadCase{"[Mem]\r\nEditX19=erste\r\nEditX19=zweite\r\n", "Mem", "EditX19", "erste"},
+                    TReadCase{"[Mem]\r\nx=1\r\n[MEM]\r\nEditX19=zweite\r\n", "Mem", "EditX19", "default"},
+                    TReadCase{"EditX19=davor\r\n[Mem]\r\n", "Mem", "EditX19", "default"},
+                    TReadCase{"[Andere]\r\nEditX19=a\r\n", "Mem", "EditX19", "default"},
+                    TReadCase{"[Mem]\r\n;EditX19=a\r\n", "Mem", "EditX19", "default"},
+                    TReadCase{"[Mem]\r\nEditX19\r\n", "Mem", "EditX19", "default"},
+                    TReadCase{"[Mem]\r\nEditX19=\r\n", "Mem", "EditX19", ""},
+                    TReadCase{"[Ger\xC4T]\r\n\xC4nderung=ja\r\n", "ger\xE4t", "\xE4NDERUNG", "ja"},
+                    TReadCase{"[Mem\r\nEditX19=offen\r\n", "Mem", "EditX19", "offen"}));
+
+TEST_F(ProfileTest, WriteKeepsEveryOtherByte) {
+    const std::string before = "; Kommentar\n"
+                               "[Andere]\n"
+                               "Schluessel = Wert ; mit Leerzeichen\n"
+                               "\n"
+                               "[Mem]\n"
+                               "  EditX19  =  alt  \n"
+                               "Sonst=1\n"
+                               "\n"
+                               "\n"
+                               "[Letzte]\n"
+                               "unbekannte Zeile\n"
+                               "x=\xE4\xF6\xFC\r\n"
+                               "ende=ohne Zeilenende";
+    Store(before);
+    TPrivatProfile profile(Path, "mem");
+    profile.WriteString("EditX19", "neu");
+    profile.WriteString("Neu", "1");
+    profile.SetSection("Letzte");
+    profile.WriteString("z", "2");
+    profile.SetSection("Frisch");
+    profile.WriteString("k", "v");
+    EXPECT_EQ(Contents(), "; Kommentar\n"
+                          "[Andere]\n"
+                          "Schluessel = Wert ; mit Leerzeichen\n"
+                          "\n"
+                          "[Mem]\n"
+                          "  EditX19  =neu\n"
+                          "Sonst=1\n"
+                          "Neu=1\n"
+                          "\n"
+                          "\n"
+                          "[Letzte]\n"
+                          "unbekannte Zeile\n"
+                          "x=\xE4\xF6\xFC\r\n"
+                          "ende=ohne Zeilenende\n"
+                          "z=2\n"
+                          "[Frisch]\n"
+                          "k=v\n");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ProfileTest, WritesThatCouldAddLinesAreRefused) {
+    const std::string before = "[Mem]\r\nEditX19=alt\r\n";
+    Store(before);
+    TPrivatProfile profile(Path, "Mem");
+    profile.WriteString("EditX19", "a\r\n[Boese]\r\nx=1");
+    profile.WriteString("EditX19", "a\nb");
+    profile.WriteString("EditX19", "a\rb");
+    profile.WriteString("Edit\nX19", "a");
+    profile.WriteString("[Boese]", "a");
+    profile.WriteString("a=b", "c");
+    profile.SetSection("Mem]\r\n[Boese");
+    profile.WriteString("EditX19", "a");
+    profile.SetSection("Mem]x");
+    profile.WriteString("EditX19", "a");
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(TPrivatProfile(Path, "Mem").ReadString("EditX19", ""), "alt");
+}
+
+TEST_F(ProfileTest, FailedWriteChangesNothing) {
+    // The folder does not exist: no file can be made there.
+    TPrivatProfile missing((Folder / "fehlt" / "decoder.INI").string(), "Mem");
+    missing.WriteString("EditX19", "a");
+    EXPECT_FALSE(fs::exists(Folder / "fehlt"));
+    // The profile path is a folder.
+    fs::create_directory(Folder / "ordner.INI");
+    TPrivatProfile folder((Folder / "ordner.INI").string(), "Mem");
+    folder.WriteString("EditX19", "a");
+    EXPECT_TRUE(fs::is_directory(Folder / "ordner.INI"));
+    EXPECT_EQ(folder.ReadString("EditX19", "vorgabe"), "vorgabe");
+}
+
+TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    const std::string before = "[Mem]\r\nEditX19=alt\r\n";
+    Store(before);
+    fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
+    TPrivatProfile profile(Path, "Mem");
+    profile.WriteString("EditX19", "neu");
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(ProfileTest, UnreadableFileIsNotOverwritten) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    Store("[Mem]\r\nEditX19=alt\r\n");
+    fs::permissions(Path, fs::perms::none);
+    TPrivatProfile profile(Path, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", "vorgabe"), "vorgabe");
+    profile.WriteString("EditX19", "neu");
+    fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=alt\r\n");
+}
+
+TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
+    Store("[Mem]\r\nEditX19=alt\r\n");
+    fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = Folder / "verweis.INI";
+    fs::create_symlink(Path, link);
+    TPrivatProfile(link.string(), "Mem").WriteString("EditX19", "neu");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=neu\r\n");
+    EXPECT_EQ(fs::status(Path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+} // namespace
