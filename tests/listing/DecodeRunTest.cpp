@@ -1,0 +1,221 @@
+#include "DecodeRun.h"
+#include "ListingFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TDecodeRun::TSelection Rows(std::initializer_list<int> rows) {
+    TDecodeRun::TSelection selection{};
+    for (const int row : rows)
+        selection[static_cast<std::size_t>(row - 1)] = true;
+    return selection;
+}
+
+class DecodeRunTest : public ListingFixture {
+protected:
+    void SetUp() override {
+        Dir = fs::path(::testing::TempDir()) /
+              ("decode_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        Path = (Dir / "geraet.x19").string();
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    void WriteFile(const std::string& text) {
+        std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+
+    fs::path Dir;
+    std::string Path;
+    TDecodeRun Run{Data, User, Memo};
+};
+
+TEST_F(DecodeRunTest, ListsTheSelectedAreaFromTheFile) {
+    WriteFile(CompilerOutput::File({{0x3FF00, {0x11, 0x22}}}));
+    Memo.Add("old line");
+    Run.Run(Path, Rows({20}), false);
+    ASSERT_EQ(Lines().size(), 34u);
+    EXPECT_EQ(Lines()[0], "Systemfunktionen");
+    EXPECT_EQ(Lines()[1], "03FF00: 11 22 FF FF FF FF FF FF");
+    EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(DecodeRunTest, NoAreaSelectedEmptiesTheMemoAndReportsNothing) {
+    WriteFile("no section here\r\n");
+    Memo.Add("old line");
+    Run.Run(Path, Rows({}), true);
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_TRUE(Reports.empty());
+    ASSERT_NE(Run.MemoryStream(), nullptr);
+    EXPECT_EQ(Run.MemoryStream()->Size(), 17u);
+}
+
+struct MissingSectionCase {
+    const char* Name;
+    const char* Content; // null: no file at all
+    bool EmptyPath;
+};
+
+void PrintTo(const MissingSectionCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class MissingSectionTest : public DecodeRunTest, public ::testing::WithParamInterface<MissingSectionCase> {};
+
+TEST_P(MissingSectionTest, ReportsNotFoundAndListsNothing) {
+    const MissingSectionCase& c = GetParam();
+    if (c.Content != nullptr)
+        WriteFile(c.Content);
+    Memo.Add("old line");
+    EXPECT_THROW(Run.Run(c.EmptyPath ? std::string() : Path, Rows({1}), false), E_ErrorStr);
+    EXPECT_TRUE(Lines().empty());
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Caption, "THexFileData::Read()-Error");
+    EXPECT_EQ(
+        Reports[0].Text.rfind("THexFileData::Read: <UserSoftware> not found!\nTHexFileData::Name: ''\n", 0),
+        0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingSectionTest,
+                         ::testing::Values(MissingSectionCase{"OtherSectionsOnly",
+                                                              "<Header>\r\n:00000001FE\r\n<usersoftware>\r\n",
+                                                              false},
+                                           MissingSectionCase{"NoFile", nullptr, false},
+                                           MissingSectionCase{"EmptyPath", nullptr, true},
+                                           MissingSectionCase{"EmptyFile", "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+std::string BadRecordFile() {
+    std::string bad = CompilerOutput::Records({{0x3FF08, {0x33}}});
+    // The data record is the second line (after the segment record); spoil its checksum.
+    const std::size_t checksum = bad.rfind("\r\n") - 1;
+    bad[checksum] = bad[checksum] == '0' ? '1' : '0';
+    return "<UserSoftware>\r\n" + CompilerOutput::Records({{0x3FF00, {0x11}}}) + bad +
+           CompilerOutput::Records({{0x3FF10, {0x44}}}) + CompilerOutput::EndRecord();
+}
+
+TEST_F(DecodeRunTest, BadRecordIsReportedOnceAndThePartialImageListed) {
+    WriteFile(BadRecordFile());
+    Run.Run(Path, Rows({20}), false);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Caption, "THexFileData::AuswertungIntelHex()-Error");
+    EXPECT_EQ(Reports[0].Text.rfind("checksumme-error ':", 0), 0u);
+    ASSERT_EQ(Lines().size(), 34u);
+    EXPECT_EQ(Lines()[1], "03FF00: 11 FF FF FF FF FF FF FF");
+    EXPECT_EQ(Lines()[2], "03FF08: FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(Lines()[3], "03FF10: FF FF FF FF FF FF FF FF");
+}
+
+TEST_F(DecodeRunTest, SeveralRowsAreListedInTableOrderWithTheImageRebuiltBeforeEach) {
+    WriteFile(BadRecordFile());
+    Run.Run(Path, Rows({20, 1}), false);
+    EXPECT_EQ(Reports.size(), 2u);
+    ASSERT_EQ(Lines().size(), 66u + 34u);
+    EXPECT_EQ(Lines()[0], "Geraete-Parameter");
+    EXPECT_EQ(Lines()[66], "Systemfunktionen");
+    EXPECT_EQ(Lines()[67], "03FF00: 11 FF FF FF FF FF FF FF");
+}
+
+TEST_F(DecodeRunTest, ReadOutsideTheWindowEndsTheRunAndKeepsTheLinesBeforeIt) {
+    WriteFile(CompilerOutput::File(
+        {{0x40000, {'A', 'B', 0x00}}, {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}}));
+    EXPECT_THROW(Run.Run(Path, Rows({15, 21}), false), E_ErrorStr);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"User-Texte ('\xAC' = <SPACE>)", "040000: AB"}));
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Caption, "THexFileData::GetPointer()-Error");
+}
+
+TEST_F(DecodeRunTest, DumpFlagIsReadAtEachRun) {
+    WriteFile(CompilerOutput::File({{0x40000, {'A', 0x00}}}));
+    Run.Run(Path, Rows({15}), true);
+    EXPECT_EQ(Lines().size(), 8196u);
+    Run.Run(Path, Rows({15}), false);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"User-Texte ('\xAC' = <SPACE>)", "040000: A"}));
+}
+
+TEST_F(DecodeRunTest, SecondRunSeesTheFileChangedOnDisk) {
+    WriteFile(CompilerOutput::File({{0x3FF00, {0x11}}}));
+    Run.Run(Path, Rows({20}), false);
+    ASSERT_GE(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[1], "03FF00: 11 FF FF FF FF FF FF FF");
+
+    WriteFile(CompilerOutput::File({{0x3FF01, {0x22}}}));
+    Run.Run(Path, Rows({20}), false);
+    ASSERT_GE(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[1], "03FF00: FF 22 FF FF FF FF FF FF");
+    EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(DecodeRunTest, SectionOfS1RecordsOnlyListsErasedBytes) {
+    // S1 at 0x1000 with 0x55: S1-records cannot reach the areas.
+    WriteFile("<UserSoftware>\nS10410005596\nS9030000FC\n");
+    Run.Run(Path, Rows({1}), false);
+    EXPECT_TRUE(Reports.empty());
+    EXPECT_EQ(Data.GetByte(0x1000), 0x55);
+    ASSERT_EQ(Lines().size(), 66u);
+    EXPECT_EQ(Lines()[1], "020000: FF FF FF FF FF FF FF FF");
+}
+
+TEST_F(DecodeRunTest, StreamFilledByTheCallerIsListed) {
+    Run.NewMemoryStream().Assign(CompilerOutput::File({{0x70000, {0x01}}}));
+    Run.ListSelectedArea(Rows({21}), false);
+    ASSERT_EQ(Lines().size(), 584u);
+    EXPECT_EQ(Lines()[1], "070000: 01 FF FF FF FF FF FF FF");
+}
+
+TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
+    EXPECT_EQ(Run.MemoryStream(), nullptr);
+    EXPECT_THROW(Run.ListSelectedArea(Rows({1}), false), E_ErrorStr);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Caption, "THexFileData::Read()-Error");
+}
+
+struct LoadCase {
+    const char* Name;
+    std::string (*Make)(const fs::path& dir); // gives the path to load
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LoadFileTest : public DecodeRunTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadFileTest, AnythingButARegularFileGivesAnEmptyStream) {
+    WriteFile(CompilerOutput::File({}));
+    ASSERT_TRUE(Run.LoadFile(Path));
+    ASSERT_GT(Run.MemoryStream()->Size(), 0u);
+    EXPECT_FALSE(Run.LoadFile(GetParam().Make(Dir)));
+    ASSERT_NE(Run.MemoryStream(), nullptr);
+    EXPECT_EQ(Run.MemoryStream()->Size(), 0u);
+    EXPECT_TRUE(Reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LoadFileTest,
+    ::testing::Values(LoadCase{"Directory", [](const fs::path& dir) { return dir.string(); }},
+                      LoadCase{"Fifo",
+                               [](const fs::path& dir) {
+                                   const std::string fifo = (dir / "pipe").string();
+                                   ::mkfifo(fifo.c_str(), 0600);
+                                   return fifo;
+                               }},
+                      LoadCase{"DevZero", [](const fs::path&) { return std::string("/dev/zero"); }},
+                      LoadCase{"Missing", [](const fs::path& dir) { return (dir / "missing.x19").string(); }},
+                      LoadCase{"EmptyPath", [](const fs::path&) { return std::string(); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
