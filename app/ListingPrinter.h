@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QFontMetricsF;
+class QPainter;
+class QPrinter;
+
+// Prints lines as one job: each behind a twelve-space prefix, in Courier New
+// of 13 pixels at 96 dpi, page after page over the printable area. A line
+// wider than the page goes on in the next printed line.
+class TListingPrinter {
+  public:
+    static constexpr const char* JobTitle = "KD358_Disassembler";
+    static constexpr int PrefixLength = 12;
+
+    explicit TListingPrinter(QPrinter& printer);
+
+    static QFont PrintFont();
+    // False when no job could be started (no printer, no output file).
+    bool Print(const QStringList& lines);
+
+  private:
+    void PrintLine(QPainter& painter, const QFontMetricsF& metrics, const QString& text);
+    void DrawRow(QPainter& painter, const QString& text);
+    void WrapRow(QPainter& painter, const QString& text);
+
+    QPrinter& Printer;
+    qreal PageWidth = 0;
+    qreal PageHeight = 0;
+    qreal LineSpacing = 0;
+    qreal Ascent = 0;
+    qreal Y = 0;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "DecodeRun.h"
+#include "ErrorReport.h"
+#include "MessageBox.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QDialog;
+class QFileDialog;
+class QLineEdit;
+class QPrinter;
+class TAusgabe;
+class TFileInfo;
+class THexFileData;
+class TPrivatProfile;
+class TUser;
+
+namespace Ui {
+class FormMain;
+}
+
+// The program's one window: the input file, the area table, the memo that
+// shows a run's listing, and printing it.
+class TFormMain : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Runs a modal dialog and gives its result; tests answer dialogs through it.
+    using TDialogRunner = std::function<int(QDialog&)>;
+
+    // An empty profile name selects the profile beside the executable.
+    explicit TFormMain(std::string profileName = {}, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    void SetDialogRunner(TDialogRunner runner) { DialogRunner = std::move(runner); }
+    void SetInputPath(const QString& path);
+    QPrinter& Printer() { return *PrinterDevice; }
+    // The memo's lines as printing takes them; an empty memo has none.
+    QStringList MemoLines() const;
+
+    void FormCreate();
+    void FormDestroy();
+    void ButtonX19Click();
+    void ButtonStartClick();
+    void Beenden();
+    void DruckerSetup();
+    void ButtonDruckenClick();
+    void SelectFile(QFileDialog& dialog, QLineEdit& edit);
+
+  protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SetUpControls();
+    void ConnectHandlers();
+    void ShowListing();
+    TDecodeRun::TSelection SelectedRows() const;
+    void ShowReport(const TMessageBox::TMessage& message);
+    void ShowException(const QString& text);
+    template <class THandler> void Guarded(THandler handler);
+    int RunDialog(QDialog& dialog);
+
+    std::unique_ptr<Ui::FormMain> ui;
+    std::string ProfileName;
+    TDialogRunner DialogRunner;
+    std::unique_ptr<QFileDialog> OpenDialogX19;
+    std::unique_ptr<QPrinter> PrinterDevice;
+    TMemo Lines;
+    TErrorReport::TScope ReportScope;
+
+    std::unique_ptr<TFileInfo> FileInfo;
+    std::unique_ptr<TPrivatProfile> PrivatProfile;
+    std::unique_ptr<THexFileData> FileData;
+    std::unique_ptr<TAusgabe> Ausgabe;
+    std::unique_ptr<TUser> User;
+    // Holds the memory stream of the latest Start.
+    std::unique_ptr<TDecodeRun> DecodeRun;
+};
