@@ -1,0 +1,156 @@
+#include "CommandLine.h"
+
+#include "AreaTable.h"
+#include "Cp1252.h"
+#include "LineFormat.h"
+
+namespace {
+
+bool ParseRowNumber(std::string_view text, int& row) {
+    if (text.empty() || text.size() > 2)
+        return false;
+    row = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        row = row * 10 + (c - '0');
+    }
+    return row >= 1 && row <= TDecodeRun::AreaCount;
+}
+
+bool ParseEncoding(std::string_view name, TEncoding& encoding) {
+    if (TCp1252::EqualNoCase(name, "utf8") || TCp1252::EqualNoCase(name, "utf-8"))
+        encoding = TEncoding::Utf8;
+    else if (TCp1252::EqualNoCase(name, "cp1252") || TCp1252::EqualNoCase(name, "windows-1252"))
+        encoding = TEncoding::Cp1252;
+    else
+        return false;
+    return true;
+}
+
+void AppendPadded(std::string& text, std::string_view field, std::size_t width) {
+    text += field;
+    if (field.size() < width)
+        text.append(width - field.size(), ' ');
+}
+
+} // namespace
+
+bool TCommandLine::SelectArea(std::string_view area, TDecodeRun::TSelection& selected) {
+    if (TCp1252::EqualNoCase(area, "all")) {
+        selected.fill(true);
+        return true;
+    }
+    int row = 0;
+    if (ParseRowNumber(area, row)) {
+        selected[static_cast<std::size_t>(row - 1)] = true;
+        return true;
+    }
+    for (const TAreaRow& entry : AreaTable) {
+        if (TCp1252::EqualNoCase(area, entry.Name)) {
+            selected[static_cast<std::size_t>(entry.Row - 1)] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TCommandLine::Fail(std::string message) {
+    Message = std::move(message);
+    return false;
+}
+
+bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool& usedNext) {
+    usedNext = false;
+    if (arg == "--help")
+        Result.Help = true;
+    else if (arg == "--version")
+        Result.Version = true;
+    else if (arg == "--dump")
+        Result.Dump = true;
+    else if (arg.starts_with("--encoding=")) {
+        if (!ParseEncoding(arg.substr(11), Result.Encoding))
+            return Fail("unknown encoding '" + std::string(arg.substr(11)) + "'");
+    } else if (arg == "--encoding") {
+        if (next.empty() || !ParseEncoding(next, Result.Encoding))
+            return Fail("--encoding needs utf8 or cp1252");
+        usedNext = true;
+    } else
+        return Fail("unknown option '" + std::string(arg) + "'");
+    return true;
+}
+
+bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
+    Result = TOptions{};
+    Message.clear();
+    std::vector<std::string_view> operands;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
+            operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        bool usedNext = false;
+        if (!TakeOption(arg, i + 1 < args.size() ? args[i + 1] : std::string_view(), usedNext))
+            return false;
+        if (Result.Help || Result.Version)
+            return true;
+        i += usedNext ? 1 : 0;
+    }
+    if (operands.empty())
+        return Fail("missing FILE");
+    if (operands.size() < 2)
+        return Fail("missing AREA");
+    Result.File = operands[0];
+    for (std::size_t i = 1; i < operands.size(); ++i)
+        if (!SelectArea(operands[i], Result.Selected))
+            return Fail("unknown area '" + std::string(operands[i]) + "'");
+    return true;
+}
+
+std::string TCommandLine::Usage() {
+    return "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+           "       x19list --help | --version\n";
+}
+
+std::string TCommandLine::Help() {
+    std::string text = Usage();
+    text += "\n"
+            "Lists areas of the user software (section <UserSoftware>) of a KD358 compiler\n"
+            "output file, line for line as the Disassembler window shows them.\n"
+            "\n"
+            "  FILE                the compiler output file (.x19), - for standard input\n"
+            "  AREA                a row number, an operation name (any case) or all;\n"
+            "                      the areas are listed in the order of the table below\n"
+            "  --dump              the \"Dump anzeigen\" flag\n"
+            "  --encoding=utf8     listing and reports as UTF-8 (default)\n"
+            "  --encoding=cp1252   listing and reports as the file's Windows-1252 bytes\n"
+            "\n"
+            "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
+            "\n"
+            " #  AREA                title                               first  last    dump flag\n";
+    for (const TAreaRow& row : AreaTable) {
+        std::string line;
+        if (row.Row < 10)
+            line += ' ';
+        LineFormat::AppendDec(line, static_cast<std::uint32_t>(row.Row), 1);
+        line += "  ";
+        AppendPadded(line, row.Name, 20);
+        AppendPadded(line, row.Area ? row.Area->Title : "(lists nothing)", 36);
+        if (row.Area != nullptr) {
+            LineFormat::AppendAddress(line, row.Area->First);
+            line += ' ';
+            LineFormat::AppendAddress(line, row.Area->Last);
+        } else {
+            line.append(13, ' ');
+        }
+        line += row.TakesDump() ? "  taken" : "  -";
+        text += line + "\n";
+    }
+    return text;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DecodeRun.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TEncoding { Utf8, Cp1252 };
+
+// What x19list was asked to do.
+struct TOptions {
+    bool Help = false;
+    bool Version = false;
+    bool Dump = false;
+    TEncoding Encoding = TEncoding::Utf8;
+    std::string File; // "-" is standard input
+    TDecodeRun::TSelection Selected{};
+};
+
+// Reads the arguments of x19list:
+//   x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+// Options may stand anywhere before "--"; --help and --version end the reading.
+class TCommandLine {
+public:
+    static constexpr int UsageError = 64;
+
+    // False with Error set when the arguments are not usable.
+    bool Parse(const std::vector<std::string_view>& args);
+    const TOptions& Options() const { return Result; }
+    const std::string& Error() const { return Message; }
+
+    // Row number 1..21, operation name in any case, or "all".
+    static bool SelectArea(std::string_view area, TDecodeRun::TSelection& selected);
+    static std::string Usage();
+    static std::string Help();
+
+private:
+    bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
+    bool Fail(std::string message);
+
+    TOptions Result;
+    std::string Message;
+};

@@ -1,0 +1,38 @@
+#include "OutputBuffer.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder) : Fd(fd), Encoder(encoder) {
+    Buffer.reserve(BlockSize + 4096);
+}
+
+void TOutputBuffer::AppendLine(std::string_view text) {
+    Encoder.Append(Buffer, text);
+    Buffer += '\n';
+    FlushWhenFull();
+}
+
+void TOutputBuffer::AppendText(std::string_view text) {
+    Encoder.Append(Buffer, text);
+    FlushWhenFull();
+}
+
+void TOutputBuffer::FlushWhenFull() {
+    if (Buffer.size() >= BlockSize && !Flush())
+        throw E_WriteError(std::strerror(ErrorNumber));
+}
+
+bool TOutputBuffer::Flush() {
+    std::size_t done = 0;
+    while (ErrorNumber == 0 && done < Buffer.size()) {
+        const ssize_t n = ::write(Fd, Buffer.data() + done, Buffer.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            ErrorNumber = errno;
+    }
+    Buffer.clear();
+    return ErrorNumber == 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "TextEncoder.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised when standard output cannot take the listing any more.
+class E_WriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Lines gathered in the output encoding and written to a descriptor in large blocks.
+class TOutputBuffer {
+public:
+    static constexpr std::size_t BlockSize = 256 * 1024;
+
+    TOutputBuffer(int fd, const TTextEncoder& encoder);
+
+    // Appends the text and one line feed; raises E_WriteError once a write has failed.
+    void AppendLine(std::string_view text);
+    // Appends the text as it is (for texts that end in their own line feed).
+    void AppendText(std::string_view text);
+    // Writes everything gathered; false (and no exception) when the descriptor refused it.
+    bool Flush();
+    bool Failed() const { return ErrorNumber != 0; }
+    int Error() const { return ErrorNumber; }
+
+private:
+    void FlushWhenFull();
+
+    int Fd;
+    const TTextEncoder& Encoder;
+    std::string Buffer;
+    int ErrorNumber = 0;
+};

@@ -1,0 +1,35 @@
+#include "CommandLine.h"
+#include "Lister.h"
+#include "OutputBuffer.h"
+#include "ProjectVersion.h"
+#include "TextEncoder.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status) {
+    const TTextEncoder encoder(options.Encoding);
+    TOutputBuffer out(fd, encoder);
+    out.AppendText(text);
+    return out.Flush() || fd != 1 ? status : TLister::Ended;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    TCommandLine commandLine;
+    if (!commandLine.Parse(args))
+        return WriteAndExit(2, commandLine.Options(),
+                            "x19list: " + commandLine.Error() + "\n" + TCommandLine::Usage(),
+                            TCommandLine::UsageError);
+    const TOptions& options = commandLine.Options();
+    if (options.Help)
+        return WriteAndExit(1, options, TCommandLine::Help(), 0);
+    if (options.Version)
+        return WriteAndExit(1, options, "x19list " DISASSEMBLER_VERSION "\n", 0);
+    TLister lister(options, 1, 2);
+    return lister.Run();
+}
