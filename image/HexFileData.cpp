@@ -133,6 +133,8 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     bool stop = false;
     while (!stop) {
         dwRecordPos = stream.Position();
+        if (TakePlainDataLine(stream, dwSegmentBase))
+            continue;
         if (!ReadLine(stream, line))
             break;
         if (line.empty())
@@ -204,13 +206,7 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
 }
 
-std::uint8_t THexFileData::HexByte(const char* text) {
-    const int high = HexDigitValue(text[0]);
-    if (high >= 0) {
-        const int low = HexDigitValue(text[1]);
-        if (low >= 0)
-            return static_cast<std::uint8_t>(high << 4 | low);
-    }
+std::uint8_t THexFileData::HexByteSlow(const char* text) {
     // Anything unusual (blanks, a sign, "0x", an early end) gets the library's own answer.
     unsigned value = 0;
     if (std::sscanf(text, "%02x", &value) != 1)
@@ -218,18 +214,8 @@ std::uint8_t THexFileData::HexByte(const char* text) {
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint16_t THexFileData::HexWord(const char* text) {
+std::uint16_t THexFileData::HexWordSlow(const char* text) {
     unsigned value = 0;
-    int i = 0;
-    for (; i < 4; ++i) {
-        const int digit = HexDigitValue(text[i]);
-        if (digit < 0)
-            break;
-        value = value << 4 | static_cast<unsigned>(digit);
-    }
-    if (i == 4)
-        return static_cast<std::uint16_t>(value);
-    value = 0;
     if (std::sscanf(text, "%04x", &value) != 1)
         HFD_REPORT(kHexWord, "Convert-Error");
     return static_cast<std::uint16_t>(value);
@@ -318,4 +304,80 @@ std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& d
     } catch (...) {
         return IntelFailed;
     }
+}
+
+// The common case: a well-formed data record of plain digits that fits the window, decoded in
+// one pass straight from the stream. It stores exactly what the record-by-record parse stores;
+// any other line is left to that parse, its checks and its reports.
+bool THexFileData::TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegmentBase) {
+    const std::size_t pos = stream.Position();
+    const std::size_t rest = stream.Size() - pos;
+    const char* begin = reinterpret_cast<const char*>(stream.Memory()) + pos;
+    const bool intel = rest >= 3 && begin[0] == ':';
+    if (!intel && (rest < 4 || begin[0] != 'S' || begin[1] != '1'))
+        return false;
+    // The count field gives the line's length; the line must end right there.
+    const int high = HexDigitValue(begin[intel ? 1 : 2]);
+    const int low = HexDigitValue(begin[intel ? 2 : 3]);
+    if ((high | low) < 0)
+        return false;
+    const std::size_t len =
+        intel ? 2 * std::size_t(high << 4 | low) + 11 : 2 * std::size_t(high << 4 | low) + 4;
+    const std::size_t next = LineEnd(begin, len, rest);
+    if (next == 0)
+        return false;
+    std::uint8_t raw[264];
+    std::uint32_t dwAddr = 0;
+    std::uint32_t dwCount = 0;
+    const std::uint8_t* data = intel ? DecodePlainIntelData(begin, len, raw, dwAddr, dwCount)
+                                     : DecodePlainS1(begin, len, raw, dwAddr, dwCount);
+    if (data == nullptr)
+        return false;
+    if (intel)
+        dwAddr += dwSegmentBase;
+    if (dwAddr < dwAddrStart || std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1)
+        return false;
+    std::memcpy(pData.get() + (dwAddr - dwAddrStart), data, dwCount);
+    stream.Seek(pos + next);
+    return true;
+}
+
+// Where the line after a record of len characters begins, or 0 when the record is not
+// followed by a plain line end (LF, CR LF, or the end of the stream, with or without a CR).
+std::size_t THexFileData::LineEnd(const char* begin, std::size_t len, std::size_t rest) {
+    if (len > rest)
+        return 0;
+    if (len == rest)
+        return len;
+    if (begin[len] == '\n')
+        return len + 1;
+    if (begin[len] != '\r')
+        return 0;
+    if (len + 1 == rest)
+        return len + 1;
+    return begin[len + 1] == '\n' ? len + 2 : 0;
+}
+
+const std::uint8_t* THexFileData::DecodePlainS1(const char* line, std::size_t len, std::uint8_t* raw,
+                                                std::uint32_t& dwAddr, std::uint32_t& dwCount) {
+    if (len < 12 || len % 2 != 0 || len > 2 + 2 * 256 || !DecodeHexPairs(line + 2, (len - 2) / 2, raw))
+        return nullptr;
+    const std::size_t count = raw[0];
+    if (len != 2 * count + 4 || ByteSum(raw, count + 1) != 0xFF)
+        return nullptr;
+    dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
+    dwCount = static_cast<std::uint32_t>(count - 3);
+    return raw + 3;
+}
+
+const std::uint8_t* THexFileData::DecodePlainIntelData(const char* line, std::size_t len, std::uint8_t* raw,
+                                                       std::uint32_t& dwAddr, std::uint32_t& dwCount) {
+    if (len < 11 || len % 2 != 1 || len > 1 + 2 * 260 || !DecodeHexPairs(line + 1, (len - 1) / 2, raw))
+        return nullptr;
+    const std::size_t count = raw[0];
+    if (raw[3] != 0x00 || len != 2 * count + 11 || ByteSum(raw, count + 5) != 0xFF)
+        return nullptr;
+    dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
+    dwCount = static_cast<std::uint32_t>(count);
+    return raw + 4;
 }

@@ -2,6 +2,7 @@
 
 #include "E_ErrorStr.h"
 #include "ErrorReport.h"
+#include "HexDigits.h"
 #include "MemoryStream.h"
 
 #include <cstddef>
@@ -35,9 +36,20 @@ class THexFileData {
     bool Read(TMemoryStream& stream, const std::string& name);
     bool MakePatchData(TMemoryStream& stream);
 
-    // text points into a zero-terminated record line.
-    std::uint8_t HexByte(const char* text);
-    std::uint16_t HexWord(const char* text);
+    // text points into a zero-terminated record line. Plain digits take the inline path;
+    // everything else gives exactly what sscanf "%02x" / "%04x" gives.
+    std::uint8_t HexByte(const char* text) {
+        const int high = HexDigitValue(text[0]);
+        const int low = high >= 0 ? HexDigitValue(text[1]) : -1;
+        return low >= 0 ? static_cast<std::uint8_t>(high << 4 | low) : HexByteSlow(text);
+    }
+    std::uint16_t HexWord(const char* text) {
+        const int d0 = HexDigitValue(text[0]);
+        const int d1 = d0 >= 0 ? HexDigitValue(text[1]) : -1;
+        const int d2 = d1 >= 0 ? HexDigitValue(text[2]) : -1;
+        const int d3 = d2 >= 0 ? HexDigitValue(text[3]) : -1;
+        return d3 >= 0 ? static_cast<std::uint16_t>(d0 << 12 | d1 << 8 | d2 << 4 | d3) : HexWordSlow(text);
+    }
     bool AuswertungS1(const char* line, std::uint32_t& dwAddr, std::uint32_t& dwCount, std::uint8_t* buffer);
     std::uint8_t AuswertungIntelHex(const char* line, std::uint32_t& dwSegmentBase, std::uint32_t& dwAddr,
                                     std::uint32_t& dwCount, std::uint8_t* buffer);
@@ -51,6 +63,14 @@ class THexFileData {
     std::size_t RecordPos() const { return dwRecordPos; }
 
   private:
+    bool TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegmentBase);
+    static std::size_t LineEnd(const char* begin, std::size_t len, std::size_t rest);
+    static const std::uint8_t* DecodePlainS1(const char* line, std::size_t len, std::uint8_t* raw,
+                                             std::uint32_t& dwAddr, std::uint32_t& dwCount);
+    static const std::uint8_t* DecodePlainIntelData(const char* line, std::size_t len, std::uint8_t* raw,
+                                                    std::uint32_t& dwAddr, std::uint32_t& dwCount);
+    std::uint8_t HexByteSlow(const char* text);
+    std::uint16_t HexWordSlow(const char* text);
     [[noreturn]] void Report(const char* operation, const std::string& message, const char* file,
                              int line) const;
     bool BuildImage(TMemoryStream& stream);
