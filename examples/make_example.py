@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Writes the example compiler output file kd358-heizung.x19.
+
+The user software of a small heating plant's KD358 panel is laid out at the
+addresses of the device's memory map, turned into Intel HEX records by GNU
+objcopy, and wrapped in the sections of a compiler output file. Run from the
+project folder:
+
+    python3 examples/make_example.py
+
+Needs Python 3 (standard library) and objcopy (binutils).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+BASE = 0x20000
+END = 0x7122F  # last byte of "User-Data"
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUTPUT = os.path.join(HERE, "kd358-heizung.x19")
+
+
+def le16(value):
+    return bytes([value & 0xFF, value >> 8 & 0xFF])
+
+
+def le32(value):
+    return le16(value & 0xFFFF) + le16(value >> 16)
+
+
+def text(s):
+    return s.encode("cp1252")
+
+
+class Image:
+    """The user software between BASE and END, erased (0xFF) where nothing is put."""
+
+    def __init__(self):
+        self.data = bytearray(b"\xFF" * (END - BASE + 1))
+
+    def put(self, address, payload):
+        offset = address - BASE
+        assert 0 <= offset and offset + len(payload) <= len(self.data), hex(address)
+        self.data[offset:offset + len(payload)] = payload
+
+
+def device_parameters():
+    # Device number, bus address, baud rate code, contrast, backlight timeout, language.
+    return le16(358) + le16(0x1105) + bytes([0x03, 0x28, 0x3C, 0x01]) + text("KD358 Heizung ") + b"\x00"
+
+
+def character_table():
+    # Two 8x8 glyphs the panel adds to its font: a degree sign and a flame.
+    degree = bytes([0x1C, 0x22, 0x22, 0x1C, 0x00, 0x00, 0x00, 0x00])
+    flame = bytes([0x08, 0x1C, 0x1C, 0x3E, 0x3E, 0x7F, 0x7F, 0x3E])
+    return bytes([0x80]) + degree + bytes([0x81]) + flame
+
+
+def address_table():
+    addresses = [0x0901, 0x0902, 0x0A01, 0x0A02, 0x0B10, 0x0B11]
+    return le16(len(addresses)) + b"".join(le16(a) for a in addresses)
+
+
+def object_table():
+    # Group object: flags word, value type, priority, pointer into the parameters.
+    objects = [
+        (0x0017, 0x01, 0x03, 0x00029000),
+        (0x0017, 0x01, 0x03, 0x00029010),
+        (0x0057, 0x07, 0x02, 0x00029020),
+        (0x0057, 0x09, 0x02, 0x00029030),
+        (0x0013, 0x00, 0x01, 0x00031400),
+    ]
+    body = b"".join(le16(f) + bytes([t, p]) + le32(ptr) for f, t, p, ptr in objects)
+    return le16(len(objects)) + body
+
+
+def association_table():
+    links = [(0x0000, 0x0000), (0x0001, 0x0001), (0x0002, 0x0002), (0x0003, 0x0003), (0x0004, 0x0004),
+             (0x0005, 0x0002)]
+    return le16(len(links)) + b"".join(le16(a) + le16(b) for a, b in links)
+
+
+def line_parameters():
+    # One 16-byte block per display line: text number, object, format text, position.
+    rows = []
+    for n in range(4):
+        rows.append(le16(n) + le16(n + 1) + bytes([n, 0x00, 0x02 + n, 0x0A]) + b"\x00" * 8)
+    return b"".join(rows)
+
+
+def format_texts():
+    units = ["\u00b0C", "%", "bar", "m\u00b3/h", "kWh", "Std.", "Min.", "l/min"]
+    return b"".join(text(u.ljust(10)) + b"\x00" for u in units)  # 11 bytes each
+
+
+def general_texts():
+    lines = ["St\u00f6rung Kessel 1", "Au\u00dfentemperatur", "Vorlauf Soll", "Warmwasser \u00fcber 60\u00b0C",
+             "Wartung f\u00e4llig"]
+    return b"".join(text(s.ljust(29)) + b"\x00" for s in lines)  # 30 bytes each
+
+
+def user_texts():
+    lines = ["Heizung", "Brenner Stufe 2", "W\u00e4rmepumpe gest\u00f6rt", "  Zur\u00fcck", "\u00dcbersicht ",
+             "Sommerbetrieb", "", "Ende"]
+    return b"".join(text(s) + b"\x00" for s in lines)
+
+
+def bitmap():
+    # 16 x 8 pixels, one bit a pixel: a radiator.
+    rows = [0x0000, 0x7FFE, 0x4922, 0x4922, 0x4922, 0x4922, 0x7FFE, 0x2004]
+    return le16(16) + le16(8) + b"".join(bytes([r >> 8, r & 0xFF]) for r in rows)
+
+
+def build_image():
+    image = Image()
+    image.put(0x20000, device_parameters())
+    image.put(0x20200, character_table())
+    image.put(0x20A00, address_table())
+    image.put(0x22200, object_table())
+    image.put(0x26100, association_table())
+    image.put(0x29000, line_parameters())
+    image.put(0x30000, le16(2) + le16(0x0000) + le16(0x0004))              # pages: count, first lines
+    image.put(0x31400, bytes([0x01, 0x00, 0x10, 0x00, 0x02, 0x00, 0x11, 0x00]))  # keys: key, object
+    image.put(0x3B400, le16(2) + le16(85) + le16(95))                      # limits in degrees
+    image.put(0x3BA00, le16(1) + le16(0x0002) + bytes([0x01, 0x00]))        # alarm: text, priority
+    image.put(0x3BF00, le16(300) + le16(60))                               # timers in seconds
+    image.put(0x3C180, bytes([0x01, 0x02, 0x00, 0x03, 0x81, 0x04]))        # links: AND of objects
+    image.put(0x3CB80, bytes([0x02, 0x00, 0x01]))                          # multiplexer
+    image.put(0x3CD80, format_texts())
+    image.put(0x3D880, general_texts())
+    image.put(0x3FF00, bytes([0x5A, 0xA5, 0x01, 0x00]))                    # system functions
+    image.put(0x40000, user_texts())
+    image.put(0x50000, bitmap())
+    image.put(0x70000, text("Projekt Heizung Musterhaus") + b"\x00" + le32(20240315))
+    return bytes(image.data)
+
+
+def objcopy_records(payload):
+    with tempfile.TemporaryDirectory() as tmp:
+        binary = os.path.join(tmp, "user.bin")
+        hexfile = os.path.join(tmp, "user.hex")
+        with open(binary, "wb") as f:
+            f.write(payload)
+        subprocess.run(["objcopy", "-I", "binary", "-O", "ihex", "--change-section-address",
+                        ".data+0x%X" % BASE, binary, hexfile], check=True)
+        with open(hexfile, "rb") as f:
+            return [line.decode("ascii") for line in f.read().splitlines() if line]
+
+
+def record_bytes(record):
+    return bytes.fromhex(record[1:])
+
+
+def this_format(record):
+    """objcopy's checksum makes the record sum 0x00; this format wants 0xFF."""
+    body = record_bytes(record)
+    return ":" + (body[:-1] + bytes([(body[-1] - 1) & 0xFF])).hex().upper()
+
+
+def erased(record):
+    body = record_bytes(record)
+    return body[3] == 0x00 and all(b == 0xFF for b in body[4:-1])
+
+
+def intel_record(offset, rtype, payload=b""):
+    """A record written here, with this format's checksum."""
+    body = bytes([len(payload), offset >> 8, offset & 0xFF, rtype]) + payload
+    return ":" + (body + bytes([(0xFF - sum(body)) & 0xFF])).hex().upper()
+
+
+def main():
+    user = [this_format(r) for r in objcopy_records(build_image()) if not erased(r)]
+    header = [intel_record(0x0000, 0x00, text("KD358 V2.1 HZ "))]
+    system = [intel_record(0x0000, 0x02, le16(0x0010)), intel_record(0x0000, 0x00, bytes([0xDE, 0xAD, 0xBE, 0xEF])),
+              intel_record(0x0000, 0x01)]
+    lines = ["<Header>"] + header + ["<UserSoftware>"] + user + ["<SystemSoftware>"] + system
+    with open(sys.argv[1] if len(sys.argv) > 1 else OUTPUT, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
