@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 TMessageBox::TRecorder& TMessageBox::Recorder() {
     static TRecorder recorder;
@@ -22,8 +23,9 @@ void TMessageBox::ShowError(QWidget* parent, const TMessage& message) {
     box.setObjectName("ErrorBox");
     if (message.Foreground)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.show();
-    box.raise();
-    box.activateWindow();
+    QTimer::singleShot(0, &box, [&box] {
+        box.raise();
+        box.activateWindow();
+    });
     box.exec();
 }

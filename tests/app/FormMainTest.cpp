@@ -1,0 +1,349 @@
+#include "MessageBox.h"
+#include "ProjectVersion.h"
+#include "Unitmain.h"
+#include "X19Fixture.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#define EXPECT(condition) Expect((condition), #condition)
+
+class FormMainTest : public QObject {
+    Q_OBJECT
+
+  private:
+    template <class T> T* Child(TFormMain& form, const char* name) {
+        T* child = form.findChild<T*>(name);
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return child;
+    }
+    std::unique_ptr<TFormMain> NewForm() { return std::make_unique<TFormMain>(ProfilePath().toStdString()); }
+    QString ProfilePath() const { return Folder.filePath("Disassembler.INI"); }
+    QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo")->toPlainText(); }
+    void Start(TFormMain& form, const char* area, const QString& path) {
+        Child<QLineEdit>(form, "EditX19")->setText(path);
+        Child<QRadioButton>(form, area)->setChecked(true);
+        QTest::mouseClick(Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
+    }
+
+    QTemporaryDir Folder;
+    std::vector<TMessageBox::TMessage> Shown;
+    TMessageBox::TRecorder Previous;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(Folder.isValid());
+        Previous = TMessageBox::SetRecorder([this](const TMessageBox::TMessage& m) { Shown.push_back(m); });
+    }
+    void cleanupTestCase() { TMessageBox::SetRecorder(Previous); }
+    void init() {
+        Shown.clear();
+        Failures.clear();
+        QFile::remove(ProfilePath());
+    }
+
+    void captionShowsTheFileVersion() {
+        auto form = NewForm();
+        QCOMPARE(form->windowTitle(), QString("KD358vano Disassembler (" DISASSEMBLER_VERSION ")"));
+    }
+
+    void controlsHaveTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("GroupBoxX19") << "GroupBoxX19"
+                                     << "FormMain" << QRect(5, 6, 791, 45) << "Compiler Output File";
+        QTest::newRow("EditX19") << "EditX19"
+                                 << "GroupBoxX19" << QRect(8, 14, 728, 21) << "";
+        QTest::newRow("ButtonX19") << "ButtonX19"
+                                   << "GroupBoxX19" << QRect(736, 14, 25, 22) << "...";
+        QTest::newRow("GroupBoxDrucker") << "GroupBoxDrucker"
+                                         << "FormMain" << QRect(8, 65, 161, 89) << "Drucker";
+        QTest::newRow("ButtonDruckerSetup") << "ButtonDruckerSetup"
+                                            << "GroupBoxDrucker" << QRect(8, 24, 145, 25) << "Setup";
+        QTest::newRow("ButtonDrucken") << "ButtonDrucken"
+                                       << "GroupBoxDrucker" << QRect(8, 56, 145, 25) << "Drucken";
+        QTest::newRow("GroupBoxAuswahl") << "GroupBoxAuswahl"
+                                         << "FormMain" << QRect(8, 155, 161, 386) << "Auswahl";
+        QTest::newRow("CheckBoxDump") << "CheckBoxDump"
+                                      << "GroupBoxAuswahl" << QRect(10, 335, 97, 17) << "Dump anzeigen";
+        QTest::newRow("ButtonStart") << "ButtonStart"
+                                     << "GroupBoxAuswahl" << QRect(8, 355, 145, 25) << "Start";
+        QTest::newRow("ButtonEnde") << "ButtonEnde"
+                                    << "FormMain" << QRect(16, 546, 145, 25) << "Ende";
+        QTest::newRow("Panel2") << "Panel2"
+                                << "FormMain" << QRect(0, 0, 800, 56) << "Panel2";
+        QTest::newRow("Panel1") << "Panel1"
+                                << "FormMain" << QRect(0, 56, 176, 525) << "Panel1";
+        QTest::newRow("Memo") << "Memo"
+                              << "FormMain" << QRect(176, 56, 624, 525) << "";
+        QTest::newRow("StatusBar1") << "StatusBar1"
+                                    << "FormMain" << QRect(0, 581, 800, 19) << "";
+    }
+    void controlsHaveTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), rect);
+        QString text = control->property("text").toString() + control->property("title").toString();
+        QCOMPARE(text, caption);
+    }
+
+    void memoTakesTheRoomWhenTheWindowGrows() {
+        auto form = NewForm();
+        form->show();
+        form->resize(1000, 700);
+        QTRY_COMPARE(Child<QPlainTextEdit>(*form, "Memo")->geometry(), QRect(176, 56, 824, 625));
+        QCOMPARE(Child<QStatusBar>(*form, "StatusBar1")->geometry(), QRect(0, 681, 1000, 19));
+        QCOMPARE(Child<QGroupBox>(*form, "GroupBoxAuswahl")->geometry(), QRect(8, 155, 161, 386));
+        QCOMPARE(form->minimumSize(), QSize(800, 600));
+    }
+
+    void areaButtonsFollowTheAreaTable() {
+        const QStringList expected = {"RadioButtonGeraeteParameter", "RadioButtonAdressTabelle",
+                                      "RadioButtonObjektTabelle",    "RadioButtonVerbindungsTabellen",
+                                      "RadioButtonZeilenParameter",  "RadioButtonSeitenParameter",
+                                      "RadioButtonTastenParameter",  "RadioButtonGrenzwertParameter",
+                                      "RadioButtonAlarmParameter",   "RadioButtonZeitglieder",
+                                      "RadioButtonVerknuepfungen",   "RadioButtonMultiplexer",
+                                      "RadioButtonTexteFormat",      "RadioButtonTexteAllg",
+                                      "RadioButtonTexte41",          "RadioButtonCharTab",
+                                      "RadioButtonTexte5",           "RadioButtonBitmaps1",
+                                      "RadioButtonBitmaps2",         "RadioButtonSystemfunktionen",
+                                      "RadioButtonUserData"};
+        auto form = NewForm();
+        QList<QRadioButton*> buttons =
+            Child<QGroupBox>(*form, "GroupBoxAuswahl")->findChildren<QRadioButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QStringList names;
+        for (QRadioButton* button : buttons) {
+            names << button->objectName();
+            QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+            QCOMPARE(button->isEnabled(), button->objectName() != "RadioButtonTexte5");
+        }
+        QCOMPARE(names, expected);
+        QVERIFY(!Child<QCheckBox>(*form, "CheckBoxDump")->isChecked());
+        form->show();
+        QTest::mouseClick(Child<QRadioButton>(*form, "RadioButtonTexte5"), Qt::LeftButton);
+        QVERIFY(!Child<QRadioButton>(*form, "RadioButtonTexte5")->isChecked());
+    }
+
+    void noCaptionIsCut() {
+        auto form = NewForm();
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (button->window() != form.get())
+                continue;
+            const int needed = qobject_cast<QPushButton*>(button) != nullptr
+                                   ? button->fontMetrics().horizontalAdvance(button->text()) + 8
+                                   : button->sizeHint().width();
+            QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+        }
+    }
+
+    void tabOrderFollowsTheForm() {
+        auto form = NewForm();
+        const QStringList expected = {"EditX19",
+                                      "ButtonX19",
+                                      "RadioButtonObjektTabelle",
+                                      "RadioButtonVerbindungsTabellen",
+                                      "RadioButtonGeraeteParameter",
+                                      "ButtonStart",
+                                      "RadioButtonAdressTabelle",
+                                      "RadioButtonZeilenParameter",
+                                      "RadioButtonSeitenParameter",
+                                      "RadioButtonTastenParameter",
+                                      "RadioButtonTexte41",
+                                      "RadioButtonCharTab",
+                                      "RadioButtonTexte5",
+                                      "RadioButtonGrenzwertParameter",
+                                      "RadioButtonAlarmParameter",
+                                      "RadioButtonZeitglieder",
+                                      "RadioButtonVerknuepfungen",
+                                      "RadioButtonBitmaps1",
+                                      "RadioButtonBitmaps2",
+                                      "RadioButtonUserData",
+                                      "RadioButtonMultiplexer",
+                                      "RadioButtonTexteFormat",
+                                      "RadioButtonTexteAllg",
+                                      "RadioButtonSystemfunktionen",
+                                      "CheckBoxDump",
+                                      "Memo",
+                                      "ButtonDrucken",
+                                      "ButtonDruckerSetup",
+                                      "ButtonEnde"};
+        QStringList chain;
+        QWidget* widget = Child<QLineEdit>(*form, "EditX19");
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != Child<QLineEdit>(*form, "EditX19"));
+        QCOMPARE(chain, expected);
+    }
+
+    void startListsTheSelectedArea() {
+        const QString path = Folder.filePath("geraet.x19");
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x20000, {0x12, 0x34})));
+        auto form = NewForm();
+        Start(*form, "RadioButtonGeraeteParameter", path);
+        const QStringList lines = Memo(*form).split('\n');
+        QVERIFY(Shown.empty());
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines.at(0), "Geraete-Parameter");
+        QCOMPARE(lines.at(1), "020000: 12 34 FF FF FF FF FF FF");
+    }
+
+    void dumpFlagIsReadAtStart() {
+        const QString path = Folder.filePath("adressen.x19");
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x20A00, {1, 2, 3, 4})));
+        auto form = NewForm();
+        Start(*form, "RadioButtonAdressTabelle", path);
+        const QString plain = Memo(*form);
+        QVERIFY(!plain.contains("020A00: 01 02 03 04"));
+        Child<QCheckBox>(*form, "CheckBoxDump")->setChecked(true);
+        QCOMPARE(Memo(*form), plain);
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        QVERIFY(Memo(*form).contains("020A00: 01 02 03 04 FF FF FF FF"));
+        QVERIFY(Memo(*form).size() > plain.size());
+    }
+
+    void emptyPathShowsTheNotFoundReportAndTheGenericBox() {
+        auto form = NewForm();
+        Child<QPlainTextEdit>(*form, "Memo")->setPlainText("alt");
+        Start(*form, "RadioButtonObjektTabelle", "");
+        QCOMPARE(Shown.size(), std::size_t(2));
+        QCOMPARE(Shown[0].Caption, "THexFileData::Read()-Error");
+        QVERIFY(Shown[0].Text.startsWith("THexFileData::Read: <UserSoftware> not found!\n"));
+        QVERIFY(Shown[0].Foreground);
+        QCOMPARE(Shown[1].Caption, "Disassembler");
+        QCOMPARE(Shown[1].Text, "Exception E_ErrorStr");
+        QVERIFY(!Shown[1].Foreground);
+        QCOMPARE(Memo(*form), QString());
+    }
+
+    void noAreaSelectedEmptiesTheMemoSilently() {
+        auto form = NewForm();
+        Child<QPlainTextEdit>(*form, "Memo")->setPlainText("alt");
+        Child<QLineEdit>(*form, "EditX19")->setText(Folder.filePath("fehlt.x19"));
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        QVERIFY(Shown.empty());
+        QCOMPARE(Memo(*form), QString());
+    }
+
+    void profileKeepsThePathWhenTheWindowCloses() {
+        QVERIFY(!QFile::exists(ProfilePath()));
+        auto form = NewForm();
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), QString());
+        QVERIFY(!QFile::exists(ProfilePath()));
+        Child<QLineEdit>(*form, "EditX19")->setText(QString::fromUtf8("/daten/Gerät.x19"));
+        form->show();
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonEnde"), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        form.reset();
+        QFile file(ProfilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("[Mem]"));
+        QVERIFY(text.contains("EditX19=/daten/Ger\xE4t.x19"));
+        auto again = NewForm();
+        QCOMPARE(Child<QLineEdit>(*again, "EditX19")->text(), QString::fromUtf8("/daten/Gerät.x19"));
+    }
+
+    void dialogStartsAtThePathOfTheEdit() {
+        QVERIFY(QDir(Folder.path()).mkpath("sub"));
+        const QString folder = Folder.filePath("sub");
+        auto form = NewForm();
+        Child<QLineEdit>(*form, "EditX19")->setText(folder + "/fehlt.x19");
+        bool asked = false;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            asked = true;
+            EXPECT(files.windowTitle() == QString::fromUtf8("Compiler Output auswählen"));
+            EXPECT(files.directory().absolutePath() == folder);
+            EXPECT(files.selectedFiles() == QStringList{folder + "/fehlt.x19"});
+            EXPECT(files.nameFilters() == (QStringList{"X19-Datei (*.x19)", "alle Dateien (*)"}));
+            EXPECT(files.selectedNameFilter() == "X19-Datei (*.x19)");
+            EXPECT(files.defaultSuffix() == "x19");
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
+        QVERIFY(asked);
+        QVERIFY(Failures.isEmpty());
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + "/fehlt.x19");
+
+        form->SetDialogRunner([&](QDialog& dialog) {
+            dynamic_cast<QFileDialog&>(dialog).selectFile("neu");
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + "/neu.x19");
+    }
+
+    void droppedFileFillsTheEdit() {
+        auto form = NewForm();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile("/daten/abgelegt.x19")});
+        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), "/daten/abgelegt.x19");
+    }
+
+    void realBoxIsModalCriticalWithOneButton() {
+        const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
+        auto form = NewForm();
+        form->show();
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            seen = box->windowTitle() + "|" + box->text();
+            EXPECT(box->icon() == QMessageBox::Critical);
+            EXPECT(box->standardButtons() == QMessageBox::Ok);
+            EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT(box->isModal());
+            box->accept();
+        });
+        TMessageBox::ShowError(form.get(), {"THexFileData::Read()-Error", "Zeile 1\nZeile 2", true});
+        TMessageBox::SetRecorder(recorder);
+        QCOMPARE(seen, "THexFileData::Read()-Error|Zeile 1\nZeile 2");
+        QVERIFY(Failures.isEmpty());
+    }
+
+  private:
+    QStringList Failures;
+    void Expect(bool condition, const char* text) {
+        if (!condition)
+            Failures << text;
+    }
+};
+
+QTEST_MAIN(FormMainTest)
+#include "FormMainTest.moc"
