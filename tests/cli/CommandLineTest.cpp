@@ -1,0 +1,133 @@
+#include "CommandLine.h"
+#include "TextEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct ArgsCase {
+    const char* Name;
+    std::vector<std::string_view> Args;
+    bool Ok;
+    std::set<int> Rows; // selected rows when Ok
+    std::string Error;  // when not Ok
+};
+
+void PrintTo(const ArgsCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class CommandLineTest : public ::testing::TestWithParam<ArgsCase> {};
+
+TEST_P(CommandLineTest, SelectsRowsOrRefuses) {
+    const ArgsCase& c = GetParam();
+    TCommandLine commandLine;
+    ASSERT_EQ(commandLine.Parse(c.Args), c.Ok) << commandLine.Error();
+    if (!c.Ok) {
+        EXPECT_EQ(commandLine.Error(), c.Error);
+        return;
+    }
+    std::set<int> rows;
+    for (int row = 1; row <= TDecodeRun::AreaCount; ++row)
+        if (commandLine.Options().Selected[static_cast<std::size_t>(row - 1)])
+            rows.insert(row);
+    EXPECT_EQ(rows, c.Rows);
+}
+
+std::set<int> AllRows() {
+    std::set<int> rows;
+    for (int row = 1; row <= 21; ++row)
+        rows.insert(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, CommandLineTest,
+    ::testing::Values(
+        ArgsCase{"Number", {"f.x19", "3"}, true, {3}, ""},
+        ArgsCase{
+            "NameAnyCase", {"f.x19", "objekttabelle", "USERDATA", "Verknuepfungen"}, true, {3, 11, 21}, ""},
+        ArgsCase{
+            "NamedTwiceListedOnce", {"f.x19", "20", "Systemfunktionen", "systemFUNKTIONEN"}, true, {20}, ""},
+        ArgsCase{"All", {"f.x19", "ALL"}, true, AllRows(), ""},
+        ArgsCase{"FirstAndLastRow", {"f.x19", "1", "21", "01"}, true, {1, 21}, ""},
+        ArgsCase{"StdinAsFile", {"-", "Texte5"}, true, {17}, ""},
+        ArgsCase{"OptionsAnywhere", {"f.x19", "--dump", "2", "--encoding=cp1252"}, true, {2}, ""},
+        ArgsCase{"AfterDoubleDash", {"--", "--dump", "2"}, true, {2}, ""},
+        ArgsCase{"RowZero", {"f.x19", "0"}, false, {}, "unknown area '0'"},
+        ArgsCase{"RowTooHigh", {"f.x19", "22"}, false, {}, "unknown area '22'"},
+        ArgsCase{"QualifiedName", {"f.x19", "TUser::CharTab"}, false, {}, "unknown area 'TUser::CharTab'"},
+        ArgsCase{"TitleIsNoName", {"f.x19", "Adress-Tabelle"}, false, {}, "unknown area 'Adress-Tabelle'"},
+        ArgsCase{"EveryAreaCheckedFirst", {"f.x19", "1", "bogus", "2"}, false, {}, "unknown area 'bogus'"},
+        ArgsCase{"NoArguments", {}, false, {}, "missing FILE"},
+        ArgsCase{"NoArea", {"f.x19", "--dump"}, false, {}, "missing AREA"},
+        ArgsCase{"UnknownOption", {"-d", "f.x19", "1"}, false, {}, "unknown option '-d'"},
+        ArgsCase{
+            "UnknownEncoding", {"--encoding=latin1", "f.x19", "1"}, false, {}, "unknown encoding 'latin1'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
+    TCommandLine commandLine;
+    ASSERT_TRUE(commandLine.Parse({"--encoding", "cp1252", "--dump", "dir/a.x19", "all"}));
+    EXPECT_TRUE(commandLine.Options().Dump);
+    EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Cp1252);
+    EXPECT_EQ(commandLine.Options().File, "dir/a.x19");
+    ASSERT_TRUE(commandLine.Parse({"a.x19", "1"}));
+    EXPECT_FALSE(commandLine.Options().Dump);
+    EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Utf8);
+}
+
+TEST(CommandLineOptionsTest, HelpAndVersionNeedNoOperands) {
+    TCommandLine commandLine;
+    ASSERT_TRUE(commandLine.Parse({"--version"}));
+    EXPECT_TRUE(commandLine.Options().Version);
+    ASSERT_TRUE(commandLine.Parse({"--help", "bogus"}));
+    EXPECT_TRUE(commandLine.Options().Help);
+}
+
+struct EncodeCase {
+    const char* Name;
+    std::string Cp1252;
+    std::string Utf8;
+};
+
+void PrintTo(const EncodeCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class TextEncoderTest : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(TextEncoderTest, Utf8AndRawBytes) {
+    const EncodeCase& c = GetParam();
+    std::string utf8 = "<";
+    TTextEncoder(TEncoding::Utf8).Append(utf8, c.Cp1252);
+    EXPECT_EQ(utf8, "<" + c.Utf8);
+    std::string raw = "<";
+    TTextEncoder(TEncoding::Cp1252).Append(raw, c.Cp1252);
+    EXPECT_EQ(raw, "<" + c.Cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TextEncoderTest,
+    ::testing::Values(EncodeCase{"Ascii", "A b\t~", "A b\t~"}, EncodeCase{"Empty", "", ""},
+                      EncodeCase{"NotSign", "\xAC", "\xC2\xAC"}, EncodeCase{"UUmlaut", "\xFC", "\xC3\xBC"},
+                      EncodeCase{"SharpS", "\xDF", "\xC3\x9F"}, EncodeCase{"Euro", "\x80", "\xE2\x82\xAC"},
+                      EncodeCase{"Undefined81", "\x81", "\xC2\x81"},
+                      EncodeCase{"Undefined9D", "\x9D", "\xC2\x9D"},
+                      EncodeCase{"Trademark", "\x99", "\xE2\x84\xA2"},
+                      EncodeCase{"YDiaeresis", "\xFF", "\xC3\xBF"},
+                      EncodeCase{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)},
+                      EncodeCase{"Mixed",
+                                 "T\xFCr\xAC"
+                                 "1",
+                                 "T\xC3\xBCr\xC2\xAC"
+                                 "1"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "CompilerOutput.h"
+#include "ProcessRun.h"
+#include "ProjectVersion.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// X19LIST, EXAMPLE_FILE and GOLDEN_DIR come from the build.
+// The golden listings are x19list's stdout for the example file, checked by eye
+// and against iconv when they were made:
+//   x19list [--encoding=cp1252] FILE Systemfunktionen UserTexte texteformat TEXTEALLG 10
+//   x19list --dump FILE 14
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t CountLines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t lf; (lf = text.find('\n', start)) != std::string::npos; start = lf + 1)
+        lines.push_back(text.substr(start, lf - start));
+    return lines;
+}
+
+class X19listTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::path(::testing::TempDir()) /
+              ("x19list_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        Example = ReadWholeFile(EXAMPLE_FILE);
+        ASSERT_FALSE(Example.empty());
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    TProcessResult Run(const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null") {
+        return RunProcess(X19LIST, args, Dir, stdinPath);
+    }
+
+    std::string WriteInput(const std::string& name, const std::string& text) {
+        const std::string path = (Dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // The example with the data record on 1-based line `line` given a wrong checksum.
+    std::string ExampleWithBadChecksum(std::size_t line) {
+        std::string text = Example;
+        std::size_t pos = 0;
+        for (std::size_t i = 1; i < line; ++i)
+            pos = text.find('\n', pos) + 1;
+        const std::size_t digit = text.find('\r', pos) - 1;
+        text[digit] = text[digit] == '0' ? '1' : '0';
+        BadLine = text.substr(pos, text.find('\r', pos) - pos);
+        return WriteInput("bad.x19", text);
+    }
+
+    fs::path Dir;
+    std::string Example;
+    std::string BadLine;
+};
+
+TEST_F(X19listTest, VersionAndHelp) {
+    TProcessResult version = Run({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "x19list " DISASSEMBLER_VERSION "\n");
+    EXPECT_EQ(std::string(DISASSEMBLER_VERSION), "0.2.1.17");
+
+    TProcessResult help = Run({"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n", 0),
+              0u);
+    EXPECT_NE(help.Out.find("\n 1  GeraeteParameter "), std::string::npos);
+    EXPECT_NE(help.Out.find("\n11  Verknuepfungen      Verkn\xC3\xBCpfungen "), std::string::npos);
+    EXPECT_NE(help.Out.find("\n21  UserData "), std::string::npos);
+    EXPECT_TRUE(help.Err.empty());
+}
+
+struct GoldenCase {
+    const char* Name;
+    std::vector<std::string> Args; // FILE stands for the example file
+    const char* Golden;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class GoldenTest : public X19listTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenTest, ListsTheExampleAsCommitted) {
+    std::vector<std::string> args = GetParam().Args;
+    std::replace(args.begin(), args.end(), std::string("FILE"), std::string(EXAMPLE_FILE));
+    const TProcessResult result = Run(args);
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_TRUE(result.Err.empty()) << result.Err;
+    EXPECT_EQ(result.Out, ReadWholeFile(fs::path(GOLDEN_DIR) / GetParam().Golden));
+}
+
+const std::vector<std::string> GoldenAreas{"Systemfunktionen", "UserTexte", "texteformat", "TEXTEALLG", "10"};
+
+std::vector<std::string> WithAreas(std::vector<std::string> head) {
+    head.insert(head.end(), GoldenAreas.begin(), GoldenAreas.end());
+    return head;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Example, GoldenTest,
+    ::testing::Values(
+        GoldenCase{"Utf8", WithAreas({"FILE"}), "texts-and-parameters.utf8.txt"},
+        GoldenCase{"Cp1252", WithAreas({"--encoding=cp1252", "FILE"}), "texts-and-parameters.cp1252.txt"},
+        GoldenCase{"Utf8Named", WithAreas({"--encoding=utf8", "FILE"}), "texts-and-parameters.utf8.txt"},
+        GoldenCase{"DumpFlag", {"--dump", "FILE", "14"}, "texteallg-dump.utf8.txt"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(X19listTest, Utf8AndCp1252DifferOnlyInTheNonAsciiCharacters) {
+    const TProcessResult utf8 = Run({EXAMPLE_FILE, "UserTexte"});
+    const TProcessResult raw = Run({"--encoding=cp1252", EXAMPLE_FILE, "UserTexte"});
+    EXPECT_NE(utf8.Out.find("040018: W\xC3\xA4rmepumpe\xC2\xAC"
+                            "gest\xC3\xB6rt\n"),
+              std::string::npos);
+    EXPECT_NE(raw.Out.find("040018: W\xE4rmepumpe\xAC"
+                           "gest\xF6rt\n"),
+              std::string::npos);
+    EXPECT_EQ(CountLines(utf8.Out), CountLines(raw.Out));
+}
+
+TEST_F(X19listTest, StandardInputAsFile) {
+    const TProcessResult fromFile = Run({EXAMPLE_FILE, "all"});
+    const TProcessResult fromStdin = Run({"-", "all"}, EXAMPLE_FILE);
+    EXPECT_EQ(fromStdin.Status, 0);
+    EXPECT_EQ(fromStdin.Out, fromFile.Out);
+}
+
+TEST_F(X19listTest, AreasListedOnceInTableOrder) {
+    const TProcessResult result = Run({EXAMPLE_FILE, "20", "1", "systemfunktionen", "Texte5"});
+    EXPECT_EQ(result.Status, 0);
+    const std::vector<std::string> lines = SplitLines(result.Out);
+    ASSERT_EQ(lines.size(), 66u + 34u);
+    EXPECT_EQ(lines[0], "Geraete-Parameter");
+    EXPECT_EQ(lines[66], "Systemfunktionen");
+}
+
+TEST_F(X19listTest, AllListsEveryArea) {
+    const TProcessResult result = Run({EXAMPLE_FILE, "all"});
+    EXPECT_EQ(result.Status, 0);
+    const std::vector<std::string> lines = SplitLines(result.Out);
+    ASSERT_EQ(lines.size(), 35631u);
+    EXPECT_EQ(lines[0], "Geraete-Parameter");
+    EXPECT_EQ(lines[66], "Adress-Tabelle");
+    EXPECT_EQ(lines[73], "020A0C Adresse-0005: 0x0B11");
+    EXPECT_EQ(lines.back(), "");
+}
+
+TEST_F(X19listTest, BadRecordIsReportedWithItsLineAndTheListingGoesOn) {
+    // Line 8 of the example is a data record of the character table.
+    const std::string path = ExampleWithBadChecksum(8);
+    ASSERT_EQ(BadLine.rfind(":10021000", 0), 0u) << BadLine;
+    const TProcessResult result = Run({path, "CharTab", "Systemfunktionen"});
+    EXPECT_EQ(result.Status, 1);
+    const std::vector<std::string> err = SplitLines(result.Err);
+    ASSERT_EQ(err.size(), 2u * 8u) << result.Err; // one report for each rebuild of the image
+    EXPECT_EQ(err[0], "THexFileData::AuswertungIntelHex()-Error");
+    EXPECT_EQ(err[1], "checksumme-error '" + BadLine + "'!");
+    EXPECT_EQ(err[2], "THexFileData::Name: ''");
+    EXPECT_EQ(err[5].rfind("File: image/HexFileData.cpp", 0), 0u);
+    EXPECT_EQ(err[6].rfind("Line: ", 0), 0u);
+    EXPECT_EQ(err[7], "x19list: " + path + ":8: checksumme-error '" + BadLine + "'!");
+    EXPECT_EQ(err[15], err[7]);
+
+    // The records before the bad one are in the image, those after it are not.
+    const std::vector<std::string> out = SplitLines(result.Out);
+    ASSERT_EQ(out.size(), 258u + 34u);
+    EXPECT_EQ(out[1], "020200: 80 1C 22 22 1C 00 00 00");
+    EXPECT_EQ(out[3], "020210: FF FF FF FF FF FF FF FF");
+    EXPECT_EQ(out[259], "03FF00: FF FF FF FF FF FF FF FF");
+}
+
+TEST_F(X19listTest, ReportTextFollowsTheEncoding) {
+    const std::string path =
+        WriteInput("umlaut.x19", "<UserSoftware>\r\n:020000024000BB\r\n:00000001FE\xFC\r\n");
+    const TProcessResult utf8 = Run({path, "15"});
+    EXPECT_EQ(utf8.Status, 1);
+    EXPECT_NE(utf8.Err.find("too short ':00000001FE\xC3\xBC'!\n"), std::string::npos) << utf8.Err;
+    EXPECT_NE(utf8.Err.find("x19list: " + path + ":3: IntelHex-Record too short ':00000001FE\xC3\xBC'!\n"),
+              std::string::npos);
+    const TProcessResult raw = Run({"--encoding=cp1252", path, "15"});
+    EXPECT_NE(raw.Err.find("too short ':00000001FE\xFC'!\n"), std::string::npos) << raw.Err;
+}
+
+TEST_F(X19listTest, MissingSectionEndsTheRun) {
+    std::string text = Example;
+    text.replace(text.find("<UserSoftware>"), 14, "<UserSoftwar>");
+    const TProcessResult result = Run({WriteInput("nosection.x19", text), "1"});
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_TRUE(result.Out.empty());
+    EXPECT_EQ(
+        result.Err.rfind("THexFileData::Read()-Error\nTHexFileData::Read: <UserSoftware> not found!\n", 0),
+        0u);
+    EXPECT_EQ(result.Err.find("x19list: "), std::string::npos);
+}
+
+TEST_F(X19listTest, UnreadableFileIsAnEmptyStream) {
+    for (const std::string& file : {Dir.string(), (Dir / "missing.x19").string(), std::string("/dev/zero")}) {
+        const TProcessResult result = Run({file, "UserData"});
+        EXPECT_EQ(result.Status, 2) << file;
+        EXPECT_EQ(result.Err.rfind("THexFileData::Read()-Error\n", 0), 0u) << file;
+    }
+}
+
+TEST_F(X19listTest, ReadOutsideTheWindowKeepsTheLinesBeforeIt) {
+    std::string text = CompilerOutput::File(
+        {{0x40000, {'A', 'B', 0x00}}, {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}});
+    const TProcessResult result = Run({WriteInput("runaway.x19", text), "UserTexte", "UserData"});
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Out, "User-Texte ('\xC2\xAC' = <SPACE>)\n040000: AB\n");
+    EXPECT_EQ(result.Err.rfind("THexFileData::GetPointer()-Error\n* dwAddr > dwAddrEnd *\n", 0), 0u);
+}
+
+TEST_F(X19listTest, EndedRunAfterAReportIsStillEnded) {
+    std::string text = CompilerOutput::File(
+        {{0x40000, {'A', 'B', 0x00}}, {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}});
+    text.insert(text.find(":00000001FE\r\n<SystemSoftware>"), ":0100000000\r\n"); // bad checksum after all data
+    const TProcessResult result = Run({WriteInput("both.x19", text), "UserTexte"});
+    EXPECT_EQ(result.Status, 2);
+    EXPECT_EQ(result.Err.rfind("THexFileData::AuswertungIntelHex()-Error\n", 0), 0u);
+    EXPECT_NE(result.Err.find("THexFileData::GetPointer()-Error\n"), std::string::npos);
+}
+
+struct UsageCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class UsageTest : public X19listTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(UsageTest, RefusesBeforeReadingAnything) {
+    const TProcessResult result = Run(GetParam().Args);
+    EXPECT_EQ(result.Status, 64);
+    EXPECT_TRUE(result.Out.empty());
+    EXPECT_EQ(result.Err, "x19list: " + GetParam().Message +
+                              "\nusage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+                              "       x19list --help | --version\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, UsageTest,
+    ::testing::Values(
+        UsageCase{"NoArguments", {}, "missing FILE"}, UsageCase{"NoArea", {EXAMPLE_FILE}, "missing AREA"},
+        UsageCase{"UnknownArea", {EXAMPLE_FILE, "1", "Texte6"}, "unknown area 'Texte6'"},
+        UsageCase{"UnknownOption", {"--dumb", EXAMPLE_FILE, "1"}, "unknown option '--dumb'"},
+        UsageCase{"BadEncoding", {"--encoding=ascii", EXAMPLE_FILE, "1"}, "unknown encoding 'ascii'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
