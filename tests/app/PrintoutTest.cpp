@@ -1,0 +1,162 @@
+#include "ListingPrinter.h"
+#include "MessageBox.h"
+#include "Unitmain.h"
+
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Prints through the window's buttons to PDF files and reads them back with
+// the poppler tools.
+class PrintoutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    static QString Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return "<" + program + " failed>";
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    static QString PdfText(const QString& pdf) {
+        return Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+    }
+    static QString PdfInfo(const QString& pdf) { return Run("pdfinfo", {pdf}); }
+
+    // Columns of the print font between the left edge of the printable area
+    // and the first word of the first page.
+    static double FirstWordColumn(const QString& pdf, qreal left) {
+        const QString boxes = Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
+        static const QRegularExpression word(
+            R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]+)</word>)re");
+        const QRegularExpressionMatch match = word.match(boxes);
+        if (!match.hasMatch())
+            return -1;
+        const double xMin = match.captured(1).toDouble();
+        const double charWidth = (match.captured(2).toDouble() - xMin) / match.captured(3).size();
+        return (xMin - left) / charWidth;
+    }
+
+    std::unique_ptr<TFormMain> NewForm() {
+        auto form = std::make_unique<TFormMain>(Folder.filePath("Disassembler.INI").toStdString());
+        form->findChild<QPlainTextEdit*>("Memo")->clear();
+        return form;
+    }
+    void PrintTo(TFormMain& form, const QString& pdf) {
+        form.Printer().setOutputFormat(QPrinter::PdfFormat);
+        form.Printer().setOutputFileName(pdf);
+        QTest::mouseClick(form.findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+    }
+    // The printed lines without the page breaks and the trailing blanks of a page.
+    static QStringList PrintedLines(const QString& text) {
+        QStringList lines = QString(text).remove('\f').split('\n');
+        while (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    QTemporaryDir Folder;
+    std::vector<TMessageBox::TMessage> Shown;
+    TMessageBox::TRecorder Previous;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(Folder.isValid());
+        Previous = TMessageBox::SetRecorder([this](const TMessageBox::TMessage& m) { Shown.push_back(m); });
+    }
+    void cleanupTestCase() { TMessageBox::SetRecorder(Previous); }
+    void init() { Shown.clear(); }
+
+    void memoLinesPrintBehindTwelveBlanks() {
+        auto form = NewForm();
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(QString::fromUtf8(
+            "Geraete-Parameter\n020000: 12 34 FF FF FF FF FF FF\n\nvom Benutzer getippt: äöü €"));
+        const QString pdf = Folder.filePath("listing.pdf");
+        PrintTo(*form, pdf);
+        QVERIFY(Shown.empty());
+        const QStringList lines = PrintedLines(PdfText(pdf));
+        const QStringList expected = {"Geraete-Parameter", "020000: 12 34 FF FF FF FF FF FF", "",
+                                      QString::fromUtf8("vom Benutzer getippt: äöü €")};
+        QCOMPARE(lines, expected);
+        const qreal left = form->Printer().pageLayout().paintRect(QPageLayout::Point).left();
+        QCOMPARE(qRound(FirstWordColumn(pdf, left)), 12);
+        QVERIFY(PdfInfo(pdf).contains(QRegularExpression("Title: +KD358_Disassembler\n")));
+        QCOMPARE(form->findChild<QPlainTextEdit*>("Memo")->toPlainText().count('\n'), 3);
+    }
+
+    void emptyMemoStillMakesATitledJob() {
+        auto form = NewForm();
+        const QString pdf = Folder.filePath("leer.pdf");
+        PrintTo(*form, pdf);
+        QVERIFY(Shown.empty());
+        const QString info = PdfInfo(pdf);
+        QVERIFY(info.contains(QRegularExpression("Title: +KD358_Disassembler\n")));
+        QVERIFY(info.contains(QRegularExpression("Pages: +1\n")));
+        QCOMPARE(PdfText(pdf).trimmed(), QString());
+    }
+
+    void lineWiderThanThePageWraps() {
+        auto form = NewForm();
+        const QString wide = QString("0123456789").repeated(30);
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(wide + "\nnach");
+        const QString pdf = Folder.filePath("breit.pdf");
+        PrintTo(*form, pdf);
+        const QStringList lines = PrintedLines(PdfText(pdf));
+        QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
+        QCOMPARE(lines.mid(0, lines.size() - 1).join("").remove(' '), wide);
+        QCOMPARE(lines.last(), "            nach");
+    }
+
+    void manyLinesRunOntoFurtherPages() {
+        auto form = NewForm();
+        QStringList memo;
+        for (int i = 0; i < 200; ++i)
+            memo << QString("Zeile %1").arg(i);
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(memo.join('\n'));
+        const QString pdf = Folder.filePath("lang.pdf");
+        PrintTo(*form, pdf);
+        const QString text = PdfText(pdf);
+        QVERIFY(text.count('\f') >= 2);
+        QStringList printed = PrintedLines(text);
+        printed.removeAll("");
+        QCOMPARE(printed.size(), 200);
+        QCOMPARE(printed.first(), "Zeile 0");
+        QCOMPARE(printed.last(), "Zeile 199");
+    }
+
+    void printWithoutPrinterShowsAnError() {
+        auto form = NewForm();
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText("x");
+        PrintTo(*form, "");
+        QCOMPARE(Shown.size(), std::size_t(1));
+        QCOMPARE(Shown[0].Caption, "Disassembler");
+        QVERIFY(Shown[0].Text.contains("Drucker"));
+    }
+
+    void setupChoiceHoldsForLaterPrints() {
+        auto form = NewForm();
+        const QString pdf = Folder.filePath("setup.pdf");
+        form->SetDialogRunner([&](QDialog& dialog) {
+            auto& print = dynamic_cast<QPrintDialog&>(dialog);
+            print.printer()->setOutputFormat(QPrinter::PdfFormat);
+            print.printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDruckerSetup"), Qt::LeftButton);
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText("nach Setup");
+        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+        QVERIFY(Shown.empty());
+        QCOMPARE(PrintedLines(PdfText(pdf)), QStringList{"nach Setup"});
+    }
+};
+
+QTEST_MAIN(PrintoutTest)
+#include "PrintoutTest.moc"
