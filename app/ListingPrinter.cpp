@@ -31,6 +31,7 @@ bool TListingPrinter::Print(const QStringList& lines) {
     LineSpacing = metrics.lineSpacing();
     Ascent = metrics.ascent();
     Y = 0;
+    Advances.assign(0x10000, -1);
     const QString prefix(PrefixLength, QChar(u' '));
     for (const QString& line : lines)
         PrintLine(painter, metrics, prefix + line);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class QFontMetricsF;
 class QPainter;
 class QPrinter;
@@ -23,6 +25,9 @@ class TListingPrinter {
     bool Print(const QStringList& lines);
 
   private:
+    // Lines are laid out character by character, as a fixed-pitch font does;
+    // the advance of each character is measured once a job.
+    qreal Width(const QFontMetricsF& metrics, const QString& text);
     void PrintLine(QPainter& painter, const QFontMetricsF& metrics, const QString& text);
     void DrawRow(QPainter& painter, const QString& text);
     void WrapRow(QPainter& painter, const QString& text);
@@ -33,4 +38,5 @@ class TListingPrinter {
     qreal LineSpacing = 0;
     qreal Ascent = 0;
     qreal Y = 0;
+    std::vector<qreal> Advances;
 };
