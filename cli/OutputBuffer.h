@@ -16,7 +16,7 @@ public:
 // Lines gathered in the output encoding and written to a descriptor in large blocks.
 class TOutputBuffer {
 public:
-    static constexpr std::size_t BlockSize = 256 * 1024;
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     TOutputBuffer(int fd, const TTextEncoder& encoder);
 

@@ -5,6 +5,9 @@
 #include "TextEncoder.h"
 
 #include <string_view>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -19,6 +22,12 @@ int WriteAndExit(int fd, const TOptions& options, std::string_view text, int sta
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // One run a process: keep freed blocks on the heap, so that each rebuild of
+    // the image reuses the pages of the one before instead of faulting in new ones.
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     TCommandLine commandLine;
     if (!commandLine.Parse(args))
