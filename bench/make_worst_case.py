@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the worst-case input of the benchmarks.
+
+The whole image window from 0x20000 to 0x7FFFF in 16-byte Intel HEX records
+made by GNU objcopy: 0x00 bytes over "User-Texte" (one text line a byte, the
+longest listing), pseudo-random bytes everywhere else.
+
+    make_worst_case.py OUT.x19 OUT.hex
+
+OUT.x19 is a compiler output file (section <UserSoftware>, this format's
+checksums, record bytes summing to 0xFF, CR LF); OUT.hex is objcopy's own
+output with the standard checksums, for tools that read plain Intel HEX.
+"""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+BASE = 0x20000
+END = 0x7FFFF
+USER_TEXTS = (0x40000, 0x4FFFF)
+
+
+def payload():
+    rng = random.Random(358)
+    data = bytearray(rng.getrandbits(8) for _ in range(END - BASE + 1))
+    first, last = USER_TEXTS
+    data[first - BASE:last - BASE + 1] = bytes(last - first + 1)
+    return bytes(data)
+
+
+def objcopy(binary_path, hex_path):
+    subprocess.run(["objcopy", "-I", "binary", "-O", "ihex", "--change-section-address",
+                    ".data+0x%X" % BASE, binary_path, hex_path], check=True)
+
+
+def this_format(record):
+    body = bytes.fromhex(record[1:])
+    return ":" + (body[:-1] + bytes([(body[-1] - 1) & 0xFF])).hex().upper()
+
+
+def main():
+    x19_path, hex_path = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as tmp:
+        binary = os.path.join(tmp, "window.bin")
+        with open(binary, "wb") as f:
+            f.write(payload())
+        objcopy(binary, hex_path)
+    with open(hex_path, "rb") as f:
+        records = [line.decode("ascii") for line in f.read().splitlines() if line]
+    lines = ["<Header>", "<UserSoftware>"] + [this_format(r) for r in records] + ["<SystemSoftware>"]
+    with open(x19_path, "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
