@@ -38,8 +38,21 @@ bool TListingPrinter::Print(const QStringList& lines) {
     return painter.end();
 }
 
+qreal TListingPrinter::Width(const QFontMetricsF& metrics, const QString& text) {
+    qreal width = 0;
+    for (QChar ch : text) {
+        if (ch.isSurrogate())
+            return metrics.horizontalAdvance(text);
+        qreal& advance = Advances[ch.unicode()];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(ch);
+        width += advance;
+    }
+    return width;
+}
+
 void TListingPrinter::PrintLine(QPainter& painter, const QFontMetricsF& metrics, const QString& text) {
-    if (metrics.horizontalAdvance(text) <= PageWidth)
+    if (Width(metrics, text) <= PageWidth)
         DrawRow(painter, text);
     else
         WrapRow(painter, text);
