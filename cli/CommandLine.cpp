@@ -118,6 +118,12 @@ std::string TCommandLine::Usage() {
            "       x19list --help | --version\n";
 }
 
+std::string TCommandLine::UsageMessage(const std::string& error) {
+    return "x19list: " + error +
+           "\nx19list: usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+           "x19list: x19list --help lists the areas\n";
+}
+
 std::string TCommandLine::Help() {
     std::string text = Usage();
     text += "\n"

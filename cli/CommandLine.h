@@ -33,6 +33,8 @@ public:
     // Row number 1..21, operation name in any case, or "all".
     static bool SelectArea(std::string_view area, TDecodeRun::TSelection& selected);
     static std::string Usage();
+    // What standard error gets for unusable arguments; each line begins with "x19list: ".
+    static std::string UsageMessage(const std::string& error);
     static std::string Help();
 
 private:

@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     TCommandLine commandLine;
     if (!commandLine.Parse(args))
-        return WriteAndExit(2, commandLine.Options(),
-                            "x19list: " + commandLine.Error() + "\n" + TCommandLine::Usage(),
+        return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
                             TCommandLine::UsageError);
     const TOptions& options = commandLine.Options();
     if (options.Help)

@@ -232,7 +232,8 @@ TEST_F(X19listTest, ReadOutsideTheWindowKeepsTheLinesBeforeIt) {
 TEST_F(X19listTest, EndedRunAfterAReportIsStillEnded) {
     std::string text = CompilerOutput::File(
         {{0x40000, {'A', 'B', 0x00}}, {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}});
-    text.insert(text.find(":00000001FE\r\n<SystemSoftware>"), ":0100000000\r\n"); // bad checksum after all data
+    text.insert(text.find(":00000001FE\r\n<SystemSoftware>"),
+                ":0100000000\r\n"); // bad checksum after all data
     const TProcessResult result = Run({WriteInput("both.x19", text), "UserTexte"});
     EXPECT_EQ(result.Status, 2);
     EXPECT_EQ(result.Err.rfind("THexFileData::AuswertungIntelHex()-Error\n", 0), 0u);
@@ -255,9 +256,10 @@ TEST_P(UsageTest, RefusesBeforeReadingAnything) {
     const TProcessResult result = Run(GetParam().Args);
     EXPECT_EQ(result.Status, 64);
     EXPECT_TRUE(result.Out.empty());
-    EXPECT_EQ(result.Err, "x19list: " + GetParam().Message +
-                              "\nusage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
-                              "       x19list --help | --version\n");
+    EXPECT_EQ(result.Err,
+              "x19list: " + GetParam().Message +
+                  "\nx19list: usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+                  "x19list: x19list --help lists the areas\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
