@@ -245,6 +245,26 @@ class FormMainTest : public QObject {
         QCOMPARE(Memo(*form), QString());
     }
 
+    void readOutsideTheWindowKeepsTheLinesListedBefore() {
+        // A user text without a terminator up to the end of the image window.
+        std::vector<std::uint8_t> bytes(0x40000, 'B');
+        bytes[0] = 'A';
+        bytes[1] = 0;
+        const QString path = Folder.filePath("endlos.x19");
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x40000, bytes)));
+        auto form = NewForm();
+        Child<QCheckBox>(*form, "CheckBoxDump")->setChecked(true);
+        Start(*form, "RadioButtonTexte41", path);
+        QCOMPARE(Shown.size(), std::size_t(2));
+        QCOMPARE(Shown[0].Caption, "THexFileData::GetPointer()-Error");
+        QVERIFY(Shown[0].Text.startsWith("* dwAddr > dwAddrEnd *"));
+        QCOMPARE(Shown[1].Text, "Exception E_ErrorStr");
+        const QString memo = Memo(*form);
+        QVERIFY(memo.contains("040000: 41 00 42 42 42 42 42 42\n"));
+        QVERIFY(memo.endsWith("\n040000: A"));
+        QVERIFY(!memo.contains("040002: B"));
+    }
+
     void noAreaSelectedEmptiesTheMemoSilently() {
         auto form = NewForm();
         Child<QPlainTextEdit>(*form, "Memo")->setPlainText("alt");

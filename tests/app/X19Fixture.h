@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,14 +24,19 @@ class TX19Fixture {
         return line + Hex(std::uint8_t(~sum)) + "\r\n";
     }
 
-    // The bytes from the image address on; the address lies at 0x20000 or above.
+    // The bytes from the image address on, with a segment record wherever a 64 KiB block begins.
     static QByteArray Section(std::uint32_t address, const std::vector<std::uint8_t>& bytes) {
         QByteArray text = "<UserSoftware>\r\n";
-        text += Record(2, 0, {std::uint8_t(address >> 12), 0});
+        std::uint32_t block = ~0u;
         for (std::size_t at = 0; at < bytes.size(); at += 16) {
+            const std::uint32_t here = address + std::uint32_t(at);
+            if (here >> 16 != block) {
+                block = here >> 16;
+                text += Record(2, 0, {std::uint8_t(block << 4), 0}); // segment block * 0x1000
+            }
+            const auto begin = bytes.begin() + std::ptrdiff_t(at);
             const auto end = bytes.begin() + std::ptrdiff_t(std::min(bytes.size(), at + 16));
-            text +=
-                Record(0, std::uint16_t((address & 0xFFFF) + at), {bytes.begin() + std::ptrdiff_t(at), end});
+            text += Record(0, std::uint16_t(here), {begin, end});
         }
         return text + Record(1, 0, {});
     }
