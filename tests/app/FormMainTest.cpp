@@ -323,16 +323,29 @@ class FormMainTest : public QObject {
         QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + "/neu.x19");
     }
 
+    void droppedFileFillsTheEdit_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("window") << "";
+        QTest::newRow("memo") << "Memo";
+        QTest::newRow("edit") << "EditX19";
+    }
     void droppedFileFillsTheEdit() {
+        QFETCH(QString, target);
         auto form = NewForm();
+        QWidget* widget = form.get();
+        if (target == "Memo")
+            widget = Child<QPlainTextEdit>(*form, "Memo")->viewport();
+        else if (!target.isEmpty())
+            widget = Child<QLineEdit>(*form, "EditX19");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile("/daten/abgelegt.x19")});
-        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &drop);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &drop);
         QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), "/daten/abgelegt.x19");
+        QCOMPARE(Memo(*form), QString());
     }
 
     void realBoxIsModalCriticalWithOneButton() {
