@@ -1,0 +1,157 @@
+// Builds the image from arbitrary bytes, once for section "UserSoftware" and
+// once from the top of the stream, compares each build with the literal
+// record-by-record reference, then runs every listing of the area table.
+
+#include "AreaTable.h"
+#include "Ausgabe.h"
+#include "FuzzCheck.h"
+#include "HexFileData.h"
+#include "Memo.h"
+#include "ReferenceBuilder.h"
+#include "ReportLog.h"
+#include "User.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t WindowStart = 0x00000;
+constexpr std::uint32_t WindowEnd = 0x7FFFF;
+// The listings read from here on; the bytes below decide nothing in them.
+constexpr std::uint32_t ListedStart = 0x20000;
+constexpr std::size_t RememberedImages = 1 << 16;
+
+struct TOutcome {
+    bool Found = false;
+    bool Result = false;
+    std::vector<TErrorReport::TShown> Reports;
+};
+
+TOutcome BuildImage(THexFileData& image, TMemoryStream& stream, const std::string& name, TReportLog& log) {
+    TOutcome outcome;
+    log.Clear();
+    try {
+        outcome.Result = image.Read(stream, name);
+        outcome.Found = true;
+    } catch (const E_ErrorStr& error) {
+        FUZZ_CHECK(log.Count() == 1);
+        FUZZ_CHECK(error.GetText() == log.Shown().front().Text);
+    }
+    outcome.Reports = log.Shown();
+    return outcome;
+}
+
+// Parser reports are shown through the seam; the reference names the others.
+std::vector<TReferenceBuilder::TExpectedReport> BuildReference(TReferenceBuilder& reference,
+                                                               TMemoryStream& stream, const std::string& name,
+                                                               TReportLog& log) {
+    log.Clear();
+    reference.Read(stream, name);
+    std::vector<TReferenceBuilder::TExpectedReport> expected;
+    for (const TErrorReport::TShown& shown : log.Shown())
+        expected.push_back({shown.Caption, TReportLog::Message(shown)});
+    for (const TReferenceBuilder::TExpectedReport& own : reference.OwnReports())
+        expected.push_back(own);
+    return expected;
+}
+
+void CompareReports(const std::vector<TErrorReport::TShown>& shown,
+                    const std::vector<TReferenceBuilder::TExpectedReport>& expected) {
+    FUZZ_CHECK(shown.size() <= 1);
+    FUZZ_CHECK(shown.size() == expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        FUZZ_CHECK(shown[i].Caption == expected[i].Caption);
+        FUZZ_CHECK(TReportLog::Message(shown[i]) == expected[i].Message);
+    }
+}
+
+FUZZ_NO_COVERAGE void CompareImages(THexFileData& image, const TReferenceBuilder& reference) {
+    const std::vector<std::uint8_t>& bytes = reference.Image();
+    for (std::uint32_t dwAddr = WindowStart; dwAddr <= WindowEnd; ++dwAddr)
+        if (image.GetByte(dwAddr) != bytes[dwAddr - WindowStart])
+            FuzzFail("image byte differs from the reference build", __FILE__, __LINE__);
+}
+
+void CheckBuild(THexFileData& image, TReferenceBuilder& reference, TMemoryStream& stream,
+                const std::string& name, TReportLog& log) {
+    const std::vector<TReferenceBuilder::TExpectedReport> expected =
+        BuildReference(reference, stream, name, log);
+    const TOutcome outcome = BuildImage(image, stream, name, log);
+    CompareReports(outcome.Reports, expected);
+    FUZZ_CHECK(outcome.Found == reference.Found());
+    FUZZ_CHECK(outcome.Found || !name.empty());
+    if (outcome.Found) {
+        FUZZ_CHECK(outcome.Result == reference.Result());
+        FUZZ_CHECK(outcome.Result == outcome.Reports.empty());
+        FUZZ_CHECK(outcome.Result || image.RecordPos() == reference.FailedLinePos());
+    }
+    FUZZ_CHECK(image.HasData());
+    CompareImages(image, reference);
+}
+
+// A listing ends normally without a report, or on a read past the window with exactly that report.
+void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, TReportLog& log) {
+    log.Clear();
+    try {
+        row.List(user, image, dump);
+        FUZZ_CHECK(log.Count() == 0);
+    } catch (const E_ErrorStr& error) {
+        FUZZ_CHECK(log.Count() == 1);
+        const TErrorReport::TShown& shown = log.Shown().front();
+        FUZZ_CHECK(shown.Caption == "THexFileData::GetPointer()-Error");
+        FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
+        FUZZ_CHECK(error.GetText() == shown.Text);
+    }
+}
+
+void ListEveryArea(THexFileData& image, TReportLog& log) {
+    TMemo memo;
+    std::size_t lines = 0;
+    memo.SetLineHandler([&lines](std::string_view) { ++lines; });
+    TAusgabe ausgabe(&memo);
+    TUser user(&ausgabe);
+    for (const TAreaRow& row : AreaTable) {
+        ListArea(row, false, user, image, log);
+        if (row.TakesDump())
+            ListArea(row, true, user, image, log);
+    }
+    FUZZ_CHECK(lines > 0);
+}
+
+// The listings depend on nothing but the image: an image that has been listed
+// lately is not listed again. The table is allocated once, so that the fuzzer's
+// leak check sees no allocation left over from an input.
+FUZZ_NO_COVERAGE bool IsNewImage(const TReferenceBuilder& reference) {
+    static std::vector<std::size_t> listed(RememberedImages);
+    const std::vector<std::uint8_t>& bytes = reference.Image();
+    const std::string_view relevant(reinterpret_cast<const char*>(bytes.data()) + (ListedStart - WindowStart),
+                                    bytes.size() - (ListedStart - WindowStart));
+    const std::size_t hash = std::hash<std::string_view>{}(relevant) | 1;
+    std::size_t& slot = listed[hash % RememberedImages];
+    const bool seen = slot == hash;
+    slot = hash;
+    return !seen;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TMemoryStream stream;
+    stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
+    // One reference for all inputs: its image is allocated once.
+    static TReferenceBuilder reference(WindowStart, WindowEnd);
+    reference.Clear();
+    TReportLog log;
+    THexFileData image(WindowStart, WindowEnd, 0);
+    for (const std::string name : {"UserSoftware", ""}) {
+        CheckBuild(image, reference, stream, name, log);
+        if (IsNewImage(reference))
+            ListEveryArea(image, log);
+    }
+    return 0;
+}
