@@ -8,22 +8,27 @@
 
 namespace {
 
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
-    bytes.clear();
-    bytes.reserve(sizeHint);
-    std::uint8_t chunk[65536];
+// Reads straight into the vector; the size hint saves any copy for a regular file.
+bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
+{
+    bytes.resize(sizeHint + 1);
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (got == 0)
-            return true;
+            break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
             bytes.clear();
             return false;
         }
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        used += static_cast<std::size_t>(got);
     }
+    bytes.resize(used);
+    return true;
 }
 
 } // namespace
@@ -44,7 +49,7 @@ bool TMemoryStream::LoadFromFile(const std::string& path) {
 
 bool TMemoryStream::LoadFromDescriptor(int fd) {
     Clear();
-    return ReadAll(fd, Bytes, 1 << 20);
+    return ReadAll(fd, Bytes, 1 << 16);
 }
 
 void TMemoryStream::Assign(std::string_view bytes) {
