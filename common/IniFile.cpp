@@ -54,6 +54,9 @@ bool TIniFile::Load() {
     std::error_code error;
     if (!std::filesystem::exists(FileName, error))
         return !error;
+    // A folder, a FIFO or a device is no profile: reading one could block or never end.
+    if (!std::filesystem::is_regular_file(FileName, error))
+        return false;
     std::ifstream stream(FileName, std::ios::binary);
     if (!stream)
         return false;

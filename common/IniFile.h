@@ -25,7 +25,7 @@ class TIniFile {
   public:
     explicit TIniFile(std::string fileName);
 
-    // False when the file exists but cannot be read; a missing file loads as empty.
+    // False when the file exists but cannot be read or is not a regular file; a missing file loads as empty.
     bool Load();
     bool Find(std::string_view section, std::string_view key, std::string& value) const;
     void Set(std::string_view section, std::string_view key, std::string_view value);
