@@ -7,7 +7,7 @@
 // Takes a fuzz input apart: single bytes and length-prefixed strings, and
 // empty values once the input is used up.
 class TFuzzInput {
-  public:
+public:
     TFuzzInput(const std::uint8_t* data, std::size_t size) : Data(data), Size(size) {}
 
     bool Empty() const { return Pos >= Size; }
@@ -32,7 +32,7 @@ class TFuzzInput {
 
     std::string TakeRest() { return TakeBytes(Size - Pos); }
 
-  private:
+private:
     const std::uint8_t* Data;
     std::size_t Size;
     std::size_t Pos = 0;

@@ -11,13 +11,13 @@
 //
 //   TProfileEditCheck::Check(before, after, "Mem", "EditX19", "C:\\a.x19");  // false: something else changed
 class TProfileEditCheck {
-  public:
+public:
     static bool Check(const std::string& before, const std::string& after, std::string_view section,
                       std::string_view key, std::string_view value);
     // The file's lines, each with its line end (the last one perhaps without).
     static std::vector<std::string> Lines(const std::string& text);
 
-  private:
+private:
     static bool IsReplacedValue(const std::string& oldLine, const std::string& newLine,
                                 std::string_view value);
     static bool IsAddedLine(const std::string& line, std::string_view section, std::string_view key,

@@ -16,7 +16,7 @@
 //   reference.Read(stream, "UserSoftware");
 //   reference.Image()[0x20000 - reference.AddrStart()];
 class TReferenceBuilder {
-  public:
+public:
     struct TExpectedReport {
         std::string Caption;
         std::string Message;
@@ -38,7 +38,7 @@ class TReferenceBuilder {
     const std::vector<std::uint8_t>& Image() const { return Bytes; }
     std::uint32_t AddrStart() const { return dwAddrStart; }
 
-  private:
+private:
     static bool ReadLine(TMemoryStream& stream, std::string& line);
     bool Build(TMemoryStream& stream);
     bool TakeLine(const std::string& line, bool& stop);

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     std::size_t count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
+        if (!std::filesystem::exists(path)) {
+            std::printf("%s: nothing to replay\n", path.string().c_str());
+            continue;
+        }
         if (!std::filesystem::is_directory(path)) {
             Replay(path);
             ++count;

@@ -9,7 +9,7 @@
 // Records every standard error report shown while it lives and checks that
 // each one carries a caption that the image can give.
 class TReportLog {
-  public:
+public:
     TReportLog();
 
     const std::vector<TErrorReport::TShown>& Shown() const { return Reports; }
@@ -20,7 +20,7 @@ class TReportLog {
     static std::string Message(const TErrorReport::TShown& shown);
     static bool IsKnownCaption(const std::string& caption);
 
-  private:
+private:
     void Record(const TErrorReport::TShown& shown);
 
     std::vector<TErrorReport::TShown> Reports;

@@ -1,0 +1,130 @@
+// x19list on each hostile file of the fault table and on paths that name no
+// regular file: its exit status, its first report and its peak memory.
+
+#include "ChildRun.h"
+#include "FaultCases.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long PeakLimitKiB = 32 * 1024;
+constexpr const char* NotFound = "THexFileData::Read()-Error";
+
+struct TListerRun {
+    int ExitStatus;
+    long PeakKiB;
+    std::string FirstErrorLine;
+};
+
+TListerRun ListFile(const TTempFolder& folder, const std::string& path,
+                    const std::vector<std::string>& options, const std::string& areas) {
+    std::vector<std::string> args{X19LIST};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(path);
+    args.push_back(areas);
+    const std::string err = folder.File("stderr").string();
+    const TChildRun run = TChildRun::Start(args, "/dev/null", err);
+    const std::string text = TTempFolder::Read(err);
+    return {run.ExitStatus, run.PeakKiB, text.substr(0, text.find('\n'))};
+}
+
+void Note(const std::string& name, const TListerRun& run) {
+    std::printf("x19list %-36s exit %d  peak %6ld KiB  %s\n", name.c_str(), run.ExitStatus, run.PeakKiB,
+                run.FirstErrorLine.c_str());
+    ::testing::Test::RecordProperty("PeakKiB", std::to_string(run.PeakKiB));
+}
+
+class ListerFault : public ::testing::TestWithParam<TFaultCase> {};
+
+TEST_P(ListerFault, EndsWithTheFirstReportOfTheFile) {
+    const TFaultCase& fault = GetParam();
+    TTempFolder folder;
+    const std::string path = folder.Write("input.x19", fault.Make());
+    const TListerRun run = ListFile(folder, path, {"--dump"}, fault.Areas);
+    Note(fault.Name, run);
+    EXPECT_EQ(run.ExitStatus, fault.ExitStatus);
+    EXPECT_EQ(run.FirstErrorLine, fault.Caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListerFault, ::testing::ValuesIn(FaultCases()),
+                         [](const ::testing::TestParamInfo<TFaultCase>& info) { return info.param.Name; });
+
+TEST(ListerMemory, WholeWindowWithDumpStaysUnder32MiB) {
+    TTempFolder folder;
+    const TFaultCase& whole = FaultCases().back();
+    ASSERT_EQ(whole.Name, "whole_window_in_16_byte_records");
+    const TListerRun run = ListFile(folder, folder.Write("window.x19", whole.Make()), {"--dump"}, "all");
+    Note("--dump whole window, all areas", run);
+    ASSERT_EQ(run.ExitStatus, 0);
+#ifdef SANITIZED_BUILD
+    GTEST_SKIP() << "peak memory is not measured under the sanitizers (" << run.PeakKiB << " KiB)";
+#else
+    if (run.PeakKiB < 0)
+        GTEST_SKIP() << "peak memory not measured: /usr/bin/time (Debian package time) is missing";
+    EXPECT_LT(run.PeakKiB, PeakLimitKiB);
+#endif
+}
+
+// Paths that name something other than a regular file read as an empty file.
+struct TPathCase {
+    std::string Name;
+    std::string (*Make)(const TTempFolder& folder);
+};
+
+std::string Folder(const TTempFolder& folder) {
+    return folder.Path().string();
+}
+
+std::string Fifo(const TTempFolder& folder) {
+    const std::string path = folder.File("fifo.x19").string();
+    return ::mkfifo(path.c_str(), 0644) == 0 ? path : "";
+}
+
+std::string DevZero(const TTempFolder&) {
+    return "/dev/zero";
+}
+
+std::string Missing(const TTempFolder& folder) {
+    return folder.File("missing.x19").string();
+}
+
+class ListerPath : public ::testing::TestWithParam<TPathCase> {};
+
+TEST_P(ListerPath, ReportsTheMissingSection) {
+    TTempFolder folder;
+    const std::string path = GetParam().Make(folder);
+    ASSERT_FALSE(path.empty());
+    const TListerRun run = ListFile(folder, path, {}, "all");
+    Note(GetParam().Name, run);
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.FirstErrorLine, NotFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListerPath,
+                         ::testing::Values(TPathCase{"folder", Folder}, TPathCase{"fifo", Fifo},
+                                           TPathCase{"dev_zero", DevZero}, TPathCase{"missing", Missing}),
+                         [](const ::testing::TestParamInfo<TPathCase>& info) { return info.param.Name; });
+
+TEST(ListerPath, UnreadableFileReportsTheMissingSection) {
+    if (::geteuid() == 0)
+        GTEST_SKIP()
+            << "root reads every file; run as an unprivileged user to test a file without read permission";
+    TTempFolder folder;
+    const std::string path = folder.Write("locked.x19", "<UserSoftware>\r\n:00000001FE\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    const TListerRun run = ListFile(folder, path, {}, "all");
+    Note("unreadable", run);
+    EXPECT_EQ(run.ExitStatus, 2);
+    EXPECT_EQ(run.FirstErrorLine, NotFound);
+}
+
+} // namespace

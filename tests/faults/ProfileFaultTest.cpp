@@ -1,0 +1,169 @@
+// Broken profile files and profile writes that fail: the user's other
+// settings must survive every one of them byte for byte.
+
+#include "FaultInputs.h"
+#include "Privatprofile.h"
+#include "ProfileEditCheck.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr const char* NewPath = "C:\\Daten\\neu\\geraet.x19";
+
+struct TProfileCase {
+    std::string Name;
+    std::string (*Make)();
+    std::string Read; // what "EditX19" of section "Mem" reads, "def" for the default
+};
+
+void PrintTo(const TProfileCase& profile, std::ostream* out) {
+    *out << profile.Name;
+}
+
+std::string BinaryGarbage() {
+    return TFaultInputs::RandomBytes(64 << 10, 1252);
+}
+
+std::string LongLines() {
+    return "[Mem]\r\nLang=" + std::string(10 << 20, 'x') + "\r\nEditX19=" + std::string(300, 'p') + "\r\n" +
+           std::string(1 << 20, 'y');
+}
+
+std::string Duplicates() {
+    return "[Mem]\nEditX19=erster\neditx19=zweiter\n[Andere]\nEditX19=x\n[MEM]\nEditX19=dritter\n";
+}
+
+std::string NulAndCarriageReturns() {
+    static constexpr char text[] = "[Mem]\r\n\0\0=\0\r\nEditX19=a\rb\r\n\r\r\n[\0]\nk=v";
+    return std::string(text, sizeof text - 1);
+}
+
+class ProfileContent : public ::testing::TestWithParam<TProfileCase> {};
+
+TEST_P(ProfileContent, ReadsAndWritesWithoutLosingOtherLines) {
+    TTempFolder folder;
+    const std::string before = GetParam().Make();
+    const std::string path = folder.Write("decoder.INI", before);
+    TPrivatProfile profile(path, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", "def"), GetParam().Read);
+    EXPECT_LE(profile.ReadString("Lang", "def").size(), 255u);
+
+    profile.WriteString("EditX19", NewPath);
+    EXPECT_EQ(profile.ReadString("EditX19", "def"), NewPath);
+    const std::string after = TTempFolder::Read(path);
+    EXPECT_TRUE(TProfileEditCheck::Check(before, after, "Mem", "EditX19", NewPath));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfileContent,
+                         ::testing::Values(TProfileCase{"binary_garbage", BinaryGarbage, "def"},
+                                           TProfileCase{"very_long_lines", LongLines, std::string(255, 'p')},
+                                           TProfileCase{"duplicate_sections_and_keys", Duplicates, "erster"},
+                                           TProfileCase{"NUL_bytes_and_lone_carriage_returns",
+                                                        NulAndCarriageReturns, "a\rb"}),
+                         [](const ::testing::TestParamInfo<TProfileCase>& info) { return info.param.Name; });
+
+// A write that cannot be done leaves the profile as it was and no temporary file behind.
+class ProfileWriteFailure : public ::testing::Test {
+protected:
+    TTempFolder Folder;
+    std::string Before =
+        "[Mem]\r\nEditX19=C:\\alt.x19\r\n[Andere]\r\nWert=1\r\n" + std::string(64 << 10, ';');
+    std::string Path = Folder.Write("decoder.INI", Before);
+
+    void ExpectUnchanged() {
+        EXPECT_EQ(TTempFolder::Read(Path), Before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1);
+        EXPECT_EQ(TPrivatProfile(Path, "Mem").ReadString("EditX19", "def"), "C:\\alt.x19");
+    }
+};
+
+TEST_F(ProfileWriteFailure, FullDiskKeepsTheOldFile) {
+    // A file size limit makes the write fail the way a full disk does (EFBIG instead of ENOSPC).
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16 << 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    ExpectUnchanged();
+}
+
+TEST_F(ProfileWriteFailure, ReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders; run as an unprivileged user for this case";
+    ASSERT_EQ(::chmod(Folder.Path().c_str(), 0555), 0);
+    TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
+    ::chmod(Folder.Path().c_str(), 0755);
+    ExpectUnchanged();
+}
+
+// Places where no profile can be written, and paths that name no regular file.
+struct TPlaceCase {
+    std::string Name;
+    std::string (*Make)(const TTempFolder& folder);
+};
+
+void PrintTo(const TPlaceCase& place, std::ostream* out) {
+    *out << place.Name;
+}
+
+std::string InProc(const TTempFolder&) {
+    return "/proc/disassembler-faults.INI";
+}
+
+std::string InMissingFolder(const TTempFolder& folder) {
+    return folder.File("fehlt/decoder.INI").string();
+}
+
+std::string AFolder(const TTempFolder& folder) {
+    return folder.Path().string();
+}
+
+std::string AFifo(const TTempFolder& folder) {
+    const std::string path = folder.File("decoder.INI").string();
+    return ::mkfifo(path.c_str(), 0644) == 0 ? path : "";
+}
+
+std::string DevZero(const TTempFolder&) {
+    return "/dev/zero";
+}
+
+class ProfilePlace : public ::testing::TestWithParam<TPlaceCase> {};
+
+TEST_P(ProfilePlace, ReadsTheDefaultAndWritesNothing) {
+    TTempFolder folder;
+    const std::string path = GetParam().Make(folder);
+    ASSERT_FALSE(path.empty());
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    };
+    const auto before = entries();
+    TPrivatProfile profile(path, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", "def"), "def");
+    profile.WriteString("EditX19", NewPath);
+    EXPECT_EQ(profile.ReadString("EditX19", "def"), "def");
+    EXPECT_EQ(entries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProfilePlace,
+                         ::testing::Values(TPlaceCase{"in_proc", InProc},
+                                           TPlaceCase{"in_missing_folder", InMissingFolder},
+                                           TPlaceCase{"folder", AFolder}, TPlaceCase{"fifo", AFifo},
+                                           TPlaceCase{"dev_zero", DevZero}),
+                         [](const ::testing::TestParamInfo<TPlaceCase>& info) { return info.param.Name; });
+
+} // namespace
