@@ -16,17 +16,10 @@ std::string Fixture(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct TLoaded {
-    bool Result;
-    std::vector<TErrorReport::TShown> Shown;
-};
-
-TLoaded Load(THexFileData& image, const std::string& name) {
-    TReportRecorder rec;
+TBuilt Load(THexFileData& image, const std::string& name) {
     TMemoryStream stream;
     EXPECT_TRUE(stream.LoadFromFile(std::string(FIXTURE_DIR) + "/" + name));
-    const bool result = image.Read(stream, "UserSoftware");
-    return {result, rec.Shown};
+    return ReadUserSoftware(image, stream);
 }
 
 // The image holds the payload at base and 0xFF everywhere else.
@@ -42,7 +35,7 @@ void ExpectPayloadAt(THexFileData& image, std::uint32_t base, std::size_t length
 
 TEST(Fixtures, ObjcopyIntelHexEqualsItsPayload) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TLoaded r = Load(image, "objcopy-20000.x19");
+    const TBuilt r = Load(image, "objcopy-20000.x19");
     EXPECT_TRUE(r.Result);
     EXPECT_TRUE(r.Shown.empty());
     ExpectPayloadAt(image, 0x20000, 600);
@@ -50,7 +43,7 @@ TEST(Fixtures, ObjcopyIntelHexEqualsItsPayload) {
 
 TEST(Fixtures, SrecCatS1EqualsItsPayload) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TLoaded r = Load(image, "srec-s1-1000.x19");
+    const TBuilt r = Load(image, "srec-s1-1000.x19");
     EXPECT_TRUE(r.Result);
     EXPECT_TRUE(r.Shown.empty());
     ExpectPayloadAt(image, 0x1000, 600);
@@ -58,7 +51,7 @@ TEST(Fixtures, SrecCatS1EqualsItsPayload) {
 
 TEST(Fixtures, StandardChecksumsAreRefusedAtTheFirstRecord) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TLoaded r = Load(image, "objcopy-standard-checksums.x19");
+    const TBuilt r = Load(image, "objcopy-standard-checksums.x19");
     EXPECT_FALSE(r.Result);
     ASSERT_EQ(r.Shown.size(), 1u);
     EXPECT_EQ(r.Shown[0].Text.substr(0, r.Shown[0].Text.find('\n')), "checksumme-error ':020000022000DC'!");
@@ -67,7 +60,7 @@ TEST(Fixtures, StandardChecksumsAreRefusedAtTheFirstRecord) {
 
 TEST(Fixtures, SrecCatCountRecordEndsTheBuildAfterTheData) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TLoaded r = Load(image, "srec-s1-with-s5.x19");
+    const TBuilt r = Load(image, "srec-s1-with-s5.x19");
     EXPECT_FALSE(r.Result);
     ASSERT_EQ(r.Shown.size(), 1u);
     EXPECT_EQ(r.Shown[0].Text.rfind("unknown Motorola-S not supported 'S5", 0), 0u);
@@ -77,7 +70,7 @@ TEST(Fixtures, SrecCatCountRecordEndsTheBuildAfterTheData) {
 // srec_cat's records run from 0x7FE00 past the window: all up to 0x7FFFF stored, the next refused.
 TEST(Fixtures, RecordsPastTheWindowStopAtTheFirstOutside) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TLoaded r = Load(image, "srec-7FE00.x19");
+    const TBuilt r = Load(image, "srec-7FE00.x19");
     EXPECT_FALSE(r.Result);
     ASSERT_EQ(r.Shown.size(), 1u);
     EXPECT_EQ(r.Shown[0].Caption, "THexFileData::MakePatchData()-Error");

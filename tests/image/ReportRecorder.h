@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorReport.h"
+#include "HexFileData.h"
 
 #include <string>
 #include <vector>
@@ -19,3 +20,15 @@ class TReportRecorder {
   private:
     TErrorReport::TScope Scope;
 };
+
+// The result of one Read of section "UserSoftware" and the reports it showed.
+struct TBuilt {
+    bool Result;
+    std::vector<TErrorReport::TShown> Shown;
+};
+
+inline TBuilt ReadUserSoftware(THexFileData& image, TMemoryStream& stream) {
+    TReportRecorder rec;
+    const bool result = image.Read(stream, "UserSoftware");
+    return {result, rec.Shown};
+}

@@ -111,17 +111,10 @@ TEST(SectionLookup, MissingSectionKeepsThePreviousImage) {
 
 // ---- the image builder ----
 
-struct TBuild {
-    bool Result;
-    std::vector<TErrorReport::TShown> Shown;
-};
-
-TBuild Build(THexFileData& image, const std::string& body) {
-    TReportRecorder rec;
+TBuilt Build(THexFileData& image, const std::string& body) {
     TMemoryStream stream;
     stream.Assign("<UserSoftware>\r\n" + body);
-    const bool result = image.Read(stream, "UserSoftware");
-    return {result, rec.Shown};
+    return ReadUserSoftware(image, stream);
 }
 
 struct TBuildCase {
@@ -138,7 +131,7 @@ class ImageBuilder : public testing::TestWithParam<TBuildCase> {};
 TEST_P(ImageBuilder, BuildsAndStopsAsTheRecordsSay) {
     const TBuildCase& c = GetParam();
     THexFileData image(0, 0x7FFFF, 0);
-    const TBuild b = Build(image, c.Body);
+    const TBuilt b = Build(image, c.Body);
     EXPECT_EQ(b.Result, c.Result);
     EXPECT_EQ(image.GetByte(c.Addr), c.Byte);
     if (c.Message.empty()) {
@@ -181,7 +174,7 @@ TEST(ImageBuilder, BoundsAtTheTopOfTheWindow) {
     THexFileData image(0, 0x7FFFF, 0);
     const std::string fits = ":10FFF000000102030405060708090A0B0C0D0E0F88";
     const std::string over = ":10FFF100000102030405060708090A0B0C0D0E0F87";
-    TBuild b = Build(image, ":0200000270008B\n" + fits + "\n");
+    TBuilt b = Build(image, ":0200000270008B\n" + fits + "\n");
     EXPECT_TRUE(b.Result);
     EXPECT_TRUE(b.Shown.empty());
     EXPECT_EQ(image.GetByte(0x7FFF0), 0x00);
@@ -198,7 +191,7 @@ TEST(ImageBuilder, BoundsAtTheTopOfTheWindow) {
 
 TEST(ImageBuilder, S1BoundsUseTheirOwnTexts) {
     THexFileData image(0, 0xFF, 0x1000);
-    TBuild b = Build(image, "S1050000AABB95\n");
+    TBuilt b = Build(image, "S1050000AABB95\n");
     EXPECT_FALSE(b.Result);
     ASSERT_EQ(b.Shown.size(), 1u);
     EXPECT_EQ(b.Shown[0].Text.substr(0, b.Shown[0].Text.find("\nTHexFileData::Name")),
@@ -215,7 +208,7 @@ TEST(ImageBuilder, S1BoundsUseTheirOwnTexts) {
 
 TEST(ImageBuilder, FailingRecordInTheMiddleKeepsWhatCameBefore) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TBuild b =
+    const TBuilt b =
         Build(image, ":020000022000DB\r\n:02000000AABB98\r\n:02000200CCDD99\r\n:02000400EEFF0C\r\n");
     EXPECT_FALSE(b.Result);
     ASSERT_EQ(b.Shown.size(), 1u);
@@ -238,7 +231,7 @@ TEST(ImageBuilder, RecordPositionNamesTheBadLine) {
 
 TEST(ImageBuilder, HugeLineWithoutLineFeedIsOneRefusedRecord) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TBuild b = Build(image, ":02000000AABB98\n:" + std::string(8 << 20, 'F'));
+    const TBuilt b = Build(image, ":02000000AABB98\n:" + std::string(8 << 20, 'F'));
     EXPECT_FALSE(b.Result);
     ASSERT_EQ(b.Shown.size(), 1u);
     EXPECT_EQ(b.Shown[0].Text.rfind("IntelHex-Record too short ':FFFF", 0), 0u);
@@ -247,7 +240,7 @@ TEST(ImageBuilder, HugeLineWithoutLineFeedIsOneRefusedRecord) {
 
 TEST(ImageBuilder, NulInsideARecordEndsItsText) {
     THexFileData image(0, 0x7FFFF, 0);
-    const TBuild b = Build(image, std::string(":02000000AABB98\n:020000\0"
+    const TBuilt b = Build(image, std::string(":02000000AABB98\n:020000\0"
                                               "00AABB98\n",
                                               26));
     EXPECT_FALSE(b.Result);
