@@ -5,11 +5,11 @@
 // The exception of the standard error report. Deliberately not derived from
 // std::exception: handlers that catch std::exception must not see it.
 class E_ErrorStr {
-  public:
+public:
     explicit E_ErrorStr(std::string text) : Text(std::move(text)) {}
 
     const std::string& GetText() const { return Text; }
 
-  private:
+private:
     std::string Text;
 };

@@ -39,9 +39,9 @@ void TErrorReport::Show(const TShown& shown) {
         WriteToStderr(shown);
 }
 
-std::string TErrorReport::Compose(const std::string& message, const std::string& name,
-                                  const std::string& info, const char* file, int line) {
-    std::string text = message;
+std::string TErrorReport::Compose(std::string message, const std::string& name, const std::string& info,
+                                  const char* file, int line) {
+    std::string text = std::move(message);
     text += "\nTHexFileData::Name: '";
     text += name;
     text += "'\nTHexFileData::Info: '";
@@ -54,9 +54,10 @@ std::string TErrorReport::Compose(const std::string& message, const std::string&
     return text;
 }
 
-void TErrorReport::Raise(const char* operation, const std::string& message, const std::string& name,
+void TErrorReport::Raise(const char* operation, std::string message, const std::string& name,
                          const std::string& info, const char* file, int line) {
-    TShown shown{std::string(operation) + "-Error", Compose(message, name, info, file, line), true};
+    TShown shown{std::string(operation) + "-Error", Compose(std::move(message), name, info, file, line),
+                 true};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));
 }

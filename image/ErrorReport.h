@@ -11,7 +11,7 @@
 // The window installs a modal message box, the command-line lister writes to
 // stderr, tests record every report. Without a handler, reports go to stderr.
 class TErrorReport {
-  public:
+public:
     struct TShown {
         std::string Caption;
         std::string Text;
@@ -21,23 +21,23 @@ class TErrorReport {
 
     // Installs a handler for the lifetime of the scope, then restores the previous one.
     class TScope {
-      public:
+    public:
         explicit TScope(THandler handler);
         ~TScope();
         TScope(const TScope&) = delete;
         TScope& operator=(const TScope&) = delete;
 
-      private:
+    private:
         THandler Previous;
     };
 
     static THandler SetHandler(THandler handler);
     static void Show(const TShown& shown);
 
-    static std::string Compose(const std::string& message, const std::string& name, const std::string& info,
+    static std::string Compose(std::string message, const std::string& name, const std::string& info,
                                const char* file, int line);
 
     // Shows the report captioned "<operation>-Error" and throws E_ErrorStr with its text.
-    [[noreturn]] static void Raise(const char* operation, const std::string& message, const std::string& name,
+    [[noreturn]] static void Raise(const char* operation, std::string message, const std::string& name,
                                    const std::string& info, const char* file, int line);
 };

@@ -43,9 +43,8 @@ THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint
 
 THexFileData::~THexFileData() = default;
 
-void THexFileData::Report(const char* operation, const std::string& message, const char* file,
-                          int line) const {
-    TErrorReport::Raise(operation, message, Name, Info, file, line);
+void THexFileData::Report(const char* operation, std::string message, const char* file, int line) const {
+    TErrorReport::Raise(operation, std::move(message), Name, Info, file, line);
 }
 
 std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {

@@ -21,7 +21,7 @@
 // raises E_ErrorStr. Record and bounds errors are caught inside the build;
 // a missing section and a read outside the window leave Read and GetByte.
 class THexFileData {
-  public:
+public:
     enum TIntelResult : std::uint8_t { IntelData = 0, IntelSegment = 1, IntelEnd = 2, IntelFailed = 3 };
 
     THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset);
@@ -62,7 +62,7 @@ class THexFileData {
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
 
-  private:
+private:
     bool TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegmentBase);
     static std::size_t LineEnd(const char* begin, std::size_t len, std::size_t rest);
     static const std::uint8_t* DecodePlainS1(const char* line, std::size_t len, std::uint8_t* raw,
@@ -71,8 +71,7 @@ class THexFileData {
                                                     std::uint32_t& dwAddr, std::uint32_t& dwCount);
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
-    [[noreturn]] void Report(const char* operation, const std::string& message, const char* file,
-                             int line) const;
+    [[noreturn]] void Report(const char* operation, std::string message, const char* file, int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,

@@ -9,8 +9,7 @@
 namespace {
 
 // Reads straight into the vector; the size hint saves any copy for a regular file.
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint)
-{
+bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
     bytes.resize(sizeHint + 1);
     std::size_t used = 0;
     for (;;) {

@@ -8,7 +8,7 @@
 
 // A whole file held in memory, read with a position like a file.
 class TMemoryStream {
-  public:
+public:
     // Loads a regular file; anything else (missing, unreadable, a folder, a FIFO,
     // a device) leaves the stream empty and gives false.
     bool LoadFromFile(const std::string& path);
@@ -24,7 +24,7 @@ class TMemoryStream {
     std::size_t Size() const { return Bytes.size(); }
     const std::uint8_t* Memory() const { return Bytes.data(); }
 
-  private:
+private:
     std::vector<std::uint8_t> Bytes;
     std::size_t Pos = 0;
 };

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
-std::string TailPattern() {
-    return "THexFileData::Name: ''\nTHexFileData::Info: ''\n\nFile: image/HexFileData.cpp\nLine: "
-           "[1-9][0-9]*\n$";
+// The report's tail after its message: Name, Info, empty line, File, Line.
+bool IsReportTail(const std::string& tail) {
+    const std::string fixed =
+        "THexFileData::Name: ''\nTHexFileData::Info: ''\n\nFile: image/HexFileData.cpp\nLine: ";
+    if (tail.compare(0, fixed.size(), fixed) != 0 || tail.size() < fixed.size() + 2 || tail.back() != '\n')
+        return false;
+    const std::string number = tail.substr(fixed.size(), tail.size() - fixed.size() - 1);
+    return number[0] != '0' && number.find_first_not_of("0123456789") == std::string::npos;
 }
 
 TEST(ImageBuffer, FreshImageIsErasedAcrossTheWholeWindow) {
@@ -33,8 +36,7 @@ TEST(ImageBuffer, ReadPastTheWindowShowsGetPointerReportAndRaises) {
             "* dwAddr > dwAddrEnd *\n\ndwAddr \t\t= 0x00080000\ndwAddrStart \t= 0x00000000\n"
             "dwAddrEnd \t= 0x0007FFFF\n\n";
         EXPECT_EQ(e.GetText().substr(0, head.size()), head);
-        EXPECT_TRUE(std::regex_search(e.GetText().substr(head.size()), std::regex("^" + TailPattern())))
-            << e.GetText();
+        EXPECT_TRUE(IsReportTail(e.GetText().substr(head.size()))) << e.GetText();
     }
 }
 
