@@ -98,8 +98,13 @@ TFormMain::~TFormMain() {
 void TFormMain::SetUpControls() {
     ChooseFormFont(*this);
     // Opaque group boxes hide the captions of the panels under them.
-    for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl})
+    // The frame runs through the middle of the caption, so the first control of a box sits below it.
+    for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl}) {
         box->setAutoFillBackground(true);
+        box->setStyleSheet("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px; }"
+                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                           " left: 7px; padding: 0 2px; background-color: palette(window); }");
+    }
     ui->Panel1->lower();
     ui->Panel2->lower();
     QFont memoFont("Courier New");
