@@ -6,7 +6,7 @@
 class CodePageTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void everyByteSurvivesTheRoundTrip() {
         std::string all;
         for (int byte = 0; byte < 256; ++byte)

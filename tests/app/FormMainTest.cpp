@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "ProjectVersion.h"
 #include "Unitmain.h"
 #include "X19Fixture.h"
@@ -26,7 +27,7 @@
 class FormMainTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     template <class T> T* Child(TFormMain& form, const char* name) {
         T* child = form.findChild<T*>(name);
         if (child == nullptr)
@@ -43,15 +44,11 @@ class FormMainTest : public QObject {
     }
 
     QTemporaryDir Folder;
-    std::vector<TMessageBox::TMessage> Shown;
-    TMessageBox::TRecorder Previous;
+    TMessageRecorder Boxes;
+    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
 
-  private slots:
-    void initTestCase() {
-        QVERIFY(Folder.isValid());
-        Previous = TMessageBox::SetRecorder([this](const TMessageBox::TMessage& m) { Shown.push_back(m); });
-    }
-    void cleanupTestCase() { TMessageBox::SetRecorder(Previous); }
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() {
         Shown.clear();
         Failures.clear();
@@ -370,7 +367,7 @@ class FormMainTest : public QObject {
         QVERIFY(Failures.isEmpty());
     }
 
-  private:
+private:
     QStringList Failures;
     void Expect(bool condition, const char* text) {
         if (!condition)

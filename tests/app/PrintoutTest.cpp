@@ -1,5 +1,6 @@
 #include "ListingPrinter.h"
 #include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "Unitmain.h"
 
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@
 class PrintoutTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     static QString Run(const QString& program, const QStringList& arguments) {
         QProcess process;
         process.start(program, arguments);
@@ -64,15 +65,11 @@ class PrintoutTest : public QObject {
     }
 
     QTemporaryDir Folder;
-    std::vector<TMessageBox::TMessage> Shown;
-    TMessageBox::TRecorder Previous;
+    TMessageRecorder Boxes;
+    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
 
-  private slots:
-    void initTestCase() {
-        QVERIFY(Folder.isValid());
-        Previous = TMessageBox::SetRecorder([this](const TMessageBox::TMessage& m) { Shown.push_back(m); });
-    }
-    void cleanupTestCase() { TMessageBox::SetRecorder(Previous); }
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() { Shown.clear(); }
 
     void memoLinesPrintBehindTwelveBlanks() {

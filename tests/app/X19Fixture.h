@@ -11,7 +11,7 @@
 // Compiler output files for the window tests: section "UserSoftware" with
 // Intel HEX records (one's complement checksums) that fill an area.
 class TX19Fixture {
-  public:
+public:
     static QByteArray Record(std::uint8_t type, std::uint16_t address,
                              const std::vector<std::uint8_t>& bytes) {
         unsigned sum = unsigned(bytes.size()) + (address >> 8) + (address & 0xFF) + type;
@@ -46,7 +46,7 @@ class TX19Fixture {
         return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
 
-  private:
+private:
     static QByteArray Hex(std::uint8_t byte) {
         return QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
     }
