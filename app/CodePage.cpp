@@ -1,28 +1,8 @@
 #include "CodePage.h"
 
-#include <array>
+#include "Cp1252.h"
 
 namespace {
-
-constexpr std::array<char16_t, 32> High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-constexpr char16_t FromByte(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : char16_t(byte);
-}
-
-char ToByte(char16_t unit) {
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return char(unit);
-    for (std::size_t i = 0; i < High.size(); ++i) {
-        if (High[i] == unit)
-            return char(0x80 + i);
-    }
-    return '?';
-}
 
 // Control Pictures block: U+2400 + c for C0 controls, U+2421 for DEL.
 constexpr char16_t Shown(unsigned char byte) {
@@ -30,7 +10,7 @@ constexpr char16_t Shown(unsigned char byte) {
         return char16_t(0x2400 + byte);
     if (byte == 0x7F)
         return char16_t(0x2421);
-    return FromByte(byte);
+    return TCp1252::ToUnicode(byte);
 }
 
 } // namespace
@@ -39,7 +19,7 @@ QString TCodePage::ToUnicode(std::string_view text) {
     QString out(qsizetype(text.size()), Qt::Uninitialized);
     QChar* dst = out.data();
     for (unsigned char byte : text)
-        *dst++ = QChar(FromByte(byte));
+        *dst++ = QChar(TCp1252::ToUnicode(byte));
     return out;
 }
 
@@ -50,7 +30,7 @@ std::string TCodePage::FromUnicode(const QString& text) {
         // A surrogate pair stands for one character outside Windows-1252.
         if (ch.isLowSurrogate())
             continue;
-        out += ch.isHighSurrogate() ? '?' : ToByte(ch.unicode());
+        out += ch.isHighSurrogate() ? '?' : TCp1252::FromUnicode(ch.unicode());
     }
     return out;
 }
