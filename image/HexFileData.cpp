@@ -186,23 +186,30 @@ bool THexFileData::TakeSRecord(const std::string& line, bool& stop) {
 
 void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount,
                                const std::uint8_t* buffer, const std::string& line) {
-    char window[48];
-    if (dwAddr < dwAddrStart || std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1)
-        std::snprintf(window, sizeof window, "Buffer[0x%04X-0x%04X]\n", static_cast<unsigned>(dwAddrStart),
-                      static_cast<unsigned>(dwAddrEnd));
     if (dwAddr < dwAddrStart) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Addr lower than Buffer-Start!\n" + (window + line));
-        HFD_REPORT(kPatch, "S1-Addr lower than Buffer-Start!\n" + (window + line));
+            HFD_REPORT(kPatch, "Hex-Addr lower than Buffer-Start!\n" + WindowText() + line);
+        HFD_REPORT(kPatch, "S1-Addr lower than Buffer-Start!\n" + WindowText() + line);
     }
-    // Summed in 64 bits: a record at the top of the address range must not wrap past the check.
-    if (std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1) {
+    if (!EndsInWindow(dwAddr, dwCount)) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + (window + line));
-        HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + (window + line));
+            HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + WindowText() + line);
+        HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + WindowText() + line);
     }
     if (dwCount > 0)
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
+}
+
+// Summed in 64 bits: a record at the top of the address range must not wrap past the check.
+bool THexFileData::EndsInWindow(std::uint32_t dwAddr, std::uint32_t dwCount) const {
+    return std::uint64_t{dwAddr} + dwCount <= std::uint64_t{dwAddrEnd} + 1;
+}
+
+std::string THexFileData::WindowText() const {
+    char window[48];
+    std::snprintf(window, sizeof window, "Buffer[0x%04X-0x%04X]\n", static_cast<unsigned>(dwAddrStart),
+                  static_cast<unsigned>(dwAddrEnd));
+    return window;
 }
 
 std::uint8_t THexFileData::HexByteSlow(const char* text) {
@@ -334,7 +341,7 @@ bool THexFileData::TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegm
         return false;
     if (intel)
         dwAddr += dwSegmentBase;
-    if (dwAddr < dwAddrStart || std::uint64_t{dwAddr} + dwCount > std::uint64_t{dwAddrEnd} + 1)
+    if (dwAddr < dwAddrStart || !EndsInWindow(dwAddr, dwCount))
         return false;
     std::memcpy(pData.get() + (dwAddr - dwAddrStart), data, dwCount);
     stream.Seek(pos + next);

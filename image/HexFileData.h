@@ -63,6 +63,8 @@ public:
     std::size_t RecordPos() const { return dwRecordPos; }
 
 private:
+    bool EndsInWindow(std::uint32_t dwAddr, std::uint32_t dwCount) const;
+    std::string WindowText() const;
     bool TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegmentBase);
     static std::size_t LineEnd(const char* begin, std::size_t len, std::size_t rest);
     static const std::uint8_t* DecodePlainS1(const char* line, std::size_t len, std::uint8_t* raw,
