@@ -12,6 +12,13 @@ void AppendHexField(std::string& line, std::uint32_t value, int digits) {
     LineFormat::AppendHex(line, value, digits);
 }
 
+// " Adresse-0007:" and the like: the entry's label and its number.
+void AppendEntryLabel(std::string& line, const char* label, std::uint32_t number) {
+    line += label;
+    LineFormat::AppendDec(line, number, 4);
+    line += ':';
+}
+
 } // namespace
 
 TUser::TUser(TAusgabe* ausgabe) : Ausgabe(ausgabe) {}
@@ -112,15 +119,11 @@ void TUser::BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, 
     LineFormat::AppendAddress(line, dwAddr);
     switch (kind) {
     case TBusTable::Adressen:
-        line += " Adresse-";
-        LineFormat::AppendDec(line, number, 4);
-        line += ':';
+        AppendEntryLabel(line, " Adresse-", number);
         AppendHexField(line, NextWord(data, dwAddr), 4);
         break;
     case TBusTable::Objekte: {
-        line += " Object-";
-        LineFormat::AppendDec(line, number, 4);
-        line += ':';
+        AppendEntryLabel(line, " Object-", number);
         const std::uint16_t field1 = NextWord(data, dwAddr);
         const std::uint8_t field2 = NextByte(data, dwAddr);
         const std::uint8_t field3 = NextByte(data, dwAddr);
@@ -132,9 +135,7 @@ void TUser::BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, 
         break;
     }
     case TBusTable::Verbindungen: {
-        line += " Pos-";
-        LineFormat::AppendDec(line, number, 4);
-        line += ':';
+        AppendEntryLabel(line, " Pos-", number);
         const std::uint16_t value1 = NextWord(data, dwAddr);
         const std::uint16_t value2 = NextWord(data, dwAddr);
         AppendHexField(line, value1, 4);
