@@ -6,6 +6,7 @@ namespace {
 
 constexpr char TextLegend[] = " ('\xAC' = <SPACE>)";
 constexpr char VisibleBlank = '\xAC';
+constexpr char UnwrittenMark[] = " (unwritten)";
 
 void AppendHexField(std::string& line, std::uint32_t value, int digits) {
     line += " 0x";
@@ -106,11 +107,21 @@ void TUser::BusTabelle(THexFileData& data, const TAreaBounds& area, TBusTable ki
     LineFormat::AppendAddress(line, area.First);
     line += " Anzahl: ";
     LineFormat::AppendDec(line, count, 1);
+    MarkUnwritten(data, area.First, dwAddr - 1, line);
     Ausgabe->Zeile(line);
     for (std::uint32_t number = 0; dwAddr < area.Last; ++number) {
+        const std::uint32_t dwEntry = dwAddr;
         BusEntry(data, dwAddr, kind, number, line);
+        MarkUnwritten(data, dwEntry, dwAddr - 1, line);
         Ausgabe->Zeile(line);
     }
+}
+
+// With the gaps option, an entry that covers a byte no record wrote says so.
+void TUser::MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+                          std::string& line) const {
+    if (Ausgabe->Options().Gaps && data.CountWritten(dwFirst, dwLast) != dwLast - dwFirst + 1)
+        line += UnwrittenMark;
 }
 
 void TUser::BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
@@ -179,6 +190,7 @@ void TUser::TextTabelle(THexFileData& data, std::string_view title, std::uint32_
     Ausgabe->Zeile(line);
     std::uint32_t dwAddr = dwFirst;
     while (dwAddr < dwLast) {
+        const std::uint32_t dwText = dwAddr;
         line.clear();
         LineFormat::AppendAddress(line, dwAddr);
         line += ": ";
@@ -186,7 +198,9 @@ void TUser::TextTabelle(THexFileData& data, std::string_view title, std::uint32_
         std::uint8_t byte;
         while ((byte = NextByte(data, dwAddr)) != 0x00 && byte != 0xFF)
             line += byte == 0x20 ? VisibleBlank : static_cast<char>(byte);
-        if (byte == 0x00 || line.size() > prefix)
+        if (byte == 0x00 || line.size() > prefix) {
+            MarkUnwritten(data, dwText, dwAddr - 1, line);
             Ausgabe->Zeile(line);
+        }
     }
 }

@@ -14,6 +14,9 @@
 //   TUser user(&ausgabe);
 //   user.ObjektTabelle(image, /*dump*/ true);
 //
+// With the gaps option of the TAusgabe (ListingOptions.h) a table entry that covers a byte
+// no record wrote gains " (unwritten)"; its value stays as read.
+//
 // All values are read little-endian through THexFileData::GetByte; a read
 // outside the image window raises E_ErrorStr and ends the listing.
 class TUser {
@@ -58,6 +61,8 @@ private:
     void BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
                   std::string& line);
     void TextTable(THexFileData& data, const TAreaBounds& area, bool dump);
+    void MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+                       std::string& line) const;
 
     TAusgabe* Ausgabe;
 };
