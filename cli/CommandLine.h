@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AddressRange.h"
 #include "DecodeRun.h"
+#include "ListingOptions.h"
 
 #include <string>
 #include <string_view>
@@ -13,13 +15,20 @@ struct TOptions {
     bool Help = false;
     bool Version = false;
     bool Dump = false;
+    bool Info = false;
+    bool Json = false;
+    TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
     TDecodeRun::TSelection Selected{};
+    std::vector<TAddressRange> Ranges; // in the order given, listed after the selected areas
 };
 
 // Reads the arguments of x19list:
-//   x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+//   x19list [--dump] [--chars] [--gaps] [--squeeze] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+//   x19list --info [--json] FILE
+//   x19list --json FILE TABLE [TABLE...]
+// An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
 public:
@@ -32,6 +41,8 @@ public:
 
     // Row number 1..21, operation name in any case, or "all".
     static bool SelectArea(std::string_view area, TDecodeRun::TSelection& selected);
+    // The rows that --json lists: the three bus tables and the three text tables.
+    static bool IsJsonTable(int row);
     static std::string Usage();
     // What standard error gets for unusable arguments; each line begins with "x19list: ".
     static std::string UsageMessage(const std::string& error);
@@ -40,6 +51,8 @@ public:
 private:
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
     bool Fail(std::string message);
+    bool TakeOperands(const std::vector<std::string_view>& operands);
+    bool CheckJson();
 
     TOptions Result;
     std::string Message;
