@@ -40,7 +40,8 @@ protected:
     void TearDown() override { fs::remove_all(Dir); }
 
     // Runs x19list; the example paths in its output become their file names.
-    TProcessResult Run(const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null") {
+    TProcessResult Run(const std::vector<std::string>& args,
+                       const std::string& stdinPath = TChildProcess::NullDevice) {
         TProcessResult result = RunProcess(X19LIST, args, Dir, stdinPath);
         for (std::string* text : {&result.Out, &result.Err}) {
             *text = ReplaceAll(*text, EXAMPLE_FILE, OldName);
@@ -136,8 +137,9 @@ TEST_F(X19listDiffTest, UnreadableFilesAreNamedAndTheOtherStillBuilt) {
     } cases[] = {
         {{"--diff", missing, EXAMPLE_FILE}, "x19list: " + missing + ": no such file\n"},
         {{"--diff", EXAMPLE_FILE, Dir.string()}, "x19list: " + Dir.string() + ": is a folder\n"},
-        {{"--diff", "/dev/null", Dir.string()},
-         "x19list: /dev/null: is not a regular file\nx19list: " + Dir.string() + ": is a folder\n"},
+        {{"--diff", TChildProcess::NullDevice, Dir.string()},
+         "x19list: " + std::string(TChildProcess::NullDevice) +
+             ": is not a regular file\nx19list: " + Dir.string() + ": is a folder\n"},
         {{"--diff", missing, noSection},
          "x19list: " + missing +
              ": no such file\nTHexFileData::Read()-Error\n"
