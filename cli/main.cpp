@@ -2,6 +2,7 @@
 #include "Lister.h"
 #include "OutputBuffer.h"
 #include "ProjectVersion.h"
+#include "StandardStreams.h"
 #include "TextEncoder.h"
 
 #include <string_view>
@@ -30,7 +31,9 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     TCommandLine commandLine;
-    if (!commandLine.Parse(args))
+    const bool parsed = commandLine.Parse(args);
+    TStandardStreams::Prepare(commandLine.Options().Encoding == TEncoding::Cp1252 ? 1252 : 65001);
+    if (!parsed)
         return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
                             TCommandLine::UsageError);
     const TOptions& options = commandLine.Options();
