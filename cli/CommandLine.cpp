@@ -75,6 +75,10 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         Result.Version = true;
     else if (arg == "--dump")
         Result.Dump = true;
+    else if (arg == "--diff")
+        Result.Diff = true;
+    else if (arg == "--stat")
+        Result.Stat = true;
     else if (arg == "--chars")
         Result.Listing.Chars = true;
     else if (arg == "--gaps")
@@ -119,6 +123,10 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
             return true;
         i += usedNext ? 1 : 0;
     }
+    if (Result.Diff)
+        return TakeDiffOperands(operands) && CheckDiff();
+    if (Result.Stat)
+        return Fail("--stat needs --diff");
     return TakeOperands(operands) && CheckJson();
 }
 
@@ -133,19 +141,7 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     }
     if (operands.size() < 2)
         return Fail("missing AREA");
-    for (std::size_t i = 1; i < operands.size(); ++i) {
-        const std::string_view area = operands[i];
-        if (TRangeArgument::LooksLikeRange(area)) {
-            TAddressRange range;
-            std::string reason;
-            if (!TRangeArgument::Parse(area, range, reason))
-                return Fail("bad range '" + std::string(area) + "': " + reason);
-            Result.Ranges.push_back(range);
-        } else if (!SelectArea(area, Result.Selected)) {
-            return Fail("unknown area '" + std::string(area) + "'");
-        }
-    }
-    return true;
+    return TakeAreas(operands, 1);
 }
 
 // JSON is written for the usage summary and for the six tables, as values, not as listing lines.
@@ -166,11 +162,51 @@ bool TCommandLine::CheckJson() {
     return true;
 }
 
+// The comparison lists areas in their default lines.
+bool TCommandLine::CheckDiff() {
+    if (Result.Info || Result.Json || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
+        return Fail("--diff does not take --info, --json, --chars, --gaps or --squeeze");
+    if (!Result.Ranges.empty())
+        return Fail("--diff compares areas, not ranges");
+    return true;
+}
+
+bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operands) {
+    if (operands.size() < 2)
+        return Fail(operands.empty() ? "--diff needs OLD and NEW" : "--diff needs NEW after OLD");
+    if (operands[0] == "-" && operands[1] == "-")
+        return Fail("--diff takes standard input for one file only");
+    Result.File = operands[0];
+    Result.NewFile = operands[1];
+    if (operands.size() == 2) {
+        Result.Selected.fill(true);
+        return true;
+    }
+    return TakeAreas(operands, 2);
+}
+
+bool TCommandLine::TakeAreas(const std::vector<std::string_view>& operands, std::size_t first) {
+    for (std::size_t i = first; i < operands.size(); ++i) {
+        const std::string_view area = operands[i];
+        if (TRangeArgument::LooksLikeRange(area)) {
+            TAddressRange range;
+            std::string reason;
+            if (!TRangeArgument::Parse(area, range, reason))
+                return Fail("bad range '" + std::string(area) + "': " + reason);
+            Result.Ranges.push_back(range);
+        } else if (!SelectArea(area, Result.Selected)) {
+            return Fail("unknown area '" + std::string(area) + "'");
+        }
+    }
+    return true;
+}
+
 std::string TCommandLine::Usage() {
     return "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
            "       x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...\n"
            "       x19list --info [--json] [--encoding=...] FILE\n"
            "       x19list --json FILE TABLE [TABLE...]\n"
+           "       x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]\n"
            "       x19list --help | --version\n";
 }
 
@@ -214,8 +250,13 @@ std::string TCommandLine::Help() {
             "                        x19list --json FILE AdressTabelle UserTexte\n"
             "  --encoding=utf8     listing and reports as UTF-8 (default)\n"
             "  --encoding=cp1252   listing and reports as the file's Windows-1252 bytes\n"
+            "  --diff              compare the listings of OLD and NEW (default: all areas):\n"
+            "                      unified hunks of the areas that differ, at the listing's\n"
+            "                      addresses; a changed byte counts even where the lines agree\n"
+            "  --stat              with --diff: lines and bytes changed, one line an area\n"
             "\n"
             "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
+            "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
             "\n"
             " #  AREA                title                               first  last    dump flag\n";
     for (const TAreaRow& row : AreaTable) {

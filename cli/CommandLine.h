@@ -15,11 +15,14 @@ struct TOptions {
     bool Help = false;
     bool Version = false;
     bool Dump = false;
+    bool Diff = false; // compare File (old) with NewFile
+    bool Stat = false; // with Diff: one line an area instead of the hunks
     bool Info = false;
     bool Json = false;
     TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
+    std::string NewFile;
     TDecodeRun::TSelection Selected{};
     std::vector<TAddressRange> Ranges; // in the order given, listed after the selected areas
 };
@@ -28,6 +31,7 @@ struct TOptions {
 //   x19list [--dump] [--chars] [--gaps] [--squeeze] [--encoding=utf8|cp1252] FILE AREA [AREA...]
 //   x19list --info [--json] FILE
 //   x19list --json FILE TABLE [TABLE...]
+//   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
 // An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
@@ -50,9 +54,12 @@ public:
 
 private:
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
+    bool TakeDiffOperands(const std::vector<std::string_view>& operands);
+    bool TakeAreas(const std::vector<std::string_view>& operands, std::size_t first);
     bool Fail(std::string message);
     bool TakeOperands(const std::vector<std::string_view>& operands);
     bool CheckJson();
+    bool CheckDiff();
 
     TOptions Result;
     std::string Message;

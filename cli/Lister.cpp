@@ -3,23 +3,17 @@
 #include "Ausgabe.h"
 #include "DecodeRun.h"
 #include "Memo.h"
+#include "RecordReport.h"
 #include "User.h"
 
 #include "AreaTable.h"
 #include "LineFormat.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
 namespace {
-
-// Reports about one line of the input file: x19list names that line.
-constexpr std::array<std::string_view, 5> RecordCaptions{
-    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
-    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
 
 constexpr const char* SectionName = "UserSoftware";
 
@@ -170,8 +164,7 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     Out.Flush(); // the listing so far comes before the report
     Err.AppendLine(shown.Caption);
     Err.AppendText(shown.Text);
-    const bool aboutRecord =
-        std::find(RecordCaptions.begin(), RecordCaptions.end(), shown.Caption) != RecordCaptions.end();
+    const bool aboutRecord = TRecordReport::IsAboutRecord(shown);
     if (aboutRecord)
         WriteRecordLine(shown.Text);
     if (Json)
@@ -180,9 +173,7 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
 }
 
 void TLister::WriteRecordLine(const std::string& text) {
-    std::string line = "x19list: " + Options.File + ":" + std::to_string(RecordLineNumber()) + ": ";
-    line.append(text, 0, text.find('\n'));
-    Err.AppendLine(line);
+    Err.AppendLine(TRecordReport::Line(Options.File, RecordLineNumber(), text));
 }
 
 void TLister::WriteMessage(const std::string& text) {
@@ -191,9 +182,5 @@ void TLister::WriteMessage(const std::string& text) {
 }
 
 std::size_t TLister::RecordLineNumber() const {
-    if (Stream == nullptr)
-        return 0;
-    const std::size_t end = std::min(FileData.RecordPos(), Stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(Stream->Memory());
-    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
+    return TRecordReport::LineNumber(Stream, FileData.RecordPos());
 }

@@ -7,15 +7,24 @@
 
 namespace {
 
-// The file that a write should replace: the target of a symbolic link, else the path itself.
+// The file that a write should replace: the end of a chain of symbolic links,
+// whether that file exists yet or not, else the path itself.
 std::string ResolveTarget(const std::string& path, bool& ok) {
+    constexpr int MaxLinks = 40; // as the kernel's limit for one lookup
+    std::filesystem::path target = path;
     std::error_code error;
-    ok = true;
-    if (!std::filesystem::is_symlink(path, error))
-        return path;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-    ok = !error;
-    return target.string();
+    for (int links = 0; links <= MaxLinks; ++links) {
+        if (!std::filesystem::is_symlink(target, error)) {
+            ok = true; // a missing file is written anew
+            return target.string();
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    ok = false;
+    return {};
 }
 
 } // namespace
