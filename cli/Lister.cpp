@@ -3,21 +3,11 @@
 #include "Ausgabe.h"
 #include "DecodeRun.h"
 #include "Memo.h"
+#include "RecordReport.h"
 #include "User.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 #include <exception>
-
-namespace {
-
-// Reports about one line of the input file: x19list names that line.
-constexpr std::array<std::string_view, 5> RecordCaptions{
-    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
-    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
-
-} // namespace
 
 TLister::TLister(const TOptions& options, int outFd, int errFd)
     : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder) {}
@@ -61,15 +51,13 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     Out.Flush(); // the listing so far comes before the report
     Err.AppendLine(shown.Caption);
     Err.AppendText(shown.Text);
-    if (std::find(RecordCaptions.begin(), RecordCaptions.end(), shown.Caption) != RecordCaptions.end())
+    if (TRecordReport::IsAboutRecord(shown))
         WriteRecordLine(shown.Text);
     Err.Flush();
 }
 
 void TLister::WriteRecordLine(const std::string& text) {
-    std::string line = "x19list: " + Options.File + ":" + std::to_string(RecordLineNumber()) + ": ";
-    line.append(text, 0, text.find('\n'));
-    Err.AppendLine(line);
+    Err.AppendLine(TRecordReport::Line(Options.File, RecordLineNumber(), text));
 }
 
 void TLister::WriteMessage(const std::string& text) {
@@ -78,9 +66,5 @@ void TLister::WriteMessage(const std::string& text) {
 }
 
 std::size_t TLister::RecordLineNumber() const {
-    if (Stream == nullptr)
-        return 0;
-    const std::size_t end = std::min(FileData.RecordPos(), Stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(Stream->Memory());
-    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
+    return TRecordReport::LineNumber(Stream, FileData.RecordPos());
 }

@@ -1,8 +1,9 @@
 #include "OutputBuffer.h"
 
+#include "StandardStreams.h"
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder, TWriteCall writeCall)
     : Fd(fd), WriteCall(writeCall), Encoder(encoder) {
@@ -41,5 +42,5 @@ bool TOutputBuffer::Flush() {
 }
 
 std::ptrdiff_t TOutputBuffer::SystemWrite(int fd, const void* data, std::size_t size) {
-    return ::write(fd, data, size);
+    return TStandardStreams::Write(fd, data, size);
 }

@@ -17,7 +17,7 @@ public:
 class TOutputBuffer {
 public:
     static constexpr std::size_t BlockSize = 64 * 1024;
-    // Writes up to size bytes as write(2) does; tests put other calls in its place.
+    // Writes up to size bytes as TStandardStreams::Write does; tests put other calls in its place.
     using TWriteCall = std::ptrdiff_t (*)(int fd, const void* data, std::size_t size);
 
     TOutputBuffer(int fd, const TTextEncoder& encoder, TWriteCall writeCall = &SystemWrite);

@@ -1,8 +1,7 @@
 #include "ProfileLocation.h"
 
 #include "Dateiname.h"
-
-#include <unistd.h>
+#include "FolderAccess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +23,7 @@ bool IsUsable(const std::string& profilePath) {
         return true;
     const fs::path parent = fs::path(profilePath).parent_path();
     const fs::path folder = parent.empty() ? fs::path(".") : parent;
-    return ::access(folder.c_str(), W_OK) == 0;
+    return TFolderAccess::IsWritable(folder.string());
 }
 
 } // namespace

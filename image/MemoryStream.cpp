@@ -1,26 +1,22 @@
 #include "MemoryStream.h"
 
-#include <cerrno>
+#include "InputFile.h"
+
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 // Reads straight into the vector; the size hint saves any copy for a regular file.
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
+bool ReadAll(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
     bytes.resize(sizeHint + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const std::ptrdiff_t got = file.Read(bytes.data() + used, bytes.size() - used);
         if (got == 0)
             break;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             bytes.clear();
             return false;
         }
@@ -34,21 +30,14 @@ bool ReadAll(int fd, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
 
 bool TMemoryStream::LoadFromFile(const std::string& path) {
     Clear();
-    // O_NONBLOCK: opening a FIFO without a writer must not hang; it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok)
-        ok = ReadAll(fd, Bytes, static_cast<std::size_t>(info.st_size));
-    ::close(fd);
-    return ok;
+    TInputFile file;
+    return file.OpenRegular(path) && ReadAll(file, Bytes, file.SizeHint());
 }
 
 bool TMemoryStream::LoadFromDescriptor(int fd) {
     Clear();
-    return ReadAll(fd, Bytes, 1 << 16);
+    TInputFile file;
+    return file.OpenDescriptor(fd) && ReadAll(file, Bytes, 1 << 16);
 }
 
 void TMemoryStream::Assign(std::string_view bytes) {

@@ -1,6 +1,7 @@
 // x19list on each hostile file of the fault table and on paths that name no
 // regular file: its exit status, its first report and its peak memory.
 
+#include "ChildProcess.h"
 #include "ChildRun.h"
 #include "FaultCases.h"
 #include "TempFolder.h"
@@ -32,7 +33,7 @@ TListerRun ListFile(const TTempFolder& folder, const std::string& path,
     args.push_back(path);
     args.push_back(areas);
     const std::string err = folder.File("stderr").string();
-    const TChildRun run = TChildRun::Start(args, "/dev/null", err);
+    const TChildRun run = TChildRun::Start(args, TChildProcess::NullDevice, err);
     const std::string text = TTempFolder::Read(err);
     return {run.ExitStatus, run.PeakKiB, text.substr(0, text.find('\n'))};
 }
