@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // The memory image of one section of a compiler output file.
 //
@@ -73,7 +74,7 @@ private:
                                                     std::uint32_t& dwAddr, std::uint32_t& dwCount);
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
-    [[noreturn]] void Report(const char* operation, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
