@@ -1,12 +1,11 @@
 #pragma once
 
 #include "DecodeRun.h"
+#include "TextEncoder.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class TEncoding { Utf8, Cp1252 };
 
 // What x19list was asked to do.
 struct TOptions {
