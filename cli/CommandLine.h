@@ -3,12 +3,11 @@
 #include "AddressRange.h"
 #include "DecodeRun.h"
 #include "ListingOptions.h"
+#include "TextEncoder.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class TEncoding { Utf8, Cp1252 };
 
 // What x19list was asked to do.
 struct TOptions {

@@ -1,19 +1,12 @@
 #include "RecordReport.h"
 
+#include "ReportCaption.h"
+
 #include <algorithm>
-#include <array>
-#include <string_view>
-
-namespace {
-
-constexpr std::array<std::string_view, 5> RecordCaptions{
-    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
-    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
-
-} // namespace
 
 bool TRecordReport::IsAboutRecord(const TErrorReport::TShown& shown) {
-    return std::find(RecordCaptions.begin(), RecordCaptions.end(), shown.Caption) != RecordCaptions.end();
+    const auto& captions = TReportCaption::AboutRecord;
+    return std::find(captions.begin(), captions.end(), shown.Caption) != captions.end();
 }
 
 std::size_t TRecordReport::LineNumber(const TMemoryStream* stream, std::size_t pos) {

@@ -1,6 +1,7 @@
 #include "HexFileData.h"
 
 #include "HexDigits.h"
+#include "ReportCaption.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,13 +14,13 @@
 
 namespace {
 
-constexpr const char* kGetPointer = "THexFileData::GetPointer()";
-constexpr const char* kRead = "THexFileData::Read()";
-constexpr const char* kHexByte = "THexFileData::HexByte()";
-constexpr const char* kHexWord = "THexFileData::HexWord()";
-constexpr const char* kS1 = "THexFileData::AuswertungS1()";
-constexpr const char* kIntel = "THexFileData::AuswertungIntelHex()";
-constexpr const char* kPatch = "THexFileData::MakePatchData()";
+constexpr std::string_view kGetPointer = TReportCaption::GetPointer;
+constexpr std::string_view kRead = TReportCaption::Read;
+constexpr std::string_view kHexByte = TReportCaption::HexByte;
+constexpr std::string_view kHexWord = TReportCaption::HexWord;
+constexpr std::string_view kS1 = TReportCaption::AuswertungS1;
+constexpr std::string_view kIntel = TReportCaption::AuswertungIntelHex;
+constexpr std::string_view kPatch = TReportCaption::MakePatchData;
 
 std::string Quoted(const char* prefix, const std::string& line) {
     return prefix + line + "'!";
@@ -46,8 +47,8 @@ THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint
 
 THexFileData::~THexFileData() = default;
 
-void THexFileData::Report(const char* operation, std::string message, const char* file, int line) const {
-    TErrorReport::Raise(operation, std::move(message), Name, Info, file, line);
+void THexFileData::Report(std::string_view caption, std::string message, const char* file, int line) const {
+    TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
 }
 
 std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The memory image of one section of a compiler output file.
@@ -93,7 +94,7 @@ private:
                                                     std::uint32_t& dwAddr, std::uint32_t& dwCount);
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
-    [[noreturn]] void Report(const char* operation, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
     void MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount);
