@@ -83,7 +83,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::FormMain>()), ProfileName(std::move(profileName)),
       ReportScope([this](const TErrorReport::TShown& shown) {
           ShowReport(
-              {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Text), shown.Foreground});
+              {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Whole()), shown.Foreground});
       }) {
     ui->setupUi(this);
     SetUpControls();

@@ -37,6 +37,10 @@ int TLister::Run() {
         else
             run.LoadFile(Options.File);
         Stream = run.MemoryStream();
+        if (Stream->TooLarge()) {
+            WriteRefusedInput();
+            return Ended;
+        }
         memo.Clear();
         run.ListSelectedArea(Options.Selected, Options.Dump);
     } catch (const E_ErrorStr&) {
@@ -56,20 +60,42 @@ int TLister::Run() {
     return ended ? Ended : AnyReport ? Reported : NoReport;
 }
 
+// Written in pieces: an over-long record line quoted by the report is never copied.
 void TLister::ShowReport(const TErrorReport::TShown& shown) {
     AnyReport = true;
     Out.Flush(); // the listing so far comes before the report
+    const std::string_view text = shown.Text;
     Err.AppendLine(shown.Caption);
-    Err.AppendText(shown.Text);
+    Err.AppendText(text.substr(0, shown.QuoteAt));
+    Err.AppendText(shown.Quote);
+    Err.AppendText(text.substr(shown.QuoteAt));
     if (std::find(RecordCaptions.begin(), RecordCaptions.end(), shown.Caption) != RecordCaptions.end())
-        WriteRecordLine(shown.Text);
+        WriteRecordLine(shown);
     Err.Flush();
 }
 
-void TLister::WriteRecordLine(const std::string& text) {
-    std::string line = "x19list: " + Options.File + ":" + std::to_string(RecordLineNumber()) + ": ";
-    line.append(text, 0, text.find('\n'));
-    Err.AppendLine(line);
+// The path as the file system holds it, then the report's first line as core text.
+void TLister::WriteRecordLine(const TErrorReport::TShown& shown) {
+    Err.AppendBytes("x19list: ");
+    Err.AppendBytes(Options.File);
+    Err.AppendBytes(":" + std::to_string(RecordLineNumber()) + ": ");
+    const std::string_view text = shown.Text;
+    const std::size_t end = text.find('\n');
+    if (shown.QuoteAt < end) {
+        Err.AppendText(text.substr(0, shown.QuoteAt));
+        Err.AppendText(shown.Quote);
+        Err.AppendText(text.substr(shown.QuoteAt, end - shown.QuoteAt));
+    } else {
+        Err.AppendText(text.substr(0, end));
+    }
+    Err.AppendBytes("\n");
+}
+
+void TLister::WriteRefusedInput() {
+    Err.AppendBytes("x19list: ");
+    Err.AppendBytes(Options.File == "-" ? "standard input" : Options.File);
+    WriteMessage(": larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
+                 " bytes), not a compiler output file; nothing listed\n");
 }
 
 void TLister::WriteMessage(const std::string& text) {

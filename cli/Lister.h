@@ -7,6 +7,7 @@
 #include "TextEncoder.h"
 
 #include <string>
+#include <string_view>
 
 // One run of x19list: load the file, list the selected areas to standard
 // output, every error report to standard error; gives the exit status.
@@ -25,7 +26,8 @@ public:
 
 private:
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteRecordLine(const std::string& text);
+    void WriteRecordLine(const TErrorReport::TShown& shown);
+    void WriteRefusedInput();
     void WriteMessage(const std::string& text);
     std::size_t RecordLineNumber() const;
 

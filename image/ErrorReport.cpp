@@ -9,7 +9,9 @@ namespace {
 void WriteToStderr(const TErrorReport::TShown& shown) {
     std::fwrite(shown.Caption.data(), 1, shown.Caption.size(), stderr);
     std::fputc('\n', stderr);
-    std::fwrite(shown.Text.data(), 1, shown.Text.size(), stderr);
+    std::fwrite(shown.Text.data(), 1, shown.QuoteAt, stderr);
+    std::fwrite(shown.Quote.data(), 1, shown.Quote.size(), stderr);
+    std::fwrite(shown.Text.data() + shown.QuoteAt, 1, shown.Text.size() - shown.QuoteAt, stderr);
     std::fflush(stderr);
 }
 
@@ -20,10 +22,19 @@ TErrorReport::THandler& CurrentHandler() {
 
 } // namespace
 
-TErrorReport::TScope::TScope(THandler handler) : Previous(SetHandler(std::move(handler))) {}
+std::string TErrorReport::TShown::Whole() const {
+    if (Quote.empty())
+        return Text;
+    std::string whole;
+    whole.reserve(Text.size() + Quote.size());
+    whole.append(Text, 0, QuoteAt).append(Quote).append(Text, QuoteAt);
+    return whole;
+}
+
+TErrorReport::TScope::TScope(THandler handler) : Outer(SetHandler(std::move(handler))) {}
 
 TErrorReport::TScope::~TScope() {
-    SetHandler(std::move(Previous));
+    SetHandler(std::move(Outer));
 }
 
 TErrorReport::THandler TErrorReport::SetHandler(THandler handler) {
@@ -33,8 +44,12 @@ TErrorReport::THandler TErrorReport::SetHandler(THandler handler) {
 }
 
 void TErrorReport::Show(const TShown& shown) {
-    if (CurrentHandler())
-        CurrentHandler()(shown);
+    ShowWith(CurrentHandler(), shown);
+}
+
+void TErrorReport::ShowWith(const THandler& handler, const TShown& shown) {
+    if (handler)
+        handler(shown);
     else
         WriteToStderr(shown);
 }
@@ -60,4 +75,20 @@ void TErrorReport::Raise(const char* operation, std::string message, const std::
                  true};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));
+}
+
+void TErrorReport::Raise(const char* operation, TQuote message, const std::string& name,
+                         const std::string& info, const char* file, int line) {
+    std::string head = std::move(message.Head);
+    const std::string_view quote = message.Line;
+    if (quote.size() <= QuoteCopyLimit) {
+        head.append(quote).append(message.Tail);
+        Raise(operation, std::move(head), name, info, file, line);
+    }
+    const std::size_t at = head.size();
+    head.append(message.Tail);
+    TShown shown{std::string(operation) + "-Error", Compose(std::move(head), name, info, file, line), true,
+                 quote, at};
+    Show(shown);
+    throw E_ErrorStr(std::move(shown.Text), quote, at);
 }

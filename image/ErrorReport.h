@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The standard error report of the image: compose the text, show it through
 // the seam that the front end installs, raise E_ErrorStr with the text.
@@ -12,11 +14,20 @@
 // stderr, tests record every report. Without a handler, reports go to stderr.
 class TErrorReport {
 public:
+    // The text of a report. An over-long record line that a report quotes is not copied into it:
+    // Text then lacks the line, and Quote (a view of the image's line buffer, valid until the
+    // image is built again) belongs at QuoteAt. Whole() puts the two together.
     struct TShown {
         std::string Caption;
         std::string Text;
         bool Foreground = true; // false only for the box of a foreign exception
+        std::string_view Quote{};
+        std::size_t QuoteAt = 0;
+
+        std::string Whole() const;
     };
+    // Lines longer than this are quoted by reference (no valid record line comes near it).
+    static constexpr std::size_t QuoteCopyLimit = 64 * 1024;
     using THandler = std::function<void(const TShown&)>;
 
     // Installs a handler for the lifetime of the scope, then restores the previous one.
@@ -24,20 +35,33 @@ public:
     public:
         explicit TScope(THandler handler);
         ~TScope();
+        // The handler that was current before this scope.
+        const THandler& Previous() const { return Outer; }
         TScope(const TScope&) = delete;
         TScope& operator=(const TScope&) = delete;
 
     private:
-        THandler Previous;
+        THandler Outer;
     };
 
     static THandler SetHandler(THandler handler);
     static void Show(const TShown& shown);
+    // Shows through the given handler, or on standard error when it is empty.
+    static void ShowWith(const THandler& handler, const TShown& shown);
 
     static std::string Compose(std::string message, const std::string& name, const std::string& info,
                                const char* file, int line);
 
     // Shows the report captioned "<operation>-Error" and throws E_ErrorStr with its text.
     [[noreturn]] static void Raise(const char* operation, std::string message, const std::string& name,
+                                   const std::string& info, const char* file, int line);
+    // A message that quotes a record line: Head + Line + Tail.
+    struct TQuote {
+        std::string Head;
+        std::string_view Line;
+        std::string_view Tail;
+    };
+    // The same for a quoting message; a line over QuoteCopyLimit is not copied.
+    [[noreturn]] static void Raise(const char* operation, TQuote message, const std::string& name,
                                    const std::string& info, const char* file, int line);
 };

@@ -19,8 +19,8 @@ constexpr const char* kS1 = "THexFileData::AuswertungS1()";
 constexpr const char* kIntel = "THexFileData::AuswertungIntelHex()";
 constexpr const char* kPatch = "THexFileData::MakePatchData()";
 
-std::string Quoted(const char* prefix, const std::string& line) {
-    return prefix + line + "'!";
+TErrorReport::TQuote Quoted(std::string head, std::string_view line, std::string_view tail = "'!") {
+    return {std::move(head), line, tail};
 }
 
 void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
@@ -125,7 +125,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     std::memset(pData.get(), 0xFF, cbBufferSize);
     stream.Seek(dwSectionPos);
 
-    std::string line;
+    std::string& line = RecordLine; // kept: a report may quote it by reference
     std::uint8_t buffer[256];
     std::uint32_t dwAddr = 0;
     std::uint32_t dwCount = 0;
@@ -188,13 +188,13 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
                                const std::uint8_t* buffer, const std::string& line) {
     if (dwAddr < dwAddrStart) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Addr lower than Buffer-Start!\n" + WindowText() + line);
-        HFD_REPORT(kPatch, "S1-Addr lower than Buffer-Start!\n" + WindowText() + line);
+            HFD_REPORT(kPatch, Quoted("Hex-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted("S1-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
     }
     if (!EndsInWindow(dwAddr, dwCount)) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + WindowText() + line);
-        HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + WindowText() + line);
+            HFD_REPORT(kPatch, Quoted("Hex-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted("S1-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
     }
     if (dwCount > 0)
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
@@ -386,4 +386,9 @@ const std::uint8_t* THexFileData::DecodePlainIntelData(const char* line, std::si
     dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
     dwCount = static_cast<std::uint32_t>(count);
     return raw + 4;
+}
+
+void THexFileData::Report(const char* operation, TErrorReport::TQuote message, const char* file,
+                          int line) const {
+    TErrorReport::Raise(operation, std::move(message), Name, Info, file, line);
 }

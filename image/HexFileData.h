@@ -58,6 +58,8 @@ public:
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
     std::uint32_t BufferSize() const { return cbBufferSize; }
     bool HasData() const { return pData != nullptr; }
+    // The image bytes, BufferSize() of them (null when the image has none).
+    const std::uint8_t* Data() const { return pData.get(); }
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
@@ -74,6 +76,8 @@ private:
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
     [[noreturn]] void Report(const char* operation, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(const char* operation, TErrorReport::TQuote message, const char* file,
+                             int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
@@ -87,4 +91,5 @@ private:
     std::uint32_t dwAddrStart;
     std::uint32_t dwAddrEnd;
     std::size_t dwRecordPos = 0;
+    std::string RecordLine; // the line being built; reports of over-long lines refer to it
 };
