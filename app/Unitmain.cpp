@@ -7,10 +7,12 @@
 #include "FileInfo.h"
 #include "HexFileData.h"
 #include "ListingPrinter.h"
+#include "MainMenu.h"
 #include "Privatprofile.h"
 #include "User.h"
 #include "ui_Unitmain.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -80,15 +84,23 @@ void ChooseFormFont(QWidget& form) {
 } // namespace
 
 TFormMain::TFormMain(std::string profileName, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::FormMain>()), ProfileName(std::move(profileName)),
-      ReportScope([this](const TErrorReport::TShown& shown) {
+    : QMainWindow(parent), ui(std::make_unique<Ui::FormMain>()), Client(new QWidget(this)),
+      ProfileName(std::move(profileName)), ReportScope([this](const TErrorReport::TShown& shown) {
           ShowReport(
               {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Whole()), shown.Foreground});
       }) {
-    ui->setupUi(this);
+    ui->setupUi(Client);
+    setCentralWidget(Client);
+    setAcceptDrops(true);
+    Client->installEventFilter(this);
     SetUpControls();
     ConnectHandlers();
+    BuildMenu();
     FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        resize(minimumSizeHint());
+        move(screen->availableGeometry().center() - rect().center());
+    }
 }
 
 TFormMain::~TFormMain() {
@@ -96,14 +108,15 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::SetUpControls() {
-    ChooseFormFont(*this);
+    ChooseFormFont(*Client);
     // Opaque group boxes hide the captions of the panels under them.
     // The frame runs through the middle of the caption, so the first control of a box sits below it.
     for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl}) {
         box->setAutoFillBackground(true);
-        box->setStyleSheet("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px; }"
-                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                           " left: 7px; padding: 0 2px; background-color: palette(window); }");
+        box->setStyleSheet(
+            "QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 7px; padding: 0 2px; background-color: palette(window); }");
     }
     ui->Panel1->lower();
     ui->Panel2->lower();
@@ -125,9 +138,6 @@ void TFormMain::SetUpControls() {
 
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
     PrinterDevice->setDocName(TListingPrinter::JobTitle);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 template <class THandler> void TFormMain::Guarded(THandler handler) {
@@ -152,6 +162,46 @@ void TFormMain::ConnectHandlers() {
     bind(ui->ButtonEnde, &TFormMain::Beenden);
     bind(ui->ButtonDruckerSetup, &TFormMain::DruckerSetup);
     bind(ui->ButtonDrucken, &TFormMain::ButtonDruckenClick);
+}
+
+void TFormMain::AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
+                             void (TFormMain::*handler)()) {
+    Menu->Add(menu, name, text, keys, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+}
+
+// Every entry of the menu bar, in the order shown.
+void TFormMain::BuildMenu() {
+    Menu = std::make_unique<TMainMenu>(*menuBar());
+    QMenu& datei = Menu->Datei();
+    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), QStringLiteral("Ö&ffnen…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ButtonX19Click);
+    datei.addSeparator();
+    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
+                 QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::ButtonDruckenClick);
+    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), QStringLiteral("Drucker ein&richten…"), {},
+                 &TFormMain::DruckerSetup);
+    datei.addSeparator();
+    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormMain::Beenden);
+
+    QMenu& hilfe = Menu->Hilfe();
+    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
+                 &TFormMain::ShowAbout);
+    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), QStringLiteral("Über &Qt…"), {},
+              [] { QApplication::aboutQt(); });
+}
+
+void TFormMain::ShowAbout() {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Disassembler"),
+                    QStringLiteral("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
+                                   "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
+                                   "Compiler-Ausgabedatei (.x19).</p>")
+                        .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("AboutBox"));
+    if (!QApplication::windowIcon().isNull())
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    RunDialog(box);
 }
 
 void TFormMain::FormCreate() {

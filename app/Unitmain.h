@@ -4,8 +4,8 @@
 #include "ErrorReport.h"
 #include "MessageBox.h"
 
+#include <QMainWindow>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -13,10 +13,13 @@
 
 class QDialog;
 class QFileDialog;
+class QKeySequence;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class TAusgabe;
 class TFileInfo;
+class TMainMenu;
 class THexFileData;
 class TPrivatProfile;
 class TUser;
@@ -26,11 +29,12 @@ class FormMain;
 }
 
 // The program's one window: the input file, the area table, the memo that
-// shows a run's listing, and printing it.
-class TFormMain : public QWidget {
+// shows a run's listing, and printing it. The form lies below the menu bar,
+// as the window's central widget.
+class TFormMain : public QMainWindow {
     Q_OBJECT
 
-  public:
+public:
     // Runs a modal dialog and gives its result; tests answer dialogs through it.
     using TDialogRunner = std::function<int(QDialog&)>;
 
@@ -52,15 +56,19 @@ class TFormMain : public QWidget {
     void DruckerSetup();
     void ButtonDruckenClick();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
+    void ShowAbout();
 
-  protected:
+protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void SetUpControls();
     void ConnectHandlers();
+    void BuildMenu();
+    void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
+                      void (TFormMain::*handler)());
     void ShowListing();
     TDecodeRun::TSelection SelectedRows() const;
     void ShowReport(const TMessageBox::TMessage& message);
@@ -69,6 +77,8 @@ class TFormMain : public QWidget {
     int RunDialog(QDialog& dialog);
 
     std::unique_ptr<Ui::FormMain> ui;
+    QWidget* Client;
+    std::unique_ptr<TMainMenu> Menu;
     std::string ProfileName;
     TDialogRunner DialogRunner;
     std::unique_ptr<QFileDialog> OpenDialogX19;

@@ -1,19 +1,72 @@
+#include "ProjectVersion.h"
 #include "Unitmain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <string_view>
 
 namespace {
 
-int RunWindow(QApplication& application) {
+void DescribeCommandLine(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("KD358vano Disassembler: listet das User-Software-Speicherabbild des KD358 "
+                       "aus seiner Compiler-Ausgabedatei."));
+    parser.addPositionalArgument(QStringLiteral("datei"),
+                                 QStringLiteral("Compiler-Ausgabedatei (.x19), die ins Eingabefeld kommt."),
+                                 QStringLiteral("[datei]"));
+}
+
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Disassembler"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DISASSEMBLER_VERSION));
+}
+
+// Wrong options end the program with status 64, as with x19list.
+QStringList InputFiles(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (parser.positionalArguments().size() > 1)
+        error = QStringLiteral("Nur eine Datei kann ins Eingabefeld kommen.");
+    if (!error.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("Disassembler: %1\nAufruf: Disassembler --help\n").arg(error)),
+                   stderr);
+        std::exit(64);
+    }
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    return parser.positionalArguments();
+}
+
+// --help and --version are answered on the terminal, also without a display.
+bool AsksForHelpOrVersion(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") // the rest are file names
+            return false;
+        for (const std::string_view option : {"-h", "-?", "--help", "--help-all", "-v", "--version"})
+            if (argument == option)
+                return true;
+    }
+    return false;
+}
+
+int RunWindow(QApplication& application, const QStringList& files) {
     TFormMain window;
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        window.SetInputPath(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (!files.isEmpty())
+        window.SetInputPath(QFileInfo(files.first()).absoluteFilePath());
     window.show();
     return application.exec();
 }
@@ -21,13 +74,19 @@ int RunWindow(QApplication& application) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        SetIdentity();
+        InputFiles(QCoreApplication::arguments());
+    }
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Disassembler");
-    QGuiApplication::setDesktopFileName("disassembler");
+    SetIdentity();
+    const QStringList files = InputFiles(QCoreApplication::arguments());
+    QGuiApplication::setDesktopFileName(QStringLiteral("disassembler"));
     try {
-        RunWindow(application);
+        RunWindow(application, files);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, "Disassembler", QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Disassembler"), QString::fromLocal8Bit(error.what()));
     }
     return 0;
 }

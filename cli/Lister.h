@@ -26,7 +26,6 @@ public:
 
 private:
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteRecordLine(const TErrorReport::TShown& shown);
     void WriteRefusedInput();
     void WriteMessage(const std::string& text);
     std::size_t RecordLineNumber() const;

@@ -1,8 +1,9 @@
 #include "OutputBuffer.h"
 
+#include "StandardStreams.h"
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder) : Fd(fd), Encoder(encoder) {
     Buffer.reserve(BlockSize + 4096);
@@ -36,7 +37,7 @@ void TOutputBuffer::FlushWhenFull() {
 bool TOutputBuffer::Flush() {
     std::size_t done = 0;
     while (ErrorNumber == 0 && done < Buffer.size()) {
-        const ssize_t n = ::write(Fd, Buffer.data() + done, Buffer.size() - done);
+        const std::ptrdiff_t n = TStandardStreams::Write(Fd, Buffer.data() + done, Buffer.size() - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EINTR)

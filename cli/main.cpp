@@ -1,7 +1,9 @@
 #include "CommandLine.h"
+#include "Differ.h"
 #include "Lister.h"
 #include "OutputBuffer.h"
 #include "ProjectVersion.h"
+#include "StandardStreams.h"
 #include "TextEncoder.h"
 
 #include <string_view>
@@ -34,7 +36,9 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     TCommandLine commandLine;
-    if (!commandLine.Parse(args))
+    const bool parsed = commandLine.Parse(args);
+    TStandardStreams::Prepare(commandLine.Options().Encoding == TEncoding::Cp1252 ? 1252 : 65001);
+    if (!parsed)
         return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
                             TCommandLine::UsageError, true);
     const TOptions& options = commandLine.Options();
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
         return WriteAndExit(1, options, TCommandLine::Help(), 0);
     if (options.Version)
         return WriteAndExit(1, options, "x19list " DISASSEMBLER_VERSION "\n", 0);
+    if (options.Diff)
+        return TDiffer(options, 1, 2).Run();
     TLister lister(options, 1, 2);
     return lister.Run();
 }

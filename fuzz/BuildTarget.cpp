@@ -28,20 +28,19 @@ constexpr std::array<TWindow, 4> Windows{
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Allocated once, so that the fuzzer's leak check sees nothing left over from an input.
+    // The references are allocated once, so that the fuzzer's leak check sees nothing left
+    // over from an input. Both images start blank for every input: a missing section leaves
+    // an image as it was.
     static std::array<std::unique_ptr<TReferenceBuilder>, Windows.size()> references;
-    static std::array<std::unique_ptr<THexFileData>, Windows.size()> images;
     const std::size_t w = size % Windows.size();
-    if (!references[w]) {
+    if (!references[w])
         references[w] = std::make_unique<TReferenceBuilder>(Windows[w].Start, Windows[w].End);
-        images[w] = std::make_unique<THexFileData>(Windows[w].Start, Windows[w].End, 0);
-    }
+    references[w]->Clear();
+    THexFileData image(Windows[w].Start, Windows[w].End, 0);
     TMemoryStream stream;
     stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
     TReportLog log;
-    for (const std::string name : {"UserSoftware", ""}) {
-        references[w]->Clear();
-        BuildCheck::CheckBuild(*images[w], *references[w], stream, name, log);
-    }
+    for (const std::string name : {"UserSoftware", ""})
+        BuildCheck::CheckBuild(image, *references[w], stream, name, log);
     return 0;
 }

@@ -12,6 +12,7 @@
 //
 // The window installs a modal message box, the command-line lister writes to
 // stderr, tests record every report. Without a handler, reports go to stderr.
+// The handler belongs to the thread that installed it.
 class TErrorReport {
 public:
     // The text of a report. An over-long record line that a report quotes is not copied into it:

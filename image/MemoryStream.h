@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class TInputFile;
+
 // A whole file held in memory, read with a position like a file.
 class TMemoryStream {
 public:
@@ -31,7 +33,7 @@ public:
     const std::uint8_t* Memory() const { return Bytes.data(); }
 
 private:
-    bool Load(int fd, bool regular, std::size_t rest);
+    bool Load(TInputFile& file);
 
     std::vector<std::uint8_t> Bytes;
     bool Oversized = false;

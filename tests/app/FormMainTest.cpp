@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #define EXPECT(condition) Expect((condition), #condition)
@@ -113,11 +115,92 @@ private slots:
     void memoTakesTheRoomWhenTheWindowGrows() {
         auto form = NewForm();
         form->show();
-        form->resize(1000, 700);
+        const int bar = form->menuBar()->height();
+        form->resize(1000, 700 + bar);
         QTRY_COMPARE(Child<QPlainTextEdit>(*form, "Memo")->geometry(), QRect(176, 56, 824, 625));
         QCOMPARE(Child<QStatusBar>(*form, "StatusBar1")->geometry(), QRect(0, 681, 1000, 19));
         QCOMPARE(Child<QGroupBox>(*form, "GroupBoxAuswahl")->geometry(), QRect(8, 155, 161, 386));
-        QCOMPARE(form->minimumSize(), QSize(800, 600));
+        QCOMPARE(form->minimumSizeHint(), QSize(800, 600 + bar));
+    }
+
+    void menuBarLiesAboveTheForm() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const int bar = form->menuBar()->height();
+        QVERIFY(bar > 0);
+        QCOMPARE(form->menuBar()->geometry(), QRect(0, 0, form->width(), bar));
+        QCOMPARE(Child<QWidget>(*form, "FormMain")->geometry(), QRect(0, bar, 800, 600));
+        QCOMPARE(form->size(), QSize(800, 600 + bar));
+        QStringList titles;
+        for (QAction* action : form->menuBar()->actions())
+            if (action->isVisible())
+                titles << action->text();
+        QCOMPARE(titles, (QStringList{"&Datei", "&Hilfe"}));
+    }
+
+    void menuEntriesDoWhatTheButtonsDo_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("open") << "ActionOeffnen" << QKeySequence("Ctrl+O") << "ButtonX19"
+                              << "QFileDialog;open";
+        QTest::newRow("print") << "ActionDrucken" << QKeySequence("Ctrl+P") << "ButtonDrucken"
+                               << "Kein Drucker verfügbar.";
+        QTest::newRow("printer setup") << "ActionDruckerSetup" << QKeySequence() << "ButtonDruckerSetup"
+                                       << "QPrintDialog;open";
+        QTest::newRow("quit") << "ActionBeenden" << QKeySequence("Ctrl+Q") << "ButtonEnde"
+                              << "closed";
+    }
+    void menuEntriesDoWhatTheButtonsDo() {
+        QFETCH(QString, action);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, button);
+        QFETCH(QString, outcome);
+        // What a button or an entry did: the dialog it ran, a box it showed, or the window closing.
+        const auto run = [&](const std::function<void(TFormMain&)>& press) {
+            auto form = NewForm();
+            form->show();
+            form->activateWindow();
+            QString seen = QTest::qWaitForWindowActive(form.get()) ? "" : "inactive;";
+            form->SetDialogRunner([&](QDialog& dialog) {
+                seen += QString::fromLatin1(dialog.metaObject()->className()) + ";";
+                return int(QDialog::Rejected);
+            });
+            Shown.clear();
+            press(*form);
+            for (const auto& box : Shown)
+                seen += box.Text + ";";
+            seen += form->isVisible() ? "open" : "closed";
+            return seen;
+        };
+        const auto form = NewForm();
+        const QAction* entry = form->findChild<QAction*>(action);
+        QVERIFY(entry != nullptr);
+        QCOMPARE(entry->shortcut(), keys);
+        const QString byButton = run([&](TFormMain& form) {
+            QTest::mouseClick(Child<QPushButton>(form, qPrintable(button)), Qt::LeftButton);
+        });
+        const QString byMenu = run([&](TFormMain& form) { form.findChild<QAction*>(action)->trigger(); });
+        QVERIFY2(byButton.startsWith(outcome), qPrintable(byButton));
+        QCOMPARE(byMenu, byButton);
+        if (!keys.isEmpty()) {
+            const QString byKeys = run([&](TFormMain& form) { QTest::keySequence(&form, keys); });
+            QCOMPARE(byKeys, byButton);
+        }
+    }
+
+    void aboutBoxNamesTheVersion() {
+        auto form = NewForm();
+        QString text;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            text = dynamic_cast<QMessageBox&>(dialog).text();
+            return int(QDialog::Accepted);
+        });
+        form->findChild<QAction*>("ActionUeber")->trigger();
+        QVERIFY(text.contains("Version " DISASSEMBLER_VERSION));
+        QVERIFY(text.contains("KD358vano Disassembler"));
     }
 
     void areaButtonsFollowTheAreaTable() {

@@ -45,7 +45,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(Dir); }
 
-    TProcessResult Run(const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null") {
+    TProcessResult Run(const std::vector<std::string>& args,
+                       const std::string& stdinPath = TChildProcess::NullDevice) {
         return RunProcess(X19LIST, args, Dir, stdinPath);
     }
 

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ProfileTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
         Folder = fs::temp_directory_path() / ("common-profile-" + std::to_string(getpid()) + "-" +
@@ -231,6 +231,35 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
     EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=neu\r\n");
     EXPECT_EQ(fs::status(Path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A link whose target does not exist yet stays a link: the write creates its
+// target, also through a chain of links and relative targets.
+TEST_F(ProfileTest, DanglingLinkKeepsPointingAtItsNewTarget) {
+    fs::create_directories(Folder / "ziel");
+    fs::create_symlink("ziel/profil.INI", Folder / "mitte.INI");
+    const fs::path link = Folder / "verweis.INI";
+    fs::create_symlink("mitte.INI", link);
+    TPrivatProfile profile(link.string(), "Mem");
+    profile.WriteString("EditX19", "neu");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(Folder / "mitte.INI"));
+    EXPECT_EQ(fs::read_symlink(link), "mitte.INI");
+    std::ifstream stream(Folder / "ziel" / "profil.INI", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stream), {}), "[Mem]\r\nEditX19=neu\r\n");
+    EXPECT_EQ(profile.ReadString("EditX19", ""), "neu");
+}
+
+TEST_F(ProfileTest, LinkIntoAMissingFolderOrInACircleChangesNothing) {
+    fs::create_symlink("fehlt/profil.INI", Folder / "verweis.INI");
+    TPrivatProfile((Folder / "verweis.INI").string(), "Mem").WriteString("EditX19", "neu");
+    EXPECT_EQ(fs::read_symlink(Folder / "verweis.INI"), "fehlt/profil.INI");
+    fs::create_symlink("b.INI", Folder / "a.INI");
+    fs::create_symlink("a.INI", Folder / "b.INI");
+    TPrivatProfile((Folder / "a.INI").string(), "Mem").WriteString("EditX19", "neu");
+    EXPECT_TRUE(fs::is_symlink(Folder / "a.INI"));
+    EXPECT_TRUE(fs::is_symlink(Folder / "b.INI"));
+    EXPECT_EQ(FilesInFolder(), 3u);
 }
 
 } // namespace

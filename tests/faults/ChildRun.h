@@ -10,9 +10,10 @@
 //   run.ExitStatus;   // -1 when it did not exit normally
 //   run.PeakKiB;      // -1 when it could not be measured
 //
-// The peak comes from /usr/bin/time, which starts the program from a small
-// process of its own: a child forked from this (large) test process would
-// count the pages it shared with it before its exec.
+// On POSIX the peak comes from /usr/bin/time, which starts the program from a
+// small process of its own: a child forked from this (large) test process
+// would count the pages it shared with it before its exec. On Windows the
+// system tells the child's peak working set.
 struct TChildRun {
     int ExitStatus = -1;
     long PeakKiB = -1;

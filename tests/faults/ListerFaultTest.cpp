@@ -1,6 +1,7 @@
 // x19list on each hostile file of the fault table and on paths that name no
 // regular file: its exit status, its first report and its peak memory.
 
+#include "ChildProcess.h"
 #include "ChildRun.h"
 #include "FaultCases.h"
 #include "TempFolder.h"
@@ -29,13 +30,13 @@ struct TListerRun {
 // path "-" reads standard input from inFile (see TChildRun::Start).
 TListerRun ListFile(const TTempFolder& folder, const std::string& path,
                     const std::vector<std::string>& options, const std::string& areas,
-                    const std::string& inFile = "/dev/null") {
+                    const std::string& inFile = TChildProcess::NullDevice) {
     std::vector<std::string> args{X19LIST};
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(path);
     args.push_back(areas);
     const std::string err = folder.File("stderr").string();
-    const TChildRun run = TChildRun::Start(args, "/dev/null", err, inFile);
+    const TChildRun run = TChildRun::Start(args, TChildProcess::NullDevice, err, inFile);
     const std::string text = TTempFolder::Read(err);
     return {run.ExitStatus, run.PeakKiB, text.substr(0, text.find('\n'))};
 }

@@ -1,0 +1,9 @@
+#include "StandardStreams.h"
+
+#include <unistd.h>
+
+void TStandardStreams::Prepare(unsigned) {}
+
+std::ptrdiff_t TStandardStreams::Write(int fd, const void* data, std::size_t count) {
+    return ::write(fd, data, count);
+}
