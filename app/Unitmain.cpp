@@ -2,6 +2,7 @@
 
 #include "Ausgabe.h"
 #include "CodePage.h"
+#include "CompareWindow.h"
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
 #include "FileInfo.h"
@@ -184,11 +185,25 @@ void TFormMain::BuildMenu() {
     AddMenuEntry(datei, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
                  QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormMain::Beenden);
 
+    AddMenuEntry(Menu->Ansicht(), QStringLiteral("ActionVergleichen"),
+                 QStringLiteral("Dateien &vergleichen…"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                 &TFormMain::ShowCompareWindow);
+
     QMenu& hilfe = Menu->Hilfe();
     AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
                  &TFormMain::ShowAbout);
     Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), QStringLiteral("Über &Qt…"), {},
               [] { QApplication::aboutQt(); });
+}
+
+void TFormMain::ShowCompareWindow() {
+    if (!CompareWindow)
+        CompareWindow = std::make_unique<TCompareWindow>(*PrinterDevice, this);
+    CompareWindow->SetOldPath(ui->EditX19->text());
+    CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
+    CompareWindow->show();
+    CompareWindow->raise();
+    CompareWindow->activateWindow();
 }
 
 void TFormMain::ShowAbout() {

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QPrinter;
 class TAusgabe;
+class TCompareWindow;
 class TFileInfo;
 class TMainMenu;
 class THexFileData;
@@ -57,6 +58,9 @@ public:
     void ButtonDruckenClick();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
+    // The compare window, the main window's file against a second one.
+    void ShowCompareWindow();
+    TCompareWindow* CompareView() const { return CompareWindow.get(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -93,4 +97,6 @@ private:
     std::unique_ptr<TUser> User;
     // Holds the memory stream of the latest Start.
     std::unique_ptr<TDecodeRun> DecodeRun;
+    // Made on first use; released before the printer it prints on.
+    std::unique_ptr<TCompareWindow> CompareWindow;
 };

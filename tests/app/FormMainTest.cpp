@@ -136,7 +136,7 @@ private slots:
         for (QAction* action : form->menuBar()->actions())
             if (action->isVisible())
                 titles << action->text();
-        QCOMPARE(titles, (QStringList{"&Datei", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Datei", "&Ansicht", "&Hilfe"}));
     }
 
     void menuEntriesDoWhatTheButtonsDo_data() {
