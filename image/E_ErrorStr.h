@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,15 @@
 class E_ErrorStr {
 public:
     explicit E_ErrorStr(std::string text) : Text(std::move(text)) {}
-    E_ErrorStr(std::string text, std::string_view quote, std::size_t quoteAt)
-        : Text(std::move(text)), Quote(quote), QuoteAt(quoteAt) {}
+    E_ErrorStr(std::string text, std::string_view quote, std::size_t quoteAt,
+               std::shared_ptr<const std::string> quoteOwner)
+        : Text(std::move(text)), Quote(quote), QuoteAt(quoteAt), QuoteOwner(std::move(quoteOwner)) {}
 
     const std::string& GetText() const {
         if (!Quote.empty()) {
             Text.insert(QuoteAt, Quote);
             Quote = {};
+            QuoteOwner.reset();
         }
         return Text;
     }
@@ -26,4 +29,5 @@ private:
     mutable std::string Text;
     mutable std::string_view Quote;
     std::size_t QuoteAt = 0;
+    mutable std::shared_ptr<const std::string> QuoteOwner;
 };

@@ -89,8 +89,19 @@ void TErrorReport::Raise(const char* operation, TQuote message, const std::strin
     }
     const std::size_t at = head.size();
     head.append(message.Tail);
-    TShown shown{std::string(operation) + "-Error", Compose(std::move(head), name, info, file, line), true,
-                 quote, at};
+    // Without an owner (a line of the caller's), the report keeps a copy of its own.
+    std::shared_ptr<const std::string> owner = std::move(message.Owner);
+    std::string_view view = quote;
+    if (!owner) {
+        owner = std::make_shared<const std::string>(quote);
+        view = *owner;
+    }
+    TShown shown{std::string(operation) + "-Error",
+                 Compose(std::move(head), name, info, file, line),
+                 true,
+                 view,
+                 at,
+                 owner};
     Show(shown);
-    throw E_ErrorStr(std::move(shown.Text), quote, at);
+    throw E_ErrorStr(std::move(shown.Text), view, at, std::move(owner));
 }

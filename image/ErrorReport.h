@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,14 +17,15 @@
 class TErrorReport {
 public:
     // The text of a report. An over-long record line that a report quotes is not copied into it:
-    // Text then lacks the line, and Quote (a view of the image's line buffer, valid until the
-    // image is built again) belongs at QuoteAt. Whole() puts the two together.
+    // Text then lacks the line, and Quote (a view of the line, kept alive by QuoteOwner for as
+    // long as any copy of the report lives) belongs at QuoteAt. Whole() puts the two together.
     struct TShown {
         std::string Caption;
         std::string Text;
         bool Foreground = true; // false only for the box of a foreign exception
         std::string_view Quote{};
         std::size_t QuoteAt = 0;
+        std::shared_ptr<const std::string> QuoteOwner{};
 
         std::string Whole() const;
     };
@@ -56,11 +58,12 @@ public:
     // Shows the report captioned "<operation>-Error" and throws E_ErrorStr with its text.
     [[noreturn]] static void Raise(const char* operation, std::string message, const std::string& name,
                                    const std::string& info, const char* file, int line);
-    // A message that quotes a record line: Head + Line + Tail.
+    // A message that quotes a record line: Head + Line + Tail. Owner, when set, holds Line.
     struct TQuote {
         std::string Head;
         std::string_view Line;
         std::string_view Tail;
+        std::shared_ptr<const std::string> Owner{};
     };
     // The same for a quoting message; a line over QuoteCopyLimit is not copied.
     [[noreturn]] static void Raise(const char* operation, TQuote message, const std::string& name,

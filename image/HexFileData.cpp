@@ -125,7 +125,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     std::memset(pData.get(), 0xFF, cbBufferSize);
     stream.Seek(dwSectionPos);
 
-    std::string& line = RecordLine; // kept: a report may quote it by reference
+    std::string& line = FreshRecordLine(); // kept: a report may quote it by reference
     std::uint8_t buffer[256];
     std::uint32_t dwAddr = 0;
     std::uint32_t dwCount = 0;
@@ -388,7 +388,19 @@ const std::uint8_t* THexFileData::DecodePlainIntelData(const char* line, std::si
     return raw + 4;
 }
 
+// A quote from the line being built shares that line with the report instead of copying it.
 void THexFileData::Report(const char* operation, TErrorReport::TQuote message, const char* file,
                           int line) const {
+    const std::string* built = RecordLine.get();
+    if (built != nullptr && message.Line.data() >= built->data() &&
+        message.Line.data() + message.Line.size() <= built->data() + built->size())
+        message.Owner = RecordLine;
     TErrorReport::Raise(operation, std::move(message), Name, Info, file, line);
+}
+
+// A line that a report still holds is left to it; the build reads into a line of its own.
+std::string& THexFileData::FreshRecordLine() {
+    if (!RecordLine || RecordLine.use_count() > 1)
+        RecordLine = std::make_shared<std::string>();
+    return *RecordLine;
 }

@@ -79,6 +79,7 @@ private:
     [[noreturn]] void Report(const char* operation, TErrorReport::TQuote message, const char* file,
                              int line) const;
     bool BuildImage(TMemoryStream& stream);
+    std::string& FreshRecordLine();
     bool TakeSRecord(const std::string& line, bool& stop);
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
                      const std::string& line);
@@ -91,5 +92,5 @@ private:
     std::uint32_t dwAddrStart;
     std::uint32_t dwAddrEnd;
     std::size_t dwRecordPos = 0;
-    std::string RecordLine; // the line being built; reports of over-long lines refer to it
+    std::shared_ptr<std::string> RecordLine; // the line being built; reports of over-long lines share it
 };

@@ -241,6 +241,20 @@ TEST(ImageBuilder, HugeLineWithoutLineFeedIsOneRefusedRecord) {
     EXPECT_EQ(image.GetByte(0), 0xAA);
 }
 
+// A report that refers to its over-long line keeps it: the image's next build and its end change nothing.
+TEST(ImageBuilder, QuotedLongLineOutlivesTheImage) {
+    std::vector<TErrorReport::TShown> shown;
+    {
+        THexFileData image(0, 0x7FFFF, 0);
+        shown = Build(image, ":" + std::string(100000, 'E')).Shown;
+        EXPECT_EQ(Build(image, ":" + std::string(100000, 'D')).Shown.size(), 1u);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].Quote.empty());
+    EXPECT_EQ(shown[0].Whole().rfind("IntelHex-Record too short ':" + std::string(100000, 'E') + "'!\n", 0),
+              0u);
+}
+
 TEST(ImageBuilder, NulInsideARecordEndsItsText) {
     THexFileData image(0, 0x7FFFF, 0);
     const TBuilt b = Build(image, std::string(":02000000AABB98\n:020000\0"
