@@ -2,19 +2,6 @@
 
 #include "Cp1252.h"
 
-namespace {
-
-// Control Pictures block: U+2400 + c for C0 controls, U+2421 for DEL.
-constexpr char16_t Shown(unsigned char byte) {
-    if (byte < 0x20 && byte != '\t')
-        return char16_t(0x2400 + byte);
-    if (byte == 0x7F)
-        return char16_t(0x2421);
-    return TCp1252::ToUnicode(byte);
-}
-
-} // namespace
-
 QString TCodePage::ToUnicode(std::string_view text) {
     QString out(qsizetype(text.size()), Qt::Uninitialized);
     QChar* dst = out.data();
@@ -37,7 +24,7 @@ std::string TCodePage::FromUnicode(const QString& text) {
 
 void TCodePage::AppendShown(QString& out, std::string_view line) {
     for (unsigned char byte : line)
-        out += QChar(Shown(byte));
+        out += QChar(TCp1252::ToShown(byte));
 }
 
 QString TCodePage::ListingText(const std::vector<std::string>& lines) {

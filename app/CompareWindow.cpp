@@ -267,7 +267,8 @@ void TCompareWindow::ShowTrouble() {
         for (const TCompareRun::TReport& report : Shown.Reports)
             if (report.Side == side)
                 text += path + QStringLiteral(":\n") + TCodePage::ToUnicode(report.Shown.Caption) +
-                        QStringLiteral("\n") + TCodePage::ToUnicode(report.Shown.Text) + QStringLiteral("\n");
+                        QStringLiteral("\n") + TCodePage::ToUnicode(report.Shown.Whole()) +
+                        QStringLiteral("\n");
     }
     if (!text.isEmpty())
         TMessageBox::ShowError(this, {QStringLiteral("Vergleich"), text.trimmed(), true});

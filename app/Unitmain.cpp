@@ -88,7 +88,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::FormMain>()), Client(new QWidget(this)),
       ProfileName(std::move(profileName)), ReportScope([this](const TErrorReport::TShown& shown) {
           ShowReport(
-              {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Text), shown.Foreground});
+              {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Whole()), shown.Foreground});
       }) {
     ui->setupUi(Client);
     setCentralWidget(Client);

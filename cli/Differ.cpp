@@ -48,12 +48,16 @@ int TDiffer::Run() {
 
 bool TDiffer::Load(TComparison::TSide side) {
     const std::string& name = Name(side);
-    if (name == "-")
-        return Streams[side].LoadFromDescriptor(0);
-    if (Streams[side].LoadFromFile(name))
-        return true;
-    const std::string problem = TInputCheck::Problem(name);
-    WriteMessage("x19list: " + name + ": " + (problem.empty() ? "cannot be read" : problem) + "\n");
+    const bool loaded = name == "-" ? Streams[side].LoadFromDescriptor(0) : Streams[side].LoadFromFile(name);
+    if (loaded || (name == "-" && !Streams[side].TooLarge()))
+        return loaded;
+    const std::string problem = Streams[side].TooLarge()
+                                    ? "larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
+                                          " bytes), not a compiler output file"
+                                    : TInputCheck::Problem(name);
+    Err.AppendBytes("x19list: ");
+    Err.AppendBytes(name == "-" ? "standard input" : name);
+    WriteMessage(": " + (problem.empty() ? "cannot be read" : problem) + "\n");
     return false;
 }
 
@@ -85,14 +89,13 @@ bool TDiffer::Compare() {
 void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
     const TComparison::TSide side = Comparison.Building();
     Out.Flush();
-    Err.AppendLine(shown.Caption);
-    Err.AppendText(shown.Text);
+    TRecordReport::Write(Err, shown);
     if (TRecordReport::IsAboutRecord(shown))
-        Err.AppendLine(TRecordReport::Line(
-            Name(side), TRecordReport::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
-            shown.Text));
+        TRecordReport::WriteLine(
+            Err, Name(side), TRecordReport::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
+            shown);
     else
-        Err.AppendLine(TRecordReport::FileLine(Name(side), shown.Text));
+        TRecordReport::WriteFileLine(Err, Name(side), shown);
     Err.Flush();
 }
 

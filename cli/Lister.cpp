@@ -61,6 +61,10 @@ int TLister::Run() {
         else
             run.LoadFile(Options.File);
         Stream = run.MemoryStream();
+        if (Stream->TooLarge()) {
+            WriteRefusedInput();
+            return Ended;
+        }
         memo.Clear();
         ended = !List(run);
     } catch (const E_ErrorStr&) {
@@ -162,18 +166,20 @@ void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
 void TLister::ShowReport(const TErrorReport::TShown& shown) {
     AnyReport = true;
     Out.Flush(); // the listing so far comes before the report
-    Err.AppendLine(shown.Caption);
-    Err.AppendText(shown.Text);
+    TRecordReport::Write(Err, shown);
     const bool aboutRecord = TRecordReport::IsAboutRecord(shown);
     if (aboutRecord)
-        WriteRecordLine(shown.Text);
+        TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
     if (Json)
-        Json->AddReport(shown.Caption, shown.Text, aboutRecord ? RecordLineNumber() : 0);
+        Json->AddReport(shown.Caption, shown.Whole(), aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
 }
 
-void TLister::WriteRecordLine(const std::string& text) {
-    Err.AppendLine(TRecordReport::Line(Options.File, RecordLineNumber(), text));
+void TLister::WriteRefusedInput() {
+    Err.AppendBytes("x19list: ");
+    Err.AppendBytes(Options.File == "-" ? "standard input" : Options.File);
+    WriteMessage(": larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
+                 " bytes), not a compiler output file; nothing listed\n");
 }
 
 void TLister::WriteMessage(const std::string& text) {

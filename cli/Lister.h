@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 // One run of x19list: load the file, list the selected areas and ranges (or the usage
 // summary, or the JSON document) to standard output, every error report to standard
@@ -34,7 +35,7 @@ private:
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteRecordLine(const std::string& text);
+    void WriteRefusedInput();
     void WriteMessage(const std::string& text);
     std::size_t RecordLineNumber() const;
 

@@ -11,13 +11,22 @@ TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder, TWriteCall wri
 }
 
 void TOutputBuffer::AppendLine(std::string_view text) {
-    Encoder.Append(Buffer, text);
+    Encoder.AppendLine(Buffer, text);
     Buffer += '\n';
     FlushWhenFull();
 }
 
 void TOutputBuffer::AppendText(std::string_view text) {
-    Encoder.Append(Buffer, text);
+    // In pieces, so that an over-long report never stands whole in the buffer.
+    constexpr std::size_t Piece = BlockSize;
+    for (std::size_t at = 0; at < text.size(); at += Piece) {
+        Encoder.AppendText(Buffer, text.substr(at, Piece));
+        FlushWhenFull();
+    }
+}
+
+void TOutputBuffer::AppendBytes(std::string_view bytes) {
+    Buffer += bytes;
     FlushWhenFull();
 }
 

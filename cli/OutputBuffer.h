@@ -26,6 +26,8 @@ public:
     void AppendLine(std::string_view text);
     // Appends the text as it is (for texts that end in their own line feed).
     void AppendText(std::string_view text);
+    // Appends bytes that are not core text, unconverted: a path as the file system holds it.
+    void AppendBytes(std::string_view bytes);
     // Writes everything gathered; false (and no exception) when the descriptor refused it.
     bool Flush();
     bool Failed() const { return ErrorNumber != 0; }

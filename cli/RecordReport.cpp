@@ -17,12 +17,36 @@ std::size_t TRecordReport::LineNumber(const TMemoryStream* stream, std::size_t p
     return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
 }
 
-std::string TRecordReport::Line(const std::string& file, std::size_t line, const std::string& text) {
-    return FileLine(file + ":" + std::to_string(line), text);
+void TRecordReport::Write(TOutputBuffer& err, const TErrorReport::TShown& shown) {
+    const std::string_view text = shown.Text;
+    err.AppendLine(shown.Caption);
+    err.AppendText(text.substr(0, shown.QuoteAt));
+    err.AppendText(shown.Quote);
+    err.AppendText(text.substr(shown.QuoteAt));
 }
 
-std::string TRecordReport::FileLine(const std::string& file, const std::string& text) {
-    std::string out = "x19list: " + file + ": ";
-    out.append(text, 0, text.find('\n'));
-    return out;
+void TRecordReport::WriteLine(TOutputBuffer& err, const std::string& file, std::size_t line,
+                              const TErrorReport::TShown& shown) {
+    WriteFileLine(err, file + ":" + std::to_string(line), shown);
+}
+
+void TRecordReport::WriteFileLine(TOutputBuffer& err, const std::string& file,
+                                  const TErrorReport::TShown& shown) {
+    err.AppendBytes("x19list: ");
+    err.AppendBytes(file);
+    err.AppendBytes(": ");
+    WriteFirstLine(err, shown);
+    err.AppendBytes("\n");
+}
+
+void TRecordReport::WriteFirstLine(TOutputBuffer& err, const TErrorReport::TShown& shown) {
+    const std::string_view text = shown.Text;
+    const std::size_t end = text.find('\n');
+    if (shown.QuoteAt < end) {
+        err.AppendText(text.substr(0, shown.QuoteAt));
+        err.AppendText(shown.Quote);
+        err.AppendText(text.substr(shown.QuoteAt, end - shown.QuoteAt));
+    } else {
+        err.AppendText(text.substr(0, end));
+    }
 }

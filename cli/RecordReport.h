@@ -2,19 +2,29 @@
 
 #include "ErrorReport.h"
 #include "MemoryStream.h"
+#include "OutputBuffer.h"
 
 #include <cstddef>
 #include <string>
 
-// Reports about one line of the input file, which x19list names by its line:
+// Writes reports of the image to standard error, and names the input line a
+// report is about:
 //   x19list: FILE:12: checksumme-error ':10...'!
+// Everything is written in pieces: an over-long record line that a report
+// quotes is never copied. Paths are the file system's bytes, unconverted.
 class TRecordReport {
 public:
     static bool IsAboutRecord(const TErrorReport::TShown& shown);
     // The 1-based line of the stream that holds position `pos`; 0 without a stream.
     static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
+    // The caption and the whole text.
+    static void Write(TOutputBuffer& err, const TErrorReport::TShown& shown);
     // "x19list: FILE:LINE: " and the first line of the report's text.
-    static std::string Line(const std::string& file, std::size_t line, const std::string& text);
-    // "x19list: FILE: " and the first line of the text.
-    static std::string FileLine(const std::string& file, const std::string& text);
+    static void WriteLine(TOutputBuffer& err, const std::string& file, std::size_t line,
+                          const TErrorReport::TShown& shown);
+    // "x19list: FILE: " and the first line of the report's text.
+    static void WriteFileLine(TOutputBuffer& err, const std::string& file, const TErrorReport::TShown& shown);
+
+private:
+    static void WriteFirstLine(TOutputBuffer& err, const TErrorReport::TShown& shown);
 };

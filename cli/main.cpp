@@ -14,10 +14,14 @@
 
 namespace {
 
-int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status) {
+// raw: the text holds the user's own arguments, which are written back as they came.
+int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status, bool raw = false) {
     const TTextEncoder encoder(options.Encoding);
     TOutputBuffer out(fd, encoder);
-    out.AppendText(text);
+    if (raw)
+        out.AppendBytes(text);
+    else
+        out.AppendText(text);
     return out.Flush() || fd != 1 ? status : TLister::Ended;
 }
 
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     TStandardStreams::Prepare(bytes ? 1252 : 65001); // JSON is UTF-8 whatever the encoding
     if (!parsed)
         return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
-                            TCommandLine::UsageError);
+                            TCommandLine::UsageError, true);
     const TOptions& options = commandLine.Options();
     if (options.Help)
         return WriteAndExit(1, options, TCommandLine::Help(), 0);

@@ -6,11 +6,21 @@
 
 // The Windows-1252 code page: its mapping to UTF-16 and its case folding.
 class TCp1252 {
-  public:
+public:
     static constexpr char16_t ToUnicode(unsigned char c) {
         if (c < 0x80 || c >= 0xA0)
             return c;
         return High[c - 0x80];
+    }
+
+    // How a listing shows the byte: a C0 control as its Unicode control picture (U+2400 + c),
+    // DEL as U+2421, every other byte as its character. No control reaches a screen or terminal.
+    static constexpr char16_t ToShown(unsigned char c) {
+        if (c < 0x20)
+            return static_cast<char16_t>(0x2400 + c);
+        if (c == 0x7F)
+            return 0x2421;
+        return ToUnicode(c);
     }
 
     // '?' for a code unit that the code page cannot show.
@@ -21,7 +31,7 @@ class TCp1252 {
     static unsigned char Fold(unsigned char c);
     static bool EqualNoCase(std::string_view a, std::string_view b);
 
-  private:
+private:
     // 0x81, 0x8D, 0x8F, 0x90 and 0x9D map to the C1 controls of the same value, as Windows does.
     static constexpr char16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

@@ -1,12 +1,38 @@
 # The sources of the fuzz targets. fuzz/ links them with libFuzzer;
-# tests/fuzz-regressions/ links them with ReplayMain.cpp, so that the seed and
+# tests/fuzz-regressions/ links them with ReplayMain.cpp, so that the corpora and
 # regression inputs replay under CTest in every build, with any compiler.
 set(FUZZ_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(FUZZ_IMAGE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/ImageTarget.cpp
+    ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
     ${FUZZ_SOURCE_DIR}/ReferenceBuilder.h ${FUZZ_SOURCE_DIR}/ReferenceBuilder.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+)
+set(FUZZ_BUILD_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/BuildTarget.cpp
+    ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
+    ${FUZZ_SOURCE_DIR}/ReferenceBuilder.h ${FUZZ_SOURCE_DIR}/ReferenceBuilder.cpp
+    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+)
+set(FUZZ_RECORDS_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/RecordTarget.cpp
+    ${FUZZ_SOURCE_DIR}/ReferenceRecords.h ${FUZZ_SOURCE_DIR}/ReferenceRecords.cpp
+    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+)
+set(FUZZ_SECTION_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/SectionTarget.cpp
+    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+)
+# The listing target takes x19list's encoder, to check what reaches a terminal.
+set(FUZZ_LISTING_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/ListingTarget.cpp
+    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+    ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
 )
 set(FUZZ_PROFILE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
@@ -28,14 +54,28 @@ set(FUZZ_JSON_SOURCES
     ${FUZZ_SOURCE_DIR}/JsonTarget.cpp
 )
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
+# Every target with its library, in the order the fuzz runs take them.
+set(FUZZ_TARGETS records section build listing image profile dateiname range json)
+set(FUZZ_LIBRARY_records image)
+set(FUZZ_LIBRARY_section image)
+set(FUZZ_LIBRARY_build image)
+set(FUZZ_LIBRARY_listing listing common)
+set(FUZZ_LIBRARY_image listing)
+set(FUZZ_LIBRARY_profile common)
+set(FUZZ_LIBRARY_dateiname common)
+set(FUZZ_LIBRARY_range inspect)
+set(FUZZ_LIBRARY_json inspect)
 
-# Seed inputs of each target: the record fixtures and the example for the image.
-file(GLOB FUZZ_IMAGE_SEEDS CONFIGURE_DEPENDS
+# Seed inputs of each target: its committed corpus, and the record fixtures and the
+# example for the targets that read whole files.
+file(GLOB FUZZ_FILE_SEEDS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/image/fixtures/*.x19
-    ${PROJECT_SOURCE_DIR}/examples/*.x19
-    ${FUZZ_SOURCE_DIR}/seeds/image/*)
-file(GLOB FUZZ_PROFILE_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/profile/*)
-file(GLOB FUZZ_DATEINAME_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/dateiname/*)
-file(GLOB FUZZ_RANGE_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/range/*)
+    ${PROJECT_SOURCE_DIR}/examples/*.x19)
+foreach(target ${FUZZ_TARGETS})
+    file(GLOB FUZZ_SEEDS_${target} CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/corpus/${target}/*)
+endforeach()
+list(APPEND FUZZ_SEEDS_image ${FUZZ_FILE_SEEDS})
+list(APPEND FUZZ_SEEDS_build ${FUZZ_FILE_SEEDS})
+list(APPEND FUZZ_SEEDS_section ${FUZZ_FILE_SEEDS})
 # The JSON document is written from compiler output files: the image's seeds serve.
-set(FUZZ_JSON_SEEDS ${FUZZ_IMAGE_SEEDS})
+list(APPEND FUZZ_SEEDS_json ${FUZZ_FILE_SEEDS} ${FUZZ_SEEDS_image})

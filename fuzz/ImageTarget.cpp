@@ -4,6 +4,7 @@
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
+#include "BuildCheck.h"
 #include "FuzzCheck.h"
 #include "HexFileData.h"
 #include "Memo.h"
@@ -27,74 +28,6 @@ constexpr std::uint32_t WindowEnd = 0x7FFFF;
 constexpr std::uint32_t ListedStart = 0x20000;
 constexpr std::size_t RememberedImages = 1 << 16;
 
-struct TOutcome {
-    bool Found = false;
-    bool Result = false;
-    std::vector<TErrorReport::TShown> Reports;
-};
-
-TOutcome BuildImage(THexFileData& image, TMemoryStream& stream, const std::string& name, TReportLog& log) {
-    TOutcome outcome;
-    log.Clear();
-    try {
-        outcome.Result = image.Read(stream, name);
-        outcome.Found = true;
-    } catch (const E_ErrorStr& error) {
-        FUZZ_CHECK(log.Count() == 1);
-        FUZZ_CHECK(error.GetText() == log.Shown().front().Text);
-    }
-    outcome.Reports = log.Shown();
-    return outcome;
-}
-
-// Parser reports are shown through the seam; the reference names the others.
-std::vector<TReferenceBuilder::TExpectedReport> BuildReference(TReferenceBuilder& reference,
-                                                               TMemoryStream& stream, const std::string& name,
-                                                               TReportLog& log) {
-    log.Clear();
-    reference.Read(stream, name);
-    std::vector<TReferenceBuilder::TExpectedReport> expected;
-    for (const TErrorReport::TShown& shown : log.Shown())
-        expected.push_back({shown.Caption, TReportLog::Message(shown)});
-    for (const TReferenceBuilder::TExpectedReport& own : reference.OwnReports())
-        expected.push_back(own);
-    return expected;
-}
-
-void CompareReports(const std::vector<TErrorReport::TShown>& shown,
-                    const std::vector<TReferenceBuilder::TExpectedReport>& expected) {
-    FUZZ_CHECK(shown.size() <= 1);
-    FUZZ_CHECK(shown.size() == expected.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        FUZZ_CHECK(shown[i].Caption == expected[i].Caption);
-        FUZZ_CHECK(TReportLog::Message(shown[i]) == expected[i].Message);
-    }
-}
-
-FUZZ_NO_COVERAGE void CompareImages(THexFileData& image, const TReferenceBuilder& reference) {
-    const std::vector<std::uint8_t>& bytes = reference.Image();
-    for (std::uint32_t dwAddr = WindowStart; dwAddr <= WindowEnd; ++dwAddr)
-        if (image.GetByte(dwAddr) != bytes[dwAddr - WindowStart])
-            FuzzFail("image byte differs from the reference build", __FILE__, __LINE__);
-}
-
-void CheckBuild(THexFileData& image, TReferenceBuilder& reference, TMemoryStream& stream,
-                const std::string& name, TReportLog& log) {
-    const std::vector<TReferenceBuilder::TExpectedReport> expected =
-        BuildReference(reference, stream, name, log);
-    const TOutcome outcome = BuildImage(image, stream, name, log);
-    CompareReports(outcome.Reports, expected);
-    FUZZ_CHECK(outcome.Found == reference.Found());
-    FUZZ_CHECK(outcome.Found || !name.empty());
-    if (outcome.Found) {
-        FUZZ_CHECK(outcome.Result == reference.Result());
-        FUZZ_CHECK(outcome.Result == outcome.Reports.empty());
-        FUZZ_CHECK(outcome.Result || image.RecordPos() == reference.FailedLinePos());
-    }
-    FUZZ_CHECK(image.HasData());
-    CompareImages(image, reference);
-}
-
 // A listing ends normally without a report, or on a read past the window with exactly that report.
 void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, TReportLog& log) {
     log.Clear();
@@ -106,7 +39,7 @@ void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, 
         const TErrorReport::TShown& shown = log.Shown().front();
         FUZZ_CHECK(shown.Caption == TReportCaption::GetPointer);
         FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
-        FUZZ_CHECK(error.GetText() == shown.Text);
+        FUZZ_CHECK(error.GetText() == shown.Whole());
     }
 }
 
@@ -150,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TReportLog log;
     THexFileData image(WindowStart, WindowEnd, 0);
     for (const std::string name : {"UserSoftware", ""}) {
-        CheckBuild(image, reference, stream, name, log);
+        BuildCheck::CheckBuild(image, reference, stream, name, log);
         if (IsNewImage(reference))
             ListEveryArea(image, log);
     }

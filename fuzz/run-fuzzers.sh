@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of a fuzz build one after the other, each on a working
-# copy of its seed corpus (so the repository's corpus stays as it is).
+# copy of its corpus and seeds (so the repository's corpus stays as it is), with
+# the dictionary of the compiler output file for the targets that read it.
 #
 #   fuzz/run-fuzzers.sh BUILD_DIR WORK_DIR SECONDS [TARGET...]
 #
-# TARGET is image, profile, dateiname, range or json (all of them when none is named). A
-# finding is left in WORK_DIR/TARGET/ as crash-*, leak-*, timeout-* or oom-*
-# and makes the script fail.
+# TARGET is records, section, build, listing, image, profile, dateiname, range or
+# json (all when none is named). A finding is left in WORK_DIR/TARGET/ as crash-*,
+# leak-*, timeout-* or oom-* and makes the script fail.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
@@ -14,21 +15,22 @@ work="$2"
 seconds="$3"
 shift 3
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(image profile dateiname range json)
+[ ${#targets[@]} -gt 0 ] || targets=(records section build listing image profile dateiname range json)
 
 seeds() {
+    echo "$root"/fuzz/corpus/"$1"/* "$root"/tests/fuzz-regressions/"$1"/*
     case "$1" in
-    image | json) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 "$root"/fuzz/seeds/image/* \
-        "$root"/tests/fuzz-regressions/"$1"/* ;;
-    *) echo "$root"/fuzz/seeds/"$1"/* "$root"/tests/fuzz-regressions/"$1"/* ;;
+    image | build | section | json) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 ;;
     esac
 }
 
-max_len() {
+options() {
     case "$1" in
-    image | json) echo 16384 ;;
-    profile) echo 4096 ;;
-    *) echo 1024 ;;
+    records) echo -max_len=600 -dict="$root/fuzz/x19.dict" ;;
+    section | build | image | json) echo -max_len=16384 -dict="$root/fuzz/x19.dict" ;;
+    listing) echo -max_len=4096 ;;
+    profile) echo -max_len=4096 ;;
+    *) echo -max_len=1024 ;;
     esac
 }
 
@@ -40,12 +42,14 @@ for target in "${targets[@]}"; do
         [ -f "$seed" ] && cp -n "$seed" "$dir/corpus/"
     done
     echo "== fuzz_$target: $seconds s"
-    if ! (cd "$dir" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$(max_len "$target")" \
+    # shellcheck disable=SC2046
+    if ! (cd "$dir" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" $(options "$target") \
         -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus >"$dir/log" 2>&1); then
         status=1
         echo "fuzz_$target found something:"
         grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written' "$dir/log" | head -20 || true
     fi
-    grep -E '^stat::(number_of_executed_units|peak_rss_mb)|DONE' "$dir/log" | tail -3 || true
+    grep -E '^#[0-9]+.*(DONE|cov:)' "$dir/log" | tail -1 || true
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$dir/log" || true
 done
 exit $status

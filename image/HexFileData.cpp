@@ -22,8 +22,8 @@ constexpr std::string_view kS1 = TReportCaption::AuswertungS1;
 constexpr std::string_view kIntel = TReportCaption::AuswertungIntelHex;
 constexpr std::string_view kPatch = TReportCaption::MakePatchData;
 
-std::string Quoted(const char* prefix, const std::string& line) {
-    return prefix + line + "'!";
+TErrorReport::TQuote Quoted(std::string head, std::string_view line, std::string_view tail = "'!") {
+    return {std::move(head), line, tail};
 }
 
 void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
@@ -130,7 +130,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     ResetWritten();
     stream.Seek(dwSectionPos);
 
-    std::string line;
+    std::string& line = FreshRecordLine(); // kept: a report may quote it by reference
     std::uint8_t buffer[256];
     std::uint32_t dwAddr = 0;
     std::uint32_t dwCount = 0;
@@ -193,13 +193,13 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
                                const std::uint8_t* buffer, const std::string& line) {
     if (dwAddr < dwAddrStart) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Addr lower than Buffer-Start!\n" + WindowText() + line);
-        HFD_REPORT(kPatch, "S1-Addr lower than Buffer-Start!\n" + WindowText() + line);
+            HFD_REPORT(kPatch, Quoted("Hex-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted("S1-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
     }
     if (!EndsInWindow(dwAddr, dwCount)) {
         if (intel)
-            HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + WindowText() + line);
-        HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + WindowText() + line);
+            HFD_REPORT(kPatch, Quoted("Hex-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted("S1-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
     }
     if (dwCount > 0) {
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
@@ -506,4 +506,20 @@ std::vector<TAddressRange> THexFileData::WrittenRanges(std::uint32_t dwFirst, st
         pos = next(stop, true);
     }
     return ranges;
+
+// A quote from the line being built shares that line with the report instead of copying it.
+void THexFileData::Report(std::string_view caption, TErrorReport::TQuote message, const char* file,
+                          int line) const {
+    const std::string* built = RecordLine.get();
+    if (built != nullptr && message.Line.data() >= built->data() &&
+        message.Line.data() + message.Line.size() <= built->data() + built->size())
+        message.Owner = RecordLine;
+    TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
+}
+
+// A line that a report still holds is left to it; the build reads into a line of its own.
+std::string& THexFileData::FreshRecordLine() {
+    if (!RecordLine || RecordLine.use_count() > 1)
+        RecordLine = std::make_shared<std::string>();
+    return *RecordLine;
 }

@@ -79,6 +79,8 @@ public:
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
     std::uint32_t BufferSize() const { return cbBufferSize; }
     bool HasData() const { return pData != nullptr; }
+    // The image bytes, BufferSize() of them (null when the image has none).
+    const std::uint8_t* Data() const { return pData.get(); }
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
@@ -95,7 +97,10 @@ private:
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
     [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(std::string_view caption, TErrorReport::TQuote message, const char* file,
+                             int line) const;
     bool BuildImage(TMemoryStream& stream);
+    std::string& FreshRecordLine();
     bool TakeSRecord(const std::string& line, bool& stop);
     void MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount);
     bool ClipToWindow(std::uint32_t& dwFirst, std::uint32_t& dwLast) const;
@@ -113,4 +118,5 @@ private:
     std::uint32_t dwAddrStart;
     std::uint32_t dwAddrEnd;
     std::size_t dwRecordPos = 0;
+    std::shared_ptr<std::string> RecordLine; // the line being built; reports of over-long lines share it
 };

@@ -3,26 +3,62 @@
 #include "InputFile.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
-// Reads straight into the vector; the size hint saves any copy for a regular file.
-bool ReadAll(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size_t sizeHint) {
-    bytes.resize(sizeHint + 1);
+constexpr std::size_t Chunk = std::size_t{16} << 20;
+
+bool Exceeds(std::size_t size) {
+    return size > TMemoryStream::MaxSize;
+}
+
+// Reads straight into the vector, up to the known size of a regular file (no copy at all).
+bool ReadKnownSize(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size_t size) {
+    bytes.resize(size);
     std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const std::ptrdiff_t got = file.Read(bytes.data() + used, bytes.size() - used);
+    while (used < size) {
+        const std::ptrdiff_t got = file.Read(bytes.data() + used, size - used);
         if (got == 0)
             break;
-        if (got < 0) {
-            bytes.clear();
+        if (got < 0)
             return false;
-        }
         used += static_cast<std::size_t>(got);
     }
     bytes.resize(used);
+    return true;
+}
+
+// Reads the rest of the file in chunks, then appends each to the vector and gives it back
+// at once: one copy of every byte, and the peak stays near the input's size plus one chunk.
+// Stops as soon as the whole would exceed the limit.
+bool AppendRest(TInputFile& file, std::vector<std::uint8_t>& bytes, bool& tooLarge) {
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks;
+    std::size_t total = 0;
+    std::size_t last = Chunk; // bytes in the last chunk
+    for (;;) {
+        if (last == Chunk) {
+            chunks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(Chunk));
+            last = 0;
+        }
+        const std::ptrdiff_t got = file.Read(chunks.back().get() + last, Chunk - last);
+        if (got == 0)
+            break;
+        if (got < 0)
+            return false;
+        last += static_cast<std::size_t>(got);
+        total += static_cast<std::size_t>(got);
+        if (Exceeds(bytes.size() + total)) {
+            tooLarge = true;
+            return false;
+        }
+    }
+    bytes.reserve(bytes.size() + total);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        const std::size_t n = i + 1 < chunks.size() ? Chunk : last;
+        bytes.insert(bytes.end(), chunks[i].get(), chunks[i].get() + n);
+        chunks[i].reset();
+    }
     return true;
 }
 
@@ -31,13 +67,26 @@ bool ReadAll(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size_t siz
 bool TMemoryStream::LoadFromFile(const std::string& path) {
     Clear();
     TInputFile file;
-    return file.OpenRegular(path) && ReadAll(file, Bytes, file.SizeHint());
+    return file.OpenRegular(path) && Load(file);
 }
 
 bool TMemoryStream::LoadFromDescriptor(int fd) {
     Clear();
     TInputFile file;
-    return file.OpenDescriptor(fd) && ReadAll(file, Bytes, 1 << 16);
+    return file.OpenDescriptor(fd) && Load(file);
+}
+
+// What a regular file holds is read at its known size; whatever else comes (a pipe,
+// or a file that grew meanwhile) is read in chunks, with the same limit.
+bool TMemoryStream::Load(TInputFile& file) {
+    Oversized = Exceeds(file.SizeHint());
+    const bool ok =
+        !Oversized && ReadKnownSize(file, Bytes, file.SizeHint()) && AppendRest(file, Bytes, Oversized);
+    if (!ok) {
+        Bytes.clear();
+        Bytes.shrink_to_fit();
+    }
+    return ok;
 }
 
 void TMemoryStream::Assign(std::string_view bytes) {
@@ -46,6 +95,7 @@ void TMemoryStream::Assign(std::string_view bytes) {
 }
 
 void TMemoryStream::Clear() {
+    Oversized = false;
     Bytes.clear();
     Bytes.shrink_to_fit();
     Pos = 0;

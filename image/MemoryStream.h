@@ -6,14 +6,22 @@
 #include <string_view>
 #include <vector>
 
+class TInputFile;
+
 // A whole file held in memory, read with a position like a file.
 class TMemoryStream {
 public:
+    // The largest input taken: far above any real compiler output file. Anything larger is
+    // refused before it is read whole, so that no input can use up the memory.
+    static constexpr std::size_t MaxSize = std::size_t{1} << 30;
+
     // Loads a regular file; anything else (missing, unreadable, a folder, a FIFO,
-    // a device) leaves the stream empty and gives false.
+    // a device) or a file over MaxSize leaves the stream empty and gives false.
     bool LoadFromFile(const std::string& path);
-    // Reads the descriptor to its end (standard input for "-").
+    // Reads the descriptor to its end (standard input for "-"), with the same limit.
     bool LoadFromDescriptor(int fd);
+    // The latest load was refused because the input exceeds MaxSize.
+    bool TooLarge() const { return Oversized; }
     void Assign(std::string_view bytes);
     void Clear();
 
@@ -25,6 +33,9 @@ public:
     const std::uint8_t* Memory() const { return Bytes.data(); }
 
 private:
+    bool Load(TInputFile& file);
+
     std::vector<std::uint8_t> Bytes;
+    bool Oversized = false;
     std::size_t Pos = 0;
 };

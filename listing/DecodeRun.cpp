@@ -28,10 +28,22 @@ TMemoryStream& TDecodeRun::NewMemoryStream() {
     return *Stream;
 }
 
+// The file does not change within a run: the image is built for the first selected row, and
+// each following row is listed from the same image after its reports have been shown again.
 void TDecodeRun::ListSelectedArea(const TSelection& selected, bool dump) {
-    for (int row = 1; row <= AreaCount; ++row)
-        if (selected[static_cast<std::size_t>(row - 1)])
-            ListRow(row, dump);
+    bool built = false;
+    std::vector<TErrorReport::TShown> reports;
+    for (int row = 1; row <= AreaCount; ++row) {
+        if (!selected[static_cast<std::size_t>(row - 1)])
+            continue;
+        if (!built)
+            reports = BuildImage();
+        else
+            for (const TErrorReport::TShown& shown : reports)
+                TErrorReport::Show(shown);
+        built = true;
+        AreaTable[static_cast<std::size_t>(row - 1)].List(User, FileData, dump);
+    }
 }
 
 void TDecodeRun::ListRanges(const std::vector<TAddressRange>& ranges) {
@@ -49,11 +61,17 @@ void TDecodeRun::Run(const std::string& path, const TSelection& selected, bool d
     ListSelectedArea(selected, dump);
 }
 
-// The image is rebuilt from the file before each listing; a failed build has
-// been reported already and the area is listed from what was built.
-void TDecodeRun::ListRow(int row, bool dump) {
+// Builds the image from the file and gives the reports the build has shown; a failed build
+// has been reported already and the area is listed from what was built.
+std::vector<TErrorReport::TShown> TDecodeRun::BuildImage() {
     if (!Stream)
         NewMemoryStream();
+    std::vector<TErrorReport::TShown> reports;
+    TErrorReport::TScope scope(nullptr);
+    TErrorReport::SetHandler([&reports, &scope](const TErrorReport::TShown& shown) {
+        reports.push_back(shown);
+        TErrorReport::ShowWith(scope.Previous(), shown);
+    });
     FileData.Read(*Stream, SectionName);
-    AreaTable[static_cast<std::size_t>(row - 1)].List(User, FileData, dump);
+    return reports;
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// What the Start button sets off: load the input file, empty the memo, list
-// every selected row of the area table from a freshly built image.
+// What the Start button sets off: load the input file, empty the memo, build
+// the image once and list every selected row of the area table from it.
 //
 //   TDecodeRun run(fileData, user, memo);
 //   TDecodeRun::TSelection rows{};  rows[2] = true;     // row 3, ObjektTabelle
@@ -37,7 +37,7 @@ public:
     TMemoryStream& NewMemoryStream();
 
 private:
-    void ListRow(int row, bool dump);
+    std::vector<TErrorReport::TShown> BuildImage();
 
     THexFileData& FileData;
     TUser& User;

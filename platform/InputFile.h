@@ -19,7 +19,8 @@ public:
     // Reads a descriptor that stays open after this object (0 for standard input).
     bool OpenDescriptor(int fd);
 
-    // The size of a regular file, 0 for a descriptor.
+    // The size of a regular file; for a descriptor on a regular file (standard input
+    // redirected from a file) the bytes from its position to its end; 0 otherwise.
     std::size_t SizeHint() const { return Size; }
     // Bytes read into the buffer; 0 at the end, -1 on an error.
     std::ptrdiff_t Read(void* buffer, std::size_t count);

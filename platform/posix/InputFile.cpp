@@ -30,6 +30,11 @@ bool TInputFile::OpenRegular(const std::string& path) {
 bool TInputFile::OpenDescriptor(int fd) {
     Close();
     Fd = fd;
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        Size = at >= 0 && at < info.st_size ? static_cast<std::size_t>(info.st_size - at) : 0;
+    }
     return fd >= 0;
 }
 

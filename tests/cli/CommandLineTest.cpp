@@ -124,28 +124,44 @@ class TextEncoderTest : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(TextEncoderTest, Utf8AndRawBytes) {
     const EncodeCase& c = GetParam();
     std::string utf8 = "<";
-    TTextEncoder(TEncoding::Utf8).Append(utf8, c.Cp1252);
+    TTextEncoder(TEncoding::Utf8).AppendLine(utf8, c.Cp1252);
     EXPECT_EQ(utf8, "<" + c.Utf8);
     std::string raw = "<";
-    TTextEncoder(TEncoding::Cp1252).Append(raw, c.Cp1252);
+    TTextEncoder(TEncoding::Cp1252).AppendLine(raw, c.Cp1252);
     EXPECT_EQ(raw, "<" + c.Cp1252);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, TextEncoderTest,
-    ::testing::Values(EncodeCase{"Ascii", "A b\t~", "A b\t~"}, EncodeCase{"Empty", "", ""},
-                      EncodeCase{"NotSign", "\xAC", "\xC2\xAC"}, EncodeCase{"UUmlaut", "\xFC", "\xC3\xBC"},
-                      EncodeCase{"SharpS", "\xDF", "\xC3\x9F"}, EncodeCase{"Euro", "\x80", "\xE2\x82\xAC"},
-                      EncodeCase{"Undefined81", "\x81", "\xC2\x81"},
-                      EncodeCase{"Undefined9D", "\x9D", "\xC2\x9D"},
-                      EncodeCase{"Trademark", "\x99", "\xE2\x84\xA2"},
-                      EncodeCase{"YDiaeresis", "\xFF", "\xC3\xBF"},
-                      EncodeCase{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)},
-                      EncodeCase{"Mixed",
-                                 "T\xFCr\xAC"
-                                 "1",
-                                 "T\xC3\xBCr\xC2\xAC"
-                                 "1"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+// A report's own line feeds end its lines; every other control is still shown as a picture.
+TEST(TextEncoderTest, ReportKeepsItsLineFeedsOnly) {
+    std::string utf8;
+    TTextEncoder(TEncoding::Utf8).AppendText(utf8, "a\x1B[2J\nb\r\n");
+    EXPECT_EQ(utf8, "a\u241B[2J\nb\u240D\n");
+    std::string raw;
+    TTextEncoder(TEncoding::Cp1252).AppendText(raw, "a\x1B[2J\nb\r\n");
+    EXPECT_EQ(raw, "a\x1B[2J\nb\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, TextEncoderTest,
+                         ::testing::Values(EncodeCase{"Ascii", "A b~", "A b~"}, EncodeCase{"Empty", "", ""},
+                                           EncodeCase{"Tab", "a\tb", "a\u2409b"},
+                                           EncodeCase{"TitleSequence", "\x1B]0;x\x07", "\u241B]0;x\u2407"},
+                                           EncodeCase{"ClearScreen", "\x1B[2J", "\u241B[2J"},
+                                           EncodeCase{"LineFeedInALine", "a\nb\rc", "a\u240Ab\u240Dc"},
+                                           EncodeCase{"UnitSeparatorAndDelete", "\x1F\x7F", "\u241F\u2421"},
+                                           EncodeCase{"NotSign", "\xAC", "\xC2\xAC"},
+                                           EncodeCase{"UUmlaut", "\xFC", "\xC3\xBC"},
+                                           EncodeCase{"SharpS", "\xDF", "\xC3\x9F"},
+                                           EncodeCase{"Euro", "\x80", "\xE2\x82\xAC"},
+                                           EncodeCase{"Undefined81", "\x81", "\xC2\x81"},
+                                           EncodeCase{"Undefined9D", "\x9D", "\xC2\x9D"},
+                                           EncodeCase{"Trademark", "\x99", "\xE2\x84\xA2"},
+                                           EncodeCase{"YDiaeresis", "\xFF", "\xC3\xBF"},
+                                           EncodeCase{"Nul", std::string("a\0b", 3), "a\u2400b"},
+                                           EncodeCase{"Mixed",
+                                                      "T\xFCr\xAC"
+                                                      "1",
+                                                      "T\xC3\xBCr\xC2\xAC"
+                                                      "1"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -165,6 +165,24 @@ TEST_F(X19listTest, AllListsEveryArea) {
     EXPECT_EQ(lines.back(), "");
 }
 
+// "all" builds the image once; its output is still exactly that of the areas listed one by one.
+TEST_F(X19listTest, AllEqualsTheAreasListedOneByOne) {
+    for (const std::string& path : {std::string(EXAMPLE_FILE), ExampleWithBadChecksum(8)}) {
+        for (const std::string dump : {"--dump", "--encoding=utf8"}) {
+            const TProcessResult all = Run({dump, path, "all"});
+            std::string out;
+            std::string err;
+            for (int row = 1; row <= 21; ++row) {
+                const TProcessResult one = Run({dump, path, std::to_string(row)});
+                out += one.Out;
+                err += one.Err;
+            }
+            EXPECT_EQ(all.Out, out) << path << " " << dump;
+            EXPECT_EQ(all.Err, err) << path << " " << dump;
+        }
+    }
+}
+
 TEST_F(X19listTest, BadRecordIsReportedWithItsLineAndTheListingGoesOn) {
     // Line 8 of the example is a data record of the character table.
     const std::string path = ExampleWithBadChecksum(8);
@@ -199,6 +217,69 @@ TEST_F(X19listTest, ReportTextFollowsTheEncoding) {
               std::string::npos);
     const TProcessResult raw = Run({"--encoding=cp1252", path, "15"});
     EXPECT_NE(raw.Err.find("too short ':00000001FE\xFC'!\n"), std::string::npos) << raw.Err;
+}
+
+// Terminal control sequences in a text of the image and in a quoted bad record.
+TEST_F(X19listTest, ControlCharactersAreShownAsPictures) {
+    const std::string title = "\x1B]0;owned\x07";
+    std::vector<std::uint8_t> texts(title.begin(), title.end());
+    texts.insert(texts.end(), {'\t', 'x', 0x7F, 0x00, 0x1B, '[', '2', 'J', 0x00});
+    std::string text = CompilerOutput::File({{0x40000, texts}});
+    const std::string path = WriteInput("controls.x19", text);
+
+    const TProcessResult utf8 = Run({path, "UserTexte"});
+    EXPECT_EQ(utf8.Status, 0) << utf8.Err;
+    EXPECT_EQ(utf8.Out, "User-Texte ('\xC2\xAC' = <SPACE>)\n"
+                        "040000: \u241B]0;owned\u2407\u2409x\u2421\n"
+                        "04000E: \u241B[2J\n");
+    const TProcessResult raw = Run({"--encoding=cp1252", path, "UserTexte"});
+    EXPECT_EQ(raw.Out, "User-Texte ('\xAC' = <SPACE>)\n040000: " + title + "\tx\x7F\n04000E: \x1B[2J\n");
+
+    // The end record stops the build; a bad record before it is quoted in the report.
+    text.insert(text.find(":00000001FE\r\n<SystemSoftware>"), ":0\x1B]2;x\x07\r\n");
+    const TProcessResult report = Run({WriteInput("badcontrols.x19", text), "UserTexte"});
+    EXPECT_EQ(report.Status, 1);
+    EXPECT_EQ(report.Err.find('\x1B'), std::string::npos) << report.Err;
+    EXPECT_NE(report.Err.find("IntelHex-Record too short ':0\u241B]2;x\u2407'!\n"), std::string::npos);
+    const TProcessResult rawReport = Run({"--encoding=cp1252", WriteInput("badcontrols.x19", text), "15"});
+    EXPECT_NE(rawReport.Err.find("too short ':0\x1B]2;x\x07'!\n"), std::string::npos);
+}
+
+// Paths and arguments are the user's bytes: written back unconverted in either encoding.
+TEST_F(X19listTest, PathsAndArgumentsKeepTheirBytes) {
+    const std::string path = ExampleWithBadChecksum(8);
+    const std::string utf8Path = (Dir / "W\xC3\xA4rme.x19").string();
+    fs::rename(path, utf8Path);
+    for (const char* encoding : {"--encoding=utf8", "--encoding=cp1252"}) {
+        const TProcessResult result = Run({encoding, utf8Path, "CharTab"});
+        EXPECT_EQ(result.Status, 1);
+        EXPECT_NE(result.Err.find("x19list: " + utf8Path + ":8: checksumme-error"), std::string::npos)
+            << result.Err;
+        const TProcessResult usage = Run({encoding, utf8Path, "W\xC3\xA4rme"});
+        EXPECT_EQ(usage.Status, 64);
+        EXPECT_EQ(usage.Err.rfind("x19list: unknown area 'W\xC3\xA4rme'\n", 0), 0u) << usage.Err;
+    }
+}
+
+// A record line far longer than any record is quoted whole, in the report and in the note line.
+TEST_F(X19listTest, OverLongRecordIsQuotedWhole) {
+    const std::string record = ":" + std::string(300000, 'A') + "\x1B";
+    const std::string path = WriteInput("long.x19", "<UserSoftware>\r\n" + record + "\r\n");
+    const TProcessResult raw = Run({"--encoding=cp1252", path, "1", "2"});
+    EXPECT_EQ(raw.Status, 1);
+    const std::string message = "IntelHex-Record too short '" + record + "'!";
+    const std::vector<std::string> err = SplitLines(raw.Err);
+    ASSERT_EQ(err.size(), 16u);
+    EXPECT_EQ(err[0], "THexFileData::AuswertungIntelHex()-Error");
+    EXPECT_EQ(err[1], message);
+    EXPECT_EQ(err[2], "THexFileData::Name: ''");
+    EXPECT_EQ(err[7], "x19list: " + path + ":2: " + message);
+    EXPECT_EQ(std::vector<std::string>(err.begin() + 8, err.end()),
+              std::vector<std::string>(err.begin(), err.begin() + 8));
+    const TProcessResult utf8 = Run({path, "1"});
+    EXPECT_EQ(utf8.Err.substr(0, utf8.Err.find("\nTHexFileData::Name")),
+              "THexFileData::AuswertungIntelHex()-Error\nIntelHex-Record too short '" +
+                  record.substr(0, record.size() - 1) + "\u241B'!");
 }
 
 TEST_F(X19listTest, MissingSectionEndsTheRun) {

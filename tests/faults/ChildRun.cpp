@@ -28,16 +28,19 @@ long ReadPeak(const std::string& path) {
 } // namespace
 
 TChildRun TChildRun::Start(const std::vector<std::string>& args, const std::string& outFile,
-                           const std::string& errFile) {
+                           const std::string& errFile, const std::string& inFile) {
     const std::string peakFile = errFile + ".peak";
     std::error_code error;
     const bool timed = std::filesystem::exists(TimeProgram, error);
     std::vector<std::string> command;
     if (timed)
         command = {TimeProgram, "-f", "%M", "-o", peakFile};
+    const bool piped = inFile.starts_with("|");
+    if (piped) // the peak is the largest of the pipeline's processes
+        command.insert(command.end(), {"/bin/sh", "-c", "cat \"$0\" | exec \"$@\"", inFile.substr(1)});
     command.insert(command.end(), args.begin(), args.end());
     const TChildProcess::TResult result =
-        TChildProcess::Run(command, TChildProcess::NullDevice, outFile, errFile);
+        TChildProcess::Run(command, piped ? TChildProcess::NullDevice : inFile, outFile, errFile);
     TChildRun run;
     run.ExitStatus = result.ExitStatus;
     run.PeakKiB = result.PeakKiB;

@@ -18,6 +18,7 @@ struct TChildRun {
     int ExitStatus = -1;
     long PeakKiB = -1;
 
+    // inFile is standard input; "|FILE" pipes FILE into it through cat (so it is no regular file).
     static TChildRun Start(const std::vector<std::string>& args, const std::string& outFile,
-                           const std::string& errFile);
+                           const std::string& errFile, const std::string& inFile = "/dev/null");
 };

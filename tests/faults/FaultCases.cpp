@@ -25,6 +25,8 @@ std::vector<TFaultCase> MakeCases() {
          "", "all", 0},
         {"record_of_1_MiB", [] { return Header + (":" + TFaultInputs::LongLine(OneMiB)); }, true,
          IntelCaption, "IntelHex-Record too short ':AAAA", "1", 1},
+        {"record_of_100_MiB", [] { return Header + (":" + TFaultInputs::LongLine(HundredMiB)); }, true,
+         IntelCaption, "IntelHex-Record too short ':AAAA", "1", 1},
         {"file_of_NUL_bytes", [] { return TFaultInputs::NulBytes(OneMiB); }, false, NotFound,
          "THexFileData::Read: <UserSoftware> not found!", "all", 2},
         {"section_of_NUL_bytes", [] { return Header + TFaultInputs::NulBytes(OneMiB); }, true, "", "", "all",

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,14 +27,16 @@ struct TListerRun {
     std::string FirstErrorLine;
 };
 
+// path "-" reads standard input from inFile (see TChildRun::Start).
 TListerRun ListFile(const TTempFolder& folder, const std::string& path,
-                    const std::vector<std::string>& options, const std::string& areas) {
+                    const std::vector<std::string>& options, const std::string& areas,
+                    const std::string& inFile = TChildProcess::NullDevice) {
     std::vector<std::string> args{X19LIST};
     args.insert(args.end(), options.begin(), options.end());
     args.push_back(path);
     args.push_back(areas);
     const std::string err = folder.File("stderr").string();
-    const TChildRun run = TChildRun::Start(args, TChildProcess::NullDevice, err);
+    const TChildRun run = TChildRun::Start(args, TChildProcess::NullDevice, err, inFile);
     const std::string text = TTempFolder::Read(err);
     return {run.ExitStatus, run.PeakKiB, text.substr(0, text.find('\n'))};
 }
@@ -54,6 +57,29 @@ TEST_P(ListerFault, EndsWithTheFirstReportOfTheFile) {
     Note(fault.Name, run);
     EXPECT_EQ(run.ExitStatus, fault.ExitStatus);
     EXPECT_EQ(run.FirstErrorLine, fault.Caption);
+}
+
+// Whatever the input, x19list needs at most twice its size plus 16 MiB, from a path or through a pipe.
+TEST_P(ListerFault, PeakMemoryAtMostTwiceTheInput) {
+#ifdef SANITIZED_BUILD
+    GTEST_SKIP() << "peak memory is not measured under the sanitizers";
+#else
+    const TFaultCase& fault = GetParam();
+    TTempFolder folder;
+    const std::string input = fault.Make();
+    const std::string path = folder.Write("input.x19", input);
+    const long limitKiB = static_cast<long>(2 * input.size() / 1024) + 16 * 1024;
+    for (const auto& [name, run] :
+         {std::pair{"path", ListFile(folder, path, {"--dump"}, fault.Areas)},
+          std::pair{"pipe", ListFile(folder, "-", {"--dump"}, fault.Areas, "|" + path)}}) {
+        Note(fault.Name + " (" + name + ")", run);
+        EXPECT_EQ(run.ExitStatus, fault.ExitStatus) << name;
+        EXPECT_EQ(run.FirstErrorLine, fault.Caption) << name;
+        if (run.PeakKiB < 0)
+            GTEST_SKIP() << "peak memory not measured: /usr/bin/time (Debian package time) is missing";
+        EXPECT_LE(run.PeakKiB, limitKiB) << name;
+    }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListerFault, ::testing::ValuesIn(FaultCases()),
@@ -114,6 +140,28 @@ INSTANTIATE_TEST_SUITE_P(Table, ListerPath,
                          ::testing::Values(TPathCase{"folder", Folder}, TPathCase{"fifo", Fifo},
                                            TPathCase{"dev_zero", DevZero}, TPathCase{"missing", Missing}),
                          [](const ::testing::TestParamInfo<TPathCase>& info) { return info.param.Name; });
+
+// Input over 1 GiB is refused before it is read whole: a file by its size, a stream once it
+// has given that much.
+TEST(ListerLimit, InputOver1GiBIsRefused) {
+    TTempFolder folder;
+    const std::string big = folder.File("big.x19").string();
+    ASSERT_EQ(::truncate(folder.Write("big.x19", "").c_str(), (off_t{1} << 30) + 1), 0);
+    const std::vector<std::pair<std::string, std::string>> inputs{
+        {big, "/dev/null"}, {"-", big}, {"-", "/dev/zero"}};
+    for (const auto& [path, in] : inputs) {
+        const TListerRun run = ListFile(folder, path, {}, "all", in);
+        Note("over 1 GiB: " + path + " < " + in, run);
+        EXPECT_EQ(run.ExitStatus, 2) << in;
+        EXPECT_EQ(run.FirstErrorLine, "x19list: " + (path == "-" ? std::string("standard input") : big) +
+                                          ": larger than 1 GiB (1073741824 bytes), not a compiler output "
+                                          "file; nothing listed")
+            << in;
+#ifndef SANITIZED_BUILD
+        EXPECT_LE(run.PeakKiB, (1L << 20) + 32 * 1024) << in;
+#endif
+    }
+}
 
 TEST(ListerPath, UnreadableFileReportsTheMissingSection) {
     if (::geteuid() == 0)

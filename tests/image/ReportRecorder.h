@@ -14,7 +14,8 @@ class TReportRecorder {
     std::vector<TErrorReport::TShown> Shown;
 
     std::string FirstLine(std::size_t i = 0) const {
-        return Shown.at(i).Text.substr(0, Shown.at(i).Text.find('\n'));
+        const std::string text = Shown.at(i).Whole();
+        return text.substr(0, text.find('\n'));
     }
 
   private:

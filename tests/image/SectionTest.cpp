@@ -234,8 +234,25 @@ TEST(ImageBuilder, HugeLineWithoutLineFeedIsOneRefusedRecord) {
     const TBuilt b = Build(image, ":02000000AABB98\n:" + std::string(8 << 20, 'F'));
     EXPECT_FALSE(b.Result);
     ASSERT_EQ(b.Shown.size(), 1u);
-    EXPECT_EQ(b.Shown[0].Text.rfind("IntelHex-Record too short ':FFFF", 0), 0u);
+    // The report refers to the line instead of holding a copy; put together, it quotes it whole.
+    EXPECT_EQ(b.Shown[0].Quote.size(), (8u << 20) + 1);
+    const std::string message = "IntelHex-Record too short ':" + std::string(8 << 20, 'F') + "'!\n";
+    EXPECT_EQ(b.Shown[0].Whole().rfind(message, 0), 0u);
     EXPECT_EQ(image.GetByte(0), 0xAA);
+}
+
+// A report that refers to its over-long line keeps it: the image's next build and its end change nothing.
+TEST(ImageBuilder, QuotedLongLineOutlivesTheImage) {
+    std::vector<TErrorReport::TShown> shown;
+    {
+        THexFileData image(0, 0x7FFFF, 0);
+        shown = Build(image, ":" + std::string(100000, 'E')).Shown;
+        EXPECT_EQ(Build(image, ":" + std::string(100000, 'D')).Shown.size(), 1u);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(shown[0].Quote.empty());
+    EXPECT_EQ(shown[0].Whole().rfind("IntelHex-Record too short ':" + std::string(100000, 'E') + "'!\n", 0),
+              0u);
 }
 
 TEST(ImageBuilder, NulInsideARecordEndsItsText) {

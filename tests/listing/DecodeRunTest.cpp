@@ -119,14 +119,36 @@ TEST_F(DecodeRunTest, BadRecordIsReportedOnceAndThePartialImageListed) {
     EXPECT_EQ(Lines()[3], "03FF10: FF FF FF FF FF FF FF FF");
 }
 
-TEST_F(DecodeRunTest, SeveralRowsAreListedInTableOrderWithTheImageRebuiltBeforeEach) {
+TEST_F(DecodeRunTest, SeveralRowsAreListedInTableOrderEachWithTheBuildsReport) {
     WriteFile(BadRecordFile());
     Run.Run(Path, Rows({20, 1}), false);
-    EXPECT_EQ(Reports.size(), 2u);
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_EQ(Reports[1].Caption, Reports[0].Caption);
+    EXPECT_EQ(Reports[1].Text, Reports[0].Text);
     ASSERT_EQ(Lines().size(), 66u + 34u);
     EXPECT_EQ(Lines()[0], "Geraete-Parameter");
     EXPECT_EQ(Lines()[66], "Systemfunktionen");
     EXPECT_EQ(Lines()[67], "03FF00: 11 FF FF FF FF FF FF FF");
+}
+
+// One build a run: emptying the stream while the first row is listed changes nothing for the second.
+TEST_F(DecodeRunTest, ImageIsBuiltOnceForAllRowsOfARun) {
+    WriteFile(BadRecordFile());
+    TMemo memo;
+    TAusgabe ausgabe(&memo);
+    TUser user(&ausgabe);
+    TDecodeRun run(Data, user, memo);
+    ASSERT_TRUE(run.LoadFile(Path));
+    std::vector<std::string> lines;
+    memo.SetLineHandler([&](std::string_view line) {
+        lines.emplace_back(line);
+        run.MemoryStream()->Assign("");
+    });
+    run.ListSelectedArea(Rows({1, 20}), false);
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_EQ(Reports[1].Text, Reports[0].Text);
+    ASSERT_EQ(lines.size(), 66u + 34u);
+    EXPECT_EQ(lines[67], "03FF00: 11 FF FF FF FF FF FF FF");
 }
 
 TEST_F(DecodeRunTest, ReadOutsideTheWindowEndsTheRunAndKeepsTheLinesBeforeIt) {
