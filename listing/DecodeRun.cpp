@@ -34,6 +34,15 @@ void TDecodeRun::ListSelectedArea(const TSelection& selected, bool dump) {
             ListRow(row, dump);
 }
 
+void TDecodeRun::ListRanges(const std::vector<TAddressRange>& ranges) {
+    for (const TAddressRange& range : ranges) {
+        if (!Stream)
+            NewMemoryStream();
+        FileData.Read(*Stream, SectionName);
+        User.Bereich(FileData, range);
+    }
+}
+
 void TDecodeRun::Run(const std::string& path, const TSelection& selected, bool dump) {
     LoadFile(path);
     Memo.Clear();
