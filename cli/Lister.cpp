@@ -5,19 +5,8 @@
 #include "Memo.h"
 #include "User.h"
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 #include <exception>
-
-namespace {
-
-// Reports about one line of the input file: x19list names that line.
-constexpr std::array<std::string_view, 5> RecordCaptions{
-    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
-    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
-
-} // namespace
 
 TLister::TLister(const TOptions& options, int outFd, int errFd)
     : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder) {}
@@ -28,6 +17,7 @@ int TLister::Run() {
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
     TDecodeRun run(FileData, user, memo);
+    Decode = &run;
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
 
     bool ended = false;
@@ -36,7 +26,6 @@ int TLister::Run() {
             run.NewMemoryStream().LoadFromDescriptor(0);
         else
             run.LoadFile(Options.File);
-        Stream = run.MemoryStream();
         memo.Clear();
         run.ListSelectedArea(Options.Selected, Options.Dump);
     } catch (const E_ErrorStr&) {
@@ -61,13 +50,13 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     Out.Flush(); // the listing so far comes before the report
     Err.AppendLine(shown.Caption);
     Err.AppendText(shown.Text);
-    if (std::find(RecordCaptions.begin(), RecordCaptions.end(), shown.Caption) != RecordCaptions.end())
+    if (TDecodeRun::IsRecordReport(shown.Caption))
         WriteRecordLine(shown.Text);
     Err.Flush();
 }
 
 void TLister::WriteRecordLine(const std::string& text) {
-    std::string line = "x19list: " + Options.File + ":" + std::to_string(RecordLineNumber()) + ": ";
+    std::string line = "x19list: " + Options.File + ":" + std::to_string(Decode->RecordLine()) + ": ";
     line.append(text, 0, text.find('\n'));
     Err.AppendLine(line);
 }
@@ -75,12 +64,4 @@ void TLister::WriteRecordLine(const std::string& text) {
 void TLister::WriteMessage(const std::string& text) {
     Err.AppendText(text);
     Err.Flush();
-}
-
-std::size_t TLister::RecordLineNumber() const {
-    if (Stream == nullptr)
-        return 0;
-    const std::size_t end = std::min(FileData.RecordPos(), Stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(Stream->Memory());
-    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
 }

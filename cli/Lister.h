@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "OutputBuffer.h"
@@ -27,13 +28,12 @@ private:
     void ShowReport(const TErrorReport::TShown& shown);
     void WriteRecordLine(const std::string& text);
     void WriteMessage(const std::string& text);
-    std::size_t RecordLineNumber() const;
 
     const TOptions& Options;
     TTextEncoder Encoder;
     TOutputBuffer Out;
     TOutputBuffer Err;
     THexFileData FileData{0, 0x7FFFF, 0};
-    const TMemoryStream* Stream = nullptr;
+    const TDecodeRun* Decode = nullptr; // the run in progress
     bool AnyReport = false;
 };

@@ -2,11 +2,19 @@
 
 #include "AreaTable.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 static_assert(AreaTable.size() == TDecodeRun::AreaCount);
 
 namespace {
 
 constexpr const char* SectionName = "UserSoftware";
+
+constexpr std::array<std::string_view, 5> RecordCaptions{
+    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
+    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
 
 } // namespace
 
@@ -47,4 +55,38 @@ void TDecodeRun::ListRow(int row, bool dump) {
         NewMemoryStream();
     FileData.Read(*Stream, SectionName);
     AreaTable[static_cast<std::size_t>(row - 1)].List(User, FileData, dump);
+}
+
+bool TDecodeRun::IsRecordReport(std::string_view caption) {
+    return std::find(RecordCaptions.begin(), RecordCaptions.end(), caption) != RecordCaptions.end();
+}
+
+std::size_t TDecodeRun::RecordLine() const {
+    if (!Stream)
+        return 0;
+    const std::size_t end = std::min(FileData.RecordPos(), Stream->Size());
+    const char* bytes = reinterpret_cast<const char*>(Stream->Memory());
+    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
+}
+
+int TDecodeRun::RowHolding(std::uint32_t address) {
+    for (const TAreaRow& row : AreaTable)
+        if (row.Area != nullptr && row.Area->First <= address && address <= row.Area->Last)
+            return row.Row;
+    return 0;
+}
+
+std::pair<std::uint32_t, std::uint32_t> TDecodeRun::ListAround(TAusgabe& ausgabe, std::uint32_t address) {
+    const std::uint32_t line = address & ~0xFu;
+    const std::uint32_t first =
+        std::max<std::uint32_t>(FileData.AddrStart(), line >= 0x80 ? line - 0x80 : 0u);
+    const std::uint32_t last = std::min<std::uint32_t>(FileData.AddrEnd(), first + 0xFF);
+    if (!Stream)
+        NewMemoryStream();
+    Memo.Clear();
+    FileData.Read(*Stream, SectionName);
+    char title[40];
+    std::snprintf(title, sizeof title, "Speicher %06X-%06X", unsigned(first), unsigned(last));
+    ausgabe.Dump(title, FileData, first, last);
+    return {first, last};
 }
