@@ -68,6 +68,10 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         Result.Version = true;
     else if (arg == "--dump")
         Result.Dump = true;
+    else if (arg == "--diff")
+        Result.Diff = true;
+    else if (arg == "--stat")
+        Result.Stat = true;
     else if (arg.starts_with("--encoding=")) {
         if (!ParseEncoding(arg.substr(11), Result.Encoding))
             return Fail("unknown encoding '" + std::string(arg.substr(11)) + "'");
@@ -102,12 +106,34 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
             return true;
         i += usedNext ? 1 : 0;
     }
+    if (Result.Diff)
+        return TakeDiffOperands(operands);
+    if (Result.Stat)
+        return Fail("--stat needs --diff");
     if (operands.empty())
         return Fail("missing FILE");
     if (operands.size() < 2)
         return Fail("missing AREA");
     Result.File = operands[0];
-    for (std::size_t i = 1; i < operands.size(); ++i)
+    return TakeAreas(operands, 1);
+}
+
+bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operands) {
+    if (operands.size() < 2)
+        return Fail(operands.empty() ? "--diff needs OLD and NEW" : "--diff needs NEW after OLD");
+    if (operands[0] == "-" && operands[1] == "-")
+        return Fail("--diff takes standard input for one file only");
+    Result.File = operands[0];
+    Result.NewFile = operands[1];
+    if (operands.size() == 2) {
+        Result.Selected.fill(true);
+        return true;
+    }
+    return TakeAreas(operands, 2);
+}
+
+bool TCommandLine::TakeAreas(const std::vector<std::string_view>& operands, std::size_t first) {
+    for (std::size_t i = first; i < operands.size(); ++i)
         if (!SelectArea(operands[i], Result.Selected))
             return Fail("unknown area '" + std::string(operands[i]) + "'");
     return true;
@@ -115,6 +141,7 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
 
 std::string TCommandLine::Usage() {
     return "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+           "       x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]\n"
            "       x19list --help | --version\n";
 }
 
@@ -136,8 +163,13 @@ std::string TCommandLine::Help() {
             "  --dump              the \"Dump anzeigen\" flag\n"
             "  --encoding=utf8     listing and reports as UTF-8 (default)\n"
             "  --encoding=cp1252   listing and reports as the file's Windows-1252 bytes\n"
+            "  --diff              compare the listings of OLD and NEW (default: all areas):\n"
+            "                      unified hunks of the areas that differ, at the listing's\n"
+            "                      addresses; a changed byte counts even where the lines agree\n"
+            "  --stat              with --diff: lines and bytes changed, one line an area\n"
             "\n"
             "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
+            "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
             "\n"
             " #  AREA                title                               first  last    dump flag\n";
     for (const TAreaRow& row : AreaTable) {

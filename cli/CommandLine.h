@@ -13,13 +13,17 @@ struct TOptions {
     bool Help = false;
     bool Version = false;
     bool Dump = false;
+    bool Diff = false; // compare File (old) with NewFile
+    bool Stat = false; // with Diff: one line an area instead of the hunks
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
+    std::string NewFile;
     TDecodeRun::TSelection Selected{};
 };
 
 // Reads the arguments of x19list:
 //   x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+//   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
 public:
@@ -39,6 +43,8 @@ public:
 
 private:
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
+    bool TakeDiffOperands(const std::vector<std::string_view>& operands);
+    bool TakeAreas(const std::vector<std::string_view>& operands, std::size_t first);
     bool Fail(std::string message);
 
     TOptions Result;

@@ -3,6 +3,7 @@
 #include "Ausgabe.h"
 #include "DecodeRun.h"
 #include "Memo.h"
+#include "RecordReport.h"
 #include "User.h"
 
 #include <cstring>
@@ -17,7 +18,6 @@ int TLister::Run() {
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
     TDecodeRun run(FileData, user, memo);
-    Decode = &run;
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
 
     bool ended = false;
@@ -26,6 +26,7 @@ int TLister::Run() {
             run.NewMemoryStream().LoadFromDescriptor(0);
         else
             run.LoadFile(Options.File);
+        Stream = run.MemoryStream();
         memo.Clear();
         run.ListSelectedArea(Options.Selected, Options.Dump);
     } catch (const E_ErrorStr&) {
@@ -50,18 +51,20 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     Out.Flush(); // the listing so far comes before the report
     Err.AppendLine(shown.Caption);
     Err.AppendText(shown.Text);
-    if (TDecodeRun::IsRecordReport(shown.Caption))
+    if (TRecordReport::IsAboutRecord(shown))
         WriteRecordLine(shown.Text);
     Err.Flush();
 }
 
 void TLister::WriteRecordLine(const std::string& text) {
-    std::string line = "x19list: " + Options.File + ":" + std::to_string(Decode->RecordLine()) + ": ";
-    line.append(text, 0, text.find('\n'));
-    Err.AppendLine(line);
+    Err.AppendLine(TRecordReport::Line(Options.File, RecordLineNumber(), text));
 }
 
 void TLister::WriteMessage(const std::string& text) {
     Err.AppendText(text);
     Err.Flush();
+}
+
+std::size_t TLister::RecordLineNumber() const {
+    return TRecordReport::LineNumber(Stream, FileData.RecordPos());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "OutputBuffer.h"
@@ -28,12 +27,13 @@ private:
     void ShowReport(const TErrorReport::TShown& shown);
     void WriteRecordLine(const std::string& text);
     void WriteMessage(const std::string& text);
+    std::size_t RecordLineNumber() const;
 
     const TOptions& Options;
     TTextEncoder Encoder;
     TOutputBuffer Out;
     TOutputBuffer Err;
     THexFileData FileData{0, 0x7FFFF, 0};
-    const TDecodeRun* Decode = nullptr; // the run in progress
+    const TMemoryStream* Stream = nullptr;
     bool AnyReport = false;
 };

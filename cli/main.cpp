@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "Differ.h"
 #include "Lister.h"
 #include "OutputBuffer.h"
 #include "ProjectVersion.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         return WriteAndExit(1, options, TCommandLine::Help(), 0);
     if (options.Version)
         return WriteAndExit(1, options, "x19list " DISASSEMBLER_VERSION "\n", 0);
+    if (options.Diff)
+        return TDiffer(options, 1, 2).Run();
     TLister lister(options, 1, 2);
     return lister.Run();
 }

@@ -1,12 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the example compiler output file kd358-heizung.x19.
+"""Writes the example compiler output files kd358-heizung.x19 and kd358-heizung-2.x19.
 
 The user software of a small heating plant's KD358 panel is laid out at the
 addresses of the device's memory map, turned into Intel HEX records by GNU
 objcopy, and wrapped in the sections of a compiler output file. Run from the
 project folder:
 
-    python3 examples/make_example.py
+    python3 examples/make_example.py                  # both files
+    python3 examples/make_example.py [--revision=2] OUT
+
+Revision 2 is the panel's next build: a seventh bus address and its
+association, the heat pump's fault text reworded (the texts after it move),
+the boiler's upper limit lowered, a new project date.
 
 Needs Python 3 (standard library) and objcopy (binutils).
 """
@@ -19,7 +24,7 @@ import tempfile
 BASE = 0x20000
 END = 0x7122F  # last byte of "User-Data"
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUTPUT = os.path.join(HERE, "kd358-heizung.x19")
+OUTPUTS = {1: os.path.join(HERE, "kd358-heizung.x19"), 2: os.path.join(HERE, "kd358-heizung-2.x19")}
 
 
 def le16(value):
@@ -58,8 +63,8 @@ def character_table():
     return bytes([0x80]) + degree + bytes([0x81]) + flame
 
 
-def address_table():
-    addresses = [0x0901, 0x0902, 0x0A01, 0x0A02, 0x0B10, 0x0B11]
+def address_table(revision):
+    addresses = [0x0901, 0x0902, 0x0A01, 0x0A02, 0x0B10, 0x0B11] + ([0x0B12] if revision >= 2 else [])
     return le16(len(addresses)) + b"".join(le16(a) for a in addresses)
 
 
@@ -76,9 +81,9 @@ def object_table():
     return le16(len(objects)) + body
 
 
-def association_table():
+def association_table(revision):
     links = [(0x0000, 0x0000), (0x0001, 0x0001), (0x0002, 0x0002), (0x0003, 0x0003), (0x0004, 0x0004),
-             (0x0005, 0x0002)]
+             (0x0005, 0x0002)] + ([(0x0006, 0x0004)] if revision >= 2 else [])
     return le16(len(links)) + b"".join(le16(a) + le16(b) for a, b in links)
 
 
@@ -101,9 +106,9 @@ def general_texts():
     return b"".join(text(s.ljust(29)) + b"\x00" for s in lines)  # 30 bytes each
 
 
-def user_texts():
-    lines = ["Heizung", "Brenner Stufe 2", "W\u00e4rmepumpe gest\u00f6rt", "  Zur\u00fcck", "\u00dcbersicht ",
-             "Sommerbetrieb", "", "Ende"]
+def user_texts(revision):
+    fault = "W\u00e4rmepumpe gest\u00f6rt" if revision < 2 else "St\u00f6rung W\u00e4rmepumpe 1"
+    lines = ["Heizung", "Brenner Stufe 2", fault, "  Zur\u00fcck", "\u00dcbersicht ", "Sommerbetrieb", "", "Ende"]
     return b"".join(text(s) + b"\x00" for s in lines)
 
 
@@ -113,17 +118,18 @@ def bitmap():
     return le16(16) + le16(8) + b"".join(bytes([r >> 8, r & 0xFF]) for r in rows)
 
 
-def build_image():
+def build_image(revision):
     image = Image()
     image.put(0x20000, device_parameters())
     image.put(0x20200, character_table())
-    image.put(0x20A00, address_table())
+    image.put(0x20A00, address_table(revision))
     image.put(0x22200, object_table())
-    image.put(0x26100, association_table())
+    image.put(0x26100, association_table(revision))
     image.put(0x29000, line_parameters())
     image.put(0x30000, le16(2) + le16(0x0000) + le16(0x0004))              # pages: count, first lines
     image.put(0x31400, bytes([0x01, 0x00, 0x10, 0x00, 0x02, 0x00, 0x11, 0x00]))  # keys: key, object
-    image.put(0x3B400, le16(2) + le16(85) + le16(95))                      # limits in degrees
+    upper = 95 if revision < 2 else 90
+    image.put(0x3B400, le16(2) + le16(85) + le16(upper))                   # limits in degrees
     image.put(0x3BA00, le16(1) + le16(0x0002) + bytes([0x01, 0x00]))        # alarm: text, priority
     image.put(0x3BF00, le16(300) + le16(60))                               # timers in seconds
     image.put(0x3C180, bytes([0x01, 0x02, 0x00, 0x03, 0x81, 0x04]))        # links: AND of objects
@@ -131,9 +137,10 @@ def build_image():
     image.put(0x3CD80, format_texts())
     image.put(0x3D880, general_texts())
     image.put(0x3FF00, bytes([0x5A, 0xA5, 0x01, 0x00]))                    # system functions
-    image.put(0x40000, user_texts())
+    image.put(0x40000, user_texts(revision))
     image.put(0x50000, bitmap())
-    image.put(0x70000, text("Projekt Heizung Musterhaus") + b"\x00" + le32(20240315))
+    date = 20240315 if revision < 2 else 20241104
+    image.put(0x70000, text("Projekt Heizung Musterhaus") + b"\x00" + le32(date))
     return bytes(image.data)
 
 
@@ -170,14 +177,28 @@ def intel_record(offset, rtype, payload=b""):
     return ":" + (body + bytes([(0xFF - sum(body)) & 0xFF])).hex().upper()
 
 
-def main():
-    user = [this_format(r) for r in objcopy_records(build_image()) if not erased(r)]
-    header = [intel_record(0x0000, 0x00, text("KD358 V2.1 HZ "))]
+def write_file(path, revision):
+    user = [this_format(r) for r in objcopy_records(build_image(revision)) if not erased(r)]
+    version = "KD358 V2.1 HZ " if revision < 2 else "KD358 V2.2 HZ "
+    header = [intel_record(0x0000, 0x00, text(version))]
     system = [intel_record(0x0000, 0x02, le16(0x0010)), intel_record(0x0000, 0x00, bytes([0xDE, 0xAD, 0xBE, 0xEF])),
               intel_record(0x0000, 0x01)]
     lines = ["<Header>"] + header + ["<UserSoftware>"] + user + ["<SystemSoftware>"] + system
-    with open(sys.argv[1] if len(sys.argv) > 1 else OUTPUT, "wb") as f:
+    with open(path, "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
+
+
+def main():
+    args = sys.argv[1:]
+    revision = 1
+    if args and args[0].startswith("--revision="):
+        revision = int(args.pop(0).split("=", 1)[1])
+        assert revision in OUTPUTS, "revision 1 or 2"
+    if args:
+        write_file(args[0], revision)
+    else:
+        for number, path in OUTPUTS.items():
+            write_file(path, number)
 
 
 if __name__ == "__main__":

@@ -13,8 +13,10 @@ void WriteToStderr(const TErrorReport::TShown& shown) {
     std::fflush(stderr);
 }
 
+// One handler a thread: a comparison that builds images off the window's
+// thread records its reports without reaching the window's message box.
 TErrorReport::THandler& CurrentHandler() {
-    static TErrorReport::THandler handler;
+    thread_local TErrorReport::THandler handler;
     return handler;
 }
 

@@ -10,6 +10,7 @@
 //
 // The window installs a modal message box, the command-line lister writes to
 // stderr, tests record every report. Without a handler, reports go to stderr.
+// The handler belongs to the thread that installed it.
 class TErrorReport {
 public:
     struct TShown {

@@ -62,10 +62,14 @@ bool TDecodeRun::IsRecordReport(std::string_view caption) {
 }
 
 std::size_t TDecodeRun::RecordLine() const {
-    if (!Stream)
+    return LineNumber(Stream.get(), FileData.RecordPos());
+}
+
+std::size_t TDecodeRun::LineNumber(const TMemoryStream* stream, std::size_t pos) {
+    if (stream == nullptr)
         return 0;
-    const std::size_t end = std::min(FileData.RecordPos(), Stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(Stream->Memory());
+    const std::size_t end = std::min(pos, stream->Size());
+    const char* bytes = reinterpret_cast<const char*>(stream->Memory());
     return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
 }
 

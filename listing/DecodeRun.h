@@ -46,6 +46,8 @@ public:
     std::pair<std::uint32_t, std::uint32_t> ListAround(TAusgabe& ausgabe, std::uint32_t address);
     // The number of the input file's line that holds the record read last (counted from 1; 0 before a load).
     std::size_t RecordLine() const;
+    // The 1-based line of the stream that holds the position; 0 without a stream.
+    static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
 
 private:
     void ListRow(int row, bool dump);

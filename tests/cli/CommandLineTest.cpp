@@ -69,7 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         ArgsCase{"NoArea", {"f.x19", "--dump"}, false, {}, "missing AREA"},
         ArgsCase{"UnknownOption", {"-d", "f.x19", "1"}, false, {}, "unknown option '-d'"},
         ArgsCase{
-            "UnknownEncoding", {"--encoding=latin1", "f.x19", "1"}, false, {}, "unknown encoding 'latin1'"}),
+            "UnknownEncoding", {"--encoding=latin1", "f.x19", "1"}, false, {}, "unknown encoding 'latin1'"},
+        ArgsCase{"DiffOfAllAreas", {"--diff", "a.x19", "b.x19"}, true, AllRows(), ""},
+        ArgsCase{"DiffOfSomeAreas", {"a.x19", "--diff", "b.x19", "2", "usertexte"}, true, {2, 15}, ""},
+        ArgsCase{"DiffOneFileFromStdin", {"--stat", "--diff", "-", "b.x19", "3"}, true, {3}, ""},
+        ArgsCase{"DiffWithoutFiles", {"--diff"}, false, {}, "--diff needs OLD and NEW"},
+        ArgsCase{"DiffWithOneFile", {"--diff", "a.x19"}, false, {}, "--diff needs NEW after OLD"},
+        ArgsCase{"DiffOfStdinTwice",
+                 {"--diff", "-", "-"},
+                 false,
+                 {},
+                 "--diff takes standard input for one file only"},
+        ArgsCase{"DiffUnknownArea", {"--diff", "a", "b", "a"}, false, {}, "unknown area 'a'"},
+        ArgsCase{"StatWithoutDiff", {"--stat", "a.x19", "2"}, false, {}, "--stat needs --diff"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
@@ -78,6 +90,12 @@ TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
     EXPECT_TRUE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Cp1252);
     EXPECT_EQ(commandLine.Options().File, "dir/a.x19");
+    EXPECT_FALSE(commandLine.Options().Diff);
+    ASSERT_TRUE(commandLine.Parse({"--diff", "--stat", "old.x19", "new.x19"}));
+    EXPECT_TRUE(commandLine.Options().Diff);
+    EXPECT_TRUE(commandLine.Options().Stat);
+    EXPECT_EQ(commandLine.Options().File, "old.x19");
+    EXPECT_EQ(commandLine.Options().NewFile, "new.x19");
     ASSERT_TRUE(commandLine.Parse({"a.x19", "1"}));
     EXPECT_FALSE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Utf8);

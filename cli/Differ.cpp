@@ -1,0 +1,102 @@
+#include "Differ.h"
+
+#include "DiffText.h"
+#include "InputCheck.h"
+#include "RecordReport.h"
+
+#include <cstring>
+#include <exception>
+#include <vector>
+
+TDiffer::TDiffer(const TOptions& options, int outFd, int errFd)
+    : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder),
+      Comparison(TCompareOptions{options.Dump}) {}
+
+const std::string& TDiffer::Name(TComparison::TSide side) const {
+    return side == TComparison::Old ? Options.File : Options.NewFile;
+}
+
+int TDiffer::Run() {
+    TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
+    bool trouble = false;
+    bool loaded[2] = {false, false};
+    for (const TComparison::TSide side : {TComparison::Old, TComparison::New})
+        loaded[side] = Load(side);
+    // A file that could not be loaded still leaves the other one built, so that its reports show.
+    for (const TComparison::TSide side : {TComparison::Old, TComparison::New})
+        trouble |= !loaded[side] || !Comparison.Build(side, Streams[side]);
+    const bool comparable = loaded[0] && loaded[1] && Comparison.SectionFound(TComparison::Old) &&
+                            Comparison.SectionFound(TComparison::New);
+    bool different = false;
+    try {
+        if (comparable)
+            different = Compare();
+    } catch (const E_WriteError& e) {
+        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
+        return Trouble;
+    } catch (const std::exception& e) {
+        WriteMessage(std::string("x19list: ") + e.what() + "\n");
+        trouble = true;
+    }
+    if (!Out.Flush()) {
+        WriteMessage(std::string("x19list: error writing standard output: ") + std::strerror(Out.Error()) +
+                     "\n");
+        return Trouble;
+    }
+    return trouble || Ended ? Trouble : different ? Different : Equal;
+}
+
+bool TDiffer::Load(TComparison::TSide side) {
+    const std::string& name = Name(side);
+    if (name == "-")
+        return Streams[side].LoadFromDescriptor(0);
+    if (Streams[side].LoadFromFile(name))
+        return true;
+    const std::string problem = TInputCheck::Problem(name);
+    WriteMessage("x19list: " + name + ": " + (problem.empty() ? "cannot be read" : problem) + "\n");
+    return false;
+}
+
+// Unified hunks are written area by area as they are found; --stat waits for the total.
+bool TDiffer::Compare() {
+    bool different = false;
+    std::vector<TAreaDiff> diffs;
+    const TDiffText::TSink sink = [this](std::string_view line) { Out.AppendLine(line); };
+    for (int row = 1; row <= TDecodeRun::AreaCount; ++row) {
+        if (!Options.Selected[static_cast<std::size_t>(row - 1)])
+            continue;
+        TAreaDiff diff = Comparison.CompareRow(row);
+        different |= diff.Differs;
+        Ended |= diff.OldEnded || diff.NewEnded;
+        if (Options.Stat) {
+            if (diff.Differs)
+                Out.AppendLine(TDiffText::StatLine(diff));
+            diff.Hunks.clear();
+            diffs.push_back(std::move(diff));
+        } else {
+            TDiffText::Unified(diff, Options.File, Options.NewFile, sink);
+        }
+    }
+    if (Options.Stat)
+        Out.AppendLine(TDiffText::StatTotal(diffs));
+    return different;
+}
+
+void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
+    const TComparison::TSide side = Comparison.Building();
+    Out.Flush();
+    Err.AppendLine(shown.Caption);
+    Err.AppendText(shown.Text);
+    if (TRecordReport::IsAboutRecord(shown))
+        Err.AppendLine(TRecordReport::Line(
+            Name(side), TRecordReport::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
+            shown.Text));
+    else
+        Err.AppendLine(TRecordReport::FileLine(Name(side), shown.Text));
+    Err.Flush();
+}
+
+void TDiffer::WriteMessage(const std::string& text) {
+    Err.AppendText(text);
+    Err.Flush();
+}

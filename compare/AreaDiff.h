@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One line of a hunk: ' ' context, '-' only in the old listing, '+' only in the new one.
+struct TDiffLine {
+    char Mark;
+    std::string Text; // the listing line, Windows-1252
+};
+
+// A unified hunk. Starts are 1-based line numbers within the area's listing
+// (0 when the side has no line in the hunk); Address is that of the hunk's
+// first listing line that begins with one.
+struct THunk {
+    std::size_t OldStart = 0;
+    std::size_t OldCount = 0;
+    std::size_t NewStart = 0;
+    std::size_t NewCount = 0;
+    bool HasAddress = false;
+    std::uint32_t Address = 0;
+    std::vector<TDiffLine> Lines;
+};
+
+// What the comparison found in one row of the area table.
+struct TAreaDiff {
+    int Row = 0; // 1-based row of the area table
+    bool Differs = false;
+    std::size_t BytesChanged = 0; // within the area's bounds
+    std::size_t LinesRemoved = 0;
+    std::size_t LinesAdded = 0;
+    bool OldEnded = false; // the listing was ended by a read outside the image window
+    bool NewEnded = false;
+    std::vector<THunk> Hunks;
+
+    std::size_t LinesChanged() const { return LinesRemoved + LinesAdded; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+// How two files are compared: the listing options that both listings share,
+// and the context lines of each hunk.
+struct TCompareOptions {
+    bool Dump = false; // the "Dump anzeigen" flag, for the rows that take it
+    std::size_t Context = 3;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AreaDiff.h"
+#include "CompareOptions.h"
+#include "HexFileData.h"
+
+#include <string>
+#include <vector>
+
+// Compares the user software of two compiler output files, area by area.
+//
+//   TComparison comparison(options);
+//   comparison.Build(TComparison::Old, oldStream);   // reports go through the
+//   comparison.Build(TComparison::New, newStream);   // thread's report handler
+//   TAreaDiff diff = comparison.CompareRow(2);       // row 2, AdressTabelle
+//
+// Each image is built once; the bytes of the two images decide whether an area
+// differs (a changed byte counts even where the listings read alike). Areas
+// whose images are equal are not listed at all; the others are listed from both
+// images by the area table's own listing operations and compared line by line
+// (TLineDiff).
+class TComparison {
+public:
+    enum TSide { Old = 0, New = 1 };
+
+    explicit TComparison(const TCompareOptions& options);
+
+    // False when the build of that side failed: the section is missing (the
+    // image stays empty) or a bad record ended it (the image holds what came
+    // before it). Either was reported while Building() named that side.
+    bool Build(TSide side, TMemoryStream& stream);
+    TSide Building() const { return Current; }
+    bool SectionFound(TSide side) const { return Found[side]; }
+    bool ImagesEqual();
+    THexFileData& Image(TSide side) { return side == Old ? OldImage : NewImage; }
+
+    // Row 1..21 of the area table; a row without an area never differs.
+    TAreaDiff CompareRow(int row);
+    // Every selected row (index 0 is row 1), in table order.
+    std::vector<TAreaDiff> CompareRows(const std::vector<bool>& selected);
+
+    const TCompareOptions& Options() const { return Opts; }
+
+private:
+    std::vector<std::string> List(TSide side, int row, bool& ended);
+    std::size_t BytesChanged(std::uint32_t first, std::uint32_t last);
+
+    TCompareOptions Opts;
+    THexFileData OldImage{0, 0x7FFFF, 0};
+    THexFileData NewImage{0, 0x7FFFF, 0};
+    TSide Current = Old;
+    bool Found[2] = {false, false};
+    int Equal = -1; // -1 not yet known
+};
