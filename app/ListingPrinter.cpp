@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer) {}
+TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer), Device(&printer) {}
 
 QFont TListingPrinter::PrintFont() {
     QFont font("Courier New");
@@ -25,7 +25,6 @@ QFont TListingPrinter::PrintFont() {
 bool TListingPrinter::Print(const QStringList& lines) {
     Printer.setDocName(JobTitle);
     FailureText.clear();
-    SpoiledPrinter = false;
     const QString target = Printer.outputFileName();
     if (!target.isEmpty())
         return PrintToFile(lines, target);
@@ -46,9 +45,13 @@ bool TListingPrinter::PrintToFile(const QStringList& lines, const QString& targe
         return false;
     }
     part.close();
-    Printer.setOutputFileName(part.fileName());
+    // A job whose file could not be written leaves Qt's PDF engine unable to
+    // write again, so each file job has a printer of its own.
+    const std::unique_ptr<QPrinter> job = Renewed(Printer);
+    job->setOutputFileName(part.fileName());
+    Device = job.get();
     const bool painted = Paint(lines);
-    Printer.setOutputFileName(target);
+    Device = &Printer;
     if (painted && Complete(part.fileName())) {
         part.setPermissions(info.exists()
                                 ? info.permissions()
@@ -64,7 +67,6 @@ bool TListingPrinter::PrintToFile(const QStringList& lines, const QString& targe
                           .arg(target, QString::fromLocal8Bit(error.message()));
         return false;
     }
-    SpoiledPrinter = painted;
     FailureText = QStringLiteral("Der Ausdruck nach \"%1\" ist fehlgeschlagen: die Datei konnte nicht "
                                  "ganz geschrieben werden (Datenträger voll?). Die Datei blieb, wie sie war.")
                       .arg(target);
@@ -98,13 +100,13 @@ std::unique_ptr<QPrinter> TListingPrinter::Renewed(const QPrinter& printer) {
 
 bool TListingPrinter::Paint(const QStringList& lines) {
     QPainter painter;
-    if (!painter.begin(&Printer))
+    if (!painter.begin(Device))
         return false;
     const QFont font = PrintFont();
     painter.setFont(font);
-    const QFontMetricsF metrics(font, &Printer);
-    PageWidth = Printer.width();
-    PageHeight = Printer.height();
+    const QFontMetricsF metrics(font, Device);
+    PageWidth = Device->width();
+    PageHeight = Device->height();
     LineSpacing = metrics.lineSpacing();
     Ascent = metrics.ascent();
     Y = 0;
@@ -137,7 +139,7 @@ void TListingPrinter::PrintLine(QPainter& painter, const QFontMetricsF& metrics,
 
 void TListingPrinter::DrawRow(QPainter& painter, const QString& text) {
     if (Y > 0 && Y + LineSpacing > PageHeight) {
-        Printer.newPage();
+        Device->newPage();
         Y = 0;
     }
     painter.drawText(QPointF(0, Y + Ascent), text);
@@ -145,7 +147,7 @@ void TListingPrinter::DrawRow(QPainter& painter, const QString& text) {
 }
 
 void TListingPrinter::WrapRow(QPainter& painter, const QString& text) {
-    QTextLayout layout(text, painter.font(), &Printer);
+    QTextLayout layout(text, painter.font(), Device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -28,9 +28,6 @@ public:
     // failed job leaves the file as it was.
     bool Print(const QStringList& lines);
     const QString& Failure() const { return FailureText; }
-    // Whether the printer should be replaced before its next job: a job that
-    // failed in writing leaves Qt's PDF engine unable to write again.
-    bool Spoiled() const { return SpoiledPrinter; }
     // A new printer with the settings that the set-up dialog chooses.
     static std::unique_ptr<QPrinter> Renewed(const QPrinter& printer);
 
@@ -47,7 +44,7 @@ private:
 
     QPrinter& Printer;
     QString FailureText;
-    bool SpoiledPrinter = false;
+    QPrinter* Device; // the printer of the job under way
     qreal PageWidth = 0;
     qreal PageHeight = 0;
     qreal LineSpacing = 0;

@@ -3,6 +3,7 @@
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "CodePage.h"
+#include "CompareWindow.h"
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
 #include "FileInfo.h"
@@ -195,12 +196,25 @@ void TFormMain::BuildMenu() {
     bearbeiten.addSeparator();
     AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
+    AddMenuEntry(Menu->Ansicht(), QStringLiteral("ActionVergleichen"),
+                 QStringLiteral("Dateien &vergleichen…"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                 &TFormMain::ShowCompareWindow);
 
     QMenu& hilfe = Menu->Hilfe();
     AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
                  &TFormMain::ShowAbout);
     Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), QStringLiteral("Über &Qt…"), {},
               [] { QApplication::aboutQt(); });
+}
+
+void TFormMain::ShowCompareWindow() {
+    if (!CompareWindow)
+        CompareWindow = std::make_unique<TCompareWindow>(*PrinterDevice, this);
+    CompareWindow->SetOldPath(ui->EditX19->text());
+    CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
+    CompareWindow->show();
+    CompareWindow->raise();
+    CompareWindow->activateWindow();
 }
 
 void TFormMain::ShowAbout() {
@@ -451,8 +465,6 @@ void TFormMain::ButtonDruckenClick() {
     TListingPrinter printer(*PrinterDevice);
     if (printer.Print(MemoLines()))
         return;
-    if (printer.Spoiled())
-        PrinterDevice = TListingPrinter::Renewed(*PrinterDevice);
     ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
 }
 

@@ -23,6 +23,7 @@ class QRadioButton;
 class TFindBar;
 class QPrinter;
 class TAusgabe;
+class TCompareWindow;
 class TFileInfo;
 class TMainMenu;
 class THexFileData;
@@ -74,6 +75,9 @@ public:
     TFindBar& FindBar();
     void GoToAddressDialog();
     void GoToAddress(std::uint32_t address);
+    // The compare window, the main window's file against a second one.
+    void ShowCompareWindow();
+    TCompareWindow* CompareView() const { return CompareWindow.get(); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -119,4 +123,6 @@ private:
     std::unique_ptr<TUser> User;
     // Holds the memory stream of the latest Start.
     std::unique_ptr<TDecodeRun> DecodeRun;
+    // Made on first use; released before the printer it prints on.
+    std::unique_ptr<TCompareWindow> CompareWindow;
 };

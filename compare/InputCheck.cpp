@@ -4,18 +4,34 @@
 #include <fstream>
 #include <system_error>
 
-std::string TInputCheck::Problem(const std::string& path) {
+TInputCheck::TProblem TInputCheck::Check(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::file_status status = fs::status(fs::u8path(path), error);
     if (path.empty() || status.type() == fs::file_type::not_found)
-        return "no such file";
+        return Missing;
     if (error)
-        return "cannot be read";
+        return Unreadable;
     if (status.type() == fs::file_type::directory)
-        return "is a folder";
+        return Folder;
     if (status.type() != fs::file_type::regular)
-        return "is not a regular file";
+        return NotRegular;
     std::ifstream in(fs::u8path(path), std::ios::binary);
-    return in ? std::string() : "cannot be read";
+    return in ? None : Unreadable;
+}
+
+std::string TInputCheck::Text(TProblem problem) {
+    switch (problem) {
+    case None:
+        return {};
+    case Missing:
+        return "no such file";
+    case Folder:
+        return "is a folder";
+    case NotRegular:
+        return "is not a regular file";
+    case Unreadable:
+        break;
+    }
+    return "cannot be read";
 }

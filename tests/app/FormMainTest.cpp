@@ -137,7 +137,7 @@ private slots:
         for (QAction* action : form->menuBar()->actions())
             if (action->isVisible())
                 titles << action->text();
-        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
     }
 
     void menuEntriesDoWhatTheButtonsDo_data() {

@@ -1,0 +1,370 @@
+#include "CompareWindow.h"
+
+#include "AreaTable.h"
+#include "CodePage.h"
+#include "DiffHighlighter.h"
+#include "DiffText.h"
+#include "ListingPrinter.h"
+#include "MessageBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+QString AreaName(int row) {
+    return QString::fromLatin1(AreaTable[static_cast<std::size_t>(row - 1)].Name);
+}
+
+QString ChangeText(int count) {
+    return count == 1 ? QStringLiteral("1 Änderung") : QStringLiteral("%1 Änderungen").arg(count);
+}
+
+QString ProblemText(TInputCheck::TProblem problem) {
+    switch (problem) {
+    case TInputCheck::None:
+        return {};
+    case TInputCheck::Missing:
+        return QStringLiteral("Die Datei gibt es nicht.");
+    case TInputCheck::Folder:
+        return QStringLiteral("Das ist ein Ordner.");
+    case TInputCheck::NotRegular:
+        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+    case TInputCheck::Unreadable:
+        break;
+    }
+    return QStringLiteral("Die Datei kann nicht gelesen werden.");
+}
+
+bool IsChange(const std::string& line) {
+    return !line.empty() && (line[0] == '-' || line[0] == '+');
+}
+
+QString DefaultAsk(QWidget* parent, bool save) {
+    const QString filter = save ? QStringLiteral("Textdatei (*.txt);;alle Dateien (*)")
+                                : QStringLiteral("X19-Datei (*.x19);;alle Dateien (*)");
+    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Vergleich speichern"), QString(),
+                                               filter)
+                : QFileDialog::getOpenFileName(parent, QStringLiteral("Neue Datei auswählen"), QString(),
+                                               filter);
+}
+
+} // namespace
+
+TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
+    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk) {
+    setObjectName(QStringLiteral("CompareWindow"));
+    setWindowTitle(QStringLiteral("Disassembler – Vergleich"));
+    BuildControls();
+    resize(900, 600);
+}
+
+TCompareWindow::~TCompareWindow() {
+    if (Worker != nullptr) {
+        Worker->wait();
+        delete Worker;
+    }
+}
+
+void TCompareWindow::BuildControls() {
+    LabelAlt = new QLabel(this);
+    LabelAlt->setObjectName(QStringLiteral("LabelAlt"));
+    LabelAlt->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    EditNeu = new QLineEdit(this);
+    EditNeu->setObjectName(QStringLiteral("EditNeu"));
+    auto* buttonNeu = new QPushButton(QStringLiteral("…"), this);
+    buttonNeu->setObjectName(QStringLiteral("ButtonNeu"));
+    CheckBoxDump = new QCheckBox(QStringLiteral("Dump anzeigen"), this);
+    CheckBoxDump->setObjectName(QStringLiteral("CheckBoxDump"));
+    ButtonVergleichen = new QPushButton(QStringLiteral("&Vergleichen"), this);
+    ButtonVergleichen->setObjectName(QStringLiteral("ButtonVergleichen"));
+    ButtonVergleichen->setDefault(true);
+
+    ListBereiche = new QListWidget(this);
+    ListBereiche->setObjectName(QStringLiteral("ListBereiche"));
+    MemoVergleich = new QPlainTextEdit(this);
+    MemoVergleich->setObjectName(QStringLiteral("MemoVergleich"));
+    MemoVergleich->setReadOnly(true);
+    MemoVergleich->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    MemoVergleich->setFont(font);
+    Highlighter = new TDiffHighlighter(MemoVergleich->document());
+
+    ButtonVorige = new QPushButton(QStringLiteral("&Vorige Änderung"), this);
+    ButtonVorige->setObjectName(QStringLiteral("ButtonVorige"));
+    ButtonVorige->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    ButtonNaechste = new QPushButton(QStringLiteral("&Nächste Änderung"), this);
+    ButtonNaechste->setObjectName(QStringLiteral("ButtonNaechste"));
+    ButtonNaechste->setShortcut(QKeySequence(Qt::Key_F7));
+    ButtonDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
+    ButtonDrucken->setObjectName(QStringLiteral("ButtonDrucken"));
+    ButtonSpeichern = new QPushButton(QStringLiteral("&Speichern…"), this);
+    ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
+    LabelStatus = new QLabel(this);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+
+    auto* files = new QGridLayout;
+    files->addWidget(new QLabel(QStringLiteral("Alte Datei:"), this), 0, 0);
+    files->addWidget(LabelAlt, 0, 1, 1, 4);
+    files->addWidget(new QLabel(QStringLiteral("Neue Datei:"), this), 1, 0);
+    files->addWidget(EditNeu, 1, 1);
+    files->addWidget(buttonNeu, 1, 2);
+    files->addWidget(CheckBoxDump, 1, 3);
+    files->addWidget(ButtonVergleichen, 1, 4);
+    files->setColumnStretch(1, 1);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(ListBereiche);
+    splitter->addWidget(MemoVergleich);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 640});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ButtonVorige);
+    buttons->addWidget(ButtonNaechste);
+    buttons->addWidget(LabelStatus, 1);
+    buttons->addWidget(ButtonDrucken);
+    buttons->addWidget(ButtonSpeichern);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(files);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+
+    connect(buttonNeu, &QPushButton::clicked, this, &TCompareWindow::ChooseNewFile);
+    connect(ButtonVergleichen, &QPushButton::clicked, this, &TCompareWindow::StartComparison);
+    connect(EditNeu, &QLineEdit::returnPressed, this, &TCompareWindow::StartComparison);
+    connect(ListBereiche, &QListWidget::currentRowChanged, this, &TCompareWindow::ShowArea);
+    connect(ButtonVorige, &QPushButton::clicked, this, &TCompareWindow::PreviousChange);
+    connect(ButtonNaechste, &QPushButton::clicked, this, &TCompareWindow::NextChange);
+    connect(ButtonDrucken, &QPushButton::clicked, this, &TCompareWindow::Print);
+    connect(ButtonSpeichern, &QPushButton::clicked, this, &TCompareWindow::Save);
+    for (QPushButton* button : {ButtonVorige, ButtonNaechste, ButtonDrucken, ButtonSpeichern})
+        button->setEnabled(false);
+}
+
+void TCompareWindow::SetOldPath(const QString& path) {
+    OldPath = path;
+    LabelAlt->setText(path);
+}
+
+void TCompareWindow::SetNewPath(const QString& path) {
+    EditNeu->setText(path);
+}
+
+void TCompareWindow::SetDump(bool dump) {
+    CheckBoxDump->setChecked(dump);
+}
+
+void TCompareWindow::ChooseNewFile() {
+    const QString path = FileAsker(this, false);
+    if (!path.isEmpty()) {
+        EditNeu->setText(path);
+        StartComparison();
+    }
+}
+
+// Everything that takes time happens here, off the window's thread.
+TCompareWindow::TPrepared TCompareWindow::Prepare(const std::string& oldPath, const std::string& newPath,
+                                                  bool dump) {
+    TPrepared prepared;
+    prepared.Result = TCompareRun::Run(oldPath, newPath, TCompareOptions{dump});
+    const std::string oldName = TCodePage::FromUnicode(QString::fromStdString(oldPath));
+    const std::string newName = TCodePage::FromUnicode(QString::fromStdString(newPath));
+    for (const TAreaDiff& diff : prepared.Result.Areas) {
+        std::vector<std::string> lines;
+        TDiffText::Unified(diff, oldName, newName,
+                           [&lines](std::string_view line) { lines.emplace_back(line); });
+        TAreaView view;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (i >= 3 && IsChange(lines[i]) && !IsChange(lines[i - 1]))
+                view.Changes.push_back(static_cast<int>(i));
+        view.Text = TCodePage::ListingText(lines);
+        prepared.Views.push_back(std::move(view));
+    }
+    return prepared;
+}
+
+void TCompareWindow::StartComparison() {
+    if (Worker != nullptr)
+        return;
+    ButtonVergleichen->setEnabled(false);
+    LabelStatus->setText(QStringLiteral("Vergleiche …"));
+    Pending = std::make_shared<TPrepared>();
+    Worker = QThread::create(
+        [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
+         dump = CheckBoxDump->isChecked()] { *pending = Prepare(oldPath, newPath, dump); });
+    connect(Worker, &QThread::finished, this, &TCompareWindow::TakeResult);
+    Worker->start();
+}
+
+void TCompareWindow::TakeResult() {
+    Worker->wait();
+    Worker->deleteLater();
+    Worker = nullptr;
+    Shown = std::move(Pending->Result);
+    Views = std::move(Pending->Views);
+    Pending.reset();
+
+    Area = -1;
+    const QSignalBlocker blocker(ListBereiche);
+    ListBereiche->clear();
+    int first = -1;
+    int differing = 0;
+    for (std::size_t i = 0; i < Shown.Areas.size(); ++i) {
+        const int count = static_cast<int>(Views[i].Changes.size());
+        auto* item = new QListWidgetItem(
+            AreaName(Shown.Areas[i].Row) + QStringLiteral(": ") + ChangeText(count), ListBereiche);
+        if (Shown.Areas[i].Differs) {
+            QFont bold = item->font();
+            bold.setBold(true);
+            item->setFont(bold);
+            first = first < 0 ? static_cast<int>(i) : first;
+            ++differing;
+        }
+    }
+    ListBereiche->setCurrentRow(first < 0 ? 0 : first);
+    ShowArea(first < 0 ? 0 : first);
+    const bool any = differing > 0;
+    for (QPushButton* button : {ButtonVorige, ButtonNaechste})
+        button->setEnabled(any);
+    for (QPushButton* button : {ButtonDrucken, ButtonSpeichern})
+        button->setEnabled(Shown.Compared);
+    ButtonVergleichen->setEnabled(true);
+    if (!Shown.Compared)
+        LabelStatus->setText(QStringLiteral("Kein Vergleich."));
+    else if (!any)
+        LabelStatus->setText(QStringLiteral("Die Dateien sind gleich."));
+    else
+        LabelStatus->setText(differing == 1 ? QStringLiteral("1 Bereich verschieden.")
+                                            : QStringLiteral("%1 Bereiche verschieden.").arg(differing));
+    ShowTrouble();
+    emit Finished();
+}
+
+// One box for everything that went wrong, each part named by its file.
+void TCompareWindow::ShowTrouble() {
+    QString text;
+    for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
+        const QString path = QString::fromStdString(Shown.Paths[side]);
+        if (Shown.Problems[side] != TInputCheck::None)
+            text += path + QStringLiteral(":\n") + ProblemText(Shown.Problems[side]) + QStringLiteral("\n\n");
+        for (const TCompareRun::TReport& report : Shown.Reports)
+            if (report.Side == side)
+                text += path + QStringLiteral(":\n") + TCodePage::ToUnicode(report.Shown.Caption) +
+                        QStringLiteral("\n") + TCodePage::ToUnicode(report.Shown.Text) + QStringLiteral("\n");
+    }
+    if (!text.isEmpty())
+        TMessageBox::ShowError(this, {QStringLiteral("Vergleich"), text.trimmed(), true});
+}
+
+void TCompareWindow::ShowArea(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= Views.size() || index == Area)
+        return;
+    Area = index;
+    if (ListBereiche->currentRow() != index) {
+        const QSignalBlocker blocker(ListBereiche);
+        ListBereiche->setCurrentRow(index);
+    }
+    MemoVergleich->setPlaceholderText(QStringLiteral("%1 ist in beiden Dateien gleich.")
+                                          .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
+    MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
+}
+
+int TCompareWindow::CurrentArea() const {
+    return Area;
+}
+
+int TCompareWindow::CurrentLine() const {
+    return MemoVergleich->textCursor().blockNumber();
+}
+
+int TCompareWindow::ChangeCount(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < Views.size()
+               ? static_cast<int>(Views[static_cast<std::size_t>(index)].Changes.size())
+               : 0;
+}
+
+void TCompareWindow::MoveTo(int area, int line) {
+    ShowArea(area);
+    QTextCursor cursor(MemoVergleich->document()->findBlockByNumber(line));
+    MemoVergleich->setTextCursor(cursor);
+    MemoVergleich->centerCursor();
+}
+
+// Changes are ordered by area, then line; the search runs over all of them.
+void TCompareWindow::NextChange() {
+    const int line = CurrentLine();
+    for (int area = std::max(Area, 0); static_cast<std::size_t>(area) < Views.size(); ++area)
+        for (const int change : Views[static_cast<std::size_t>(area)].Changes)
+            if (area > Area || change > line) {
+                MoveTo(area, change);
+                return;
+            }
+}
+
+void TCompareWindow::PreviousChange() {
+    const int line = CurrentLine();
+    for (int area = std::min(Area, static_cast<int>(Views.size()) - 1); area >= 0; --area) {
+        const std::vector<int>& changes = Views[static_cast<std::size_t>(area)].Changes;
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            if (area < Area || *change < line) {
+                MoveTo(area, *change);
+                return;
+            }
+    }
+}
+
+QStringList TCompareWindow::ResultLines() const {
+    QStringList lines;
+    const std::vector<std::string> text =
+        TDiffText::Lines(Shown.Areas, TCodePage::FromUnicode(QString::fromStdString(Shown.Paths[0])),
+                         TCodePage::FromUnicode(QString::fromStdString(Shown.Paths[1])), false);
+    lines.reserve(static_cast<qsizetype>(text.size()));
+    for (const std::string& line : text)
+        lines.append(TCodePage::ToUnicode(line));
+    return lines;
+}
+
+bool TCompareWindow::SaveTo(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString& line : ResultLines()) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (file.write(bytes) != bytes.size())
+            return false;
+    }
+    return file.flush();
+}
+
+bool TCompareWindow::PrintTo(QPrinter& printer) const {
+    return TListingPrinter(printer).Print(ResultLines());
+}
+
+void TCompareWindow::Save() {
+    const QString path = FileAsker(this, true);
+    if (!path.isEmpty() && !SaveTo(path))
+        TMessageBox::ShowError(this,
+                               {QStringLiteral("Vergleich speichern"),
+                                path + QStringLiteral(":\nDie Datei kann nicht geschrieben werden."), true});
+}
+
+void TCompareWindow::Print() {
+    PrintTo(Printer);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CompareRun.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QThread;
+class TDiffHighlighter;
+
+// The compare window: the file of the main window (old) against a second
+// file (new), area by area, as x19list --diff shows it. The comparison runs
+// off the window's thread; the window shows the area list with the number of
+// changes of each area, the chosen area's hunks with changed lines coloured,
+// and moves from change to change. The whole result prints (as the listing
+// does) and saves as text.
+class TCompareWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks for a file name; tests answer it. Empty: cancelled.
+    using TFileAsker = std::function<QString(QWidget* parent, bool save)>;
+
+    TCompareWindow(QPrinter& printer, QWidget* parent = nullptr);
+    ~TCompareWindow() override;
+
+    void SetOldPath(const QString& path);
+    void SetNewPath(const QString& path);
+    void SetDump(bool dump);
+    void SetFileAsker(TFileAsker asker) { FileAsker = std::move(asker); }
+
+    // Starts the comparison; Finished is emitted once its result is shown.
+    void StartComparison();
+    bool Running() const { return Worker != nullptr; }
+    const TCompareRun::TResult& Result() const { return Shown; }
+
+    void NextChange();
+    void PreviousChange();
+    void ShowArea(int index); // index into the area list
+    int CurrentArea() const;
+    int CurrentLine() const;
+    // Changes (runs of changed lines) of an area of the list.
+    int ChangeCount(int index) const;
+
+    // The whole comparison, every area that differs, as x19list --diff writes it.
+    QStringList ResultLines() const;
+    bool SaveTo(const QString& path) const;
+    bool PrintTo(QPrinter& printer) const;
+
+signals:
+    void Finished();
+
+private:
+    struct TAreaView {
+        QString Text;
+        std::vector<int> Changes; // first line of each run of changed lines
+    };
+    struct TPrepared {
+        TCompareRun::TResult Result;
+        std::vector<TAreaView> Views;
+    };
+
+    void BuildControls();
+    void ChooseNewFile();
+    void Save();
+    void Print();
+    void TakeResult();
+    void ShowTrouble();
+    void MoveTo(int area, int line);
+    static TPrepared Prepare(const std::string& oldPath, const std::string& newPath, bool dump);
+
+    QPrinter& Printer;
+    TFileAsker FileAsker;
+    QLabel* LabelAlt = nullptr;
+    QLineEdit* EditNeu = nullptr;
+    QCheckBox* CheckBoxDump = nullptr;
+    QPushButton* ButtonVergleichen = nullptr;
+    QListWidget* ListBereiche = nullptr;
+    QPlainTextEdit* MemoVergleich = nullptr;
+    QPushButton* ButtonVorige = nullptr;
+    QPushButton* ButtonNaechste = nullptr;
+    QPushButton* ButtonDrucken = nullptr;
+    QPushButton* ButtonSpeichern = nullptr;
+    QLabel* LabelStatus = nullptr;
+    TDiffHighlighter* Highlighter = nullptr;
+
+    QString OldPath;
+    QThread* Worker = nullptr;
+    std::shared_ptr<TPrepared> Pending;
+    TCompareRun::TResult Shown;
+    std::vector<TAreaView> Views;
+    int Area = -1;
+};

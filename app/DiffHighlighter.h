@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+// Colours the lines of a unified comparison: removed lines red, added lines
+// green, hunk and area headers blue. Lines are coloured as they are laid out.
+class TDiffHighlighter : public QSyntaxHighlighter {
+    Q_OBJECT
+
+public:
+    explicit TDiffHighlighter(QTextDocument* document);
+
+    static QColor RemovedBackground() { return QColor(0xFF, 0xE0, 0xE0); }
+    static QColor AddedBackground() { return QColor(0xD8, 0xF5, 0xD8); }
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    QTextCharFormat Removed;
+    QTextCharFormat Added;
+    QTextCharFormat Header;
+};

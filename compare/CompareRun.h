@@ -1,0 +1,38 @@
+#pragma once
+
+#include "AreaDiff.h"
+#include "CompareOptions.h"
+#include "Comparison.h"
+#include "ErrorReport.h"
+#include "InputCheck.h"
+
+#include <string>
+#include <vector>
+
+// A whole comparison of two files at once, for a front end that shows the
+// result after it is complete (the compare window runs it off its thread):
+// load both files, build both images, compare every area of the table.
+// Reports are recorded with the file they concern instead of being shown.
+//
+//   TCompareRun::TResult result = TCompareRun::Run(oldPath, newPath, options);
+class TCompareRun {
+public:
+    struct TReport {
+        TComparison::TSide Side;
+        TErrorReport::TShown Shown;
+    };
+    struct TResult {
+        std::string Paths[2];
+        TInputCheck::TProblem Problems[2] = {TInputCheck::None, TInputCheck::None};
+        std::vector<TReport> Reports;
+        std::vector<TAreaDiff> Areas; // every row of the area table with an area, in order
+        bool Compared = false;        // both images were built (perhaps partly) and compared
+
+        // A file unreadable, a section missing, a bad record, a listing ended.
+        bool Trouble() const;
+        bool Differs() const;
+    };
+
+    static TResult Run(const std::string& oldPath, const std::string& newPath,
+                       const TCompareOptions& options);
+};

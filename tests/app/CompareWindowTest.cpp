@@ -1,0 +1,209 @@
+#include "CompareWindow.h"
+#include "DiffHighlighter.h"
+#include "MessageRecorder.h"
+#include "Unitmain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+// EXAMPLE_FILE, EXAMPLE_FILE_2 and GOLDEN_DIR come from the build: the two
+// example builds of one panel and x19list's comparison of them.
+class CompareWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <class T> static T* Child(QWidget& window, const char* name) {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return child;
+    }
+
+    // Compares through the window's controls and waits for the result.
+    static bool Compare(TCompareWindow& window, const QString& oldPath, const QString& newPath) {
+        window.SetOldPath(oldPath);
+        Child<QLineEdit>(window, "EditNeu")->setText(newPath);
+        QSignalSpy finished(&window, &TCompareWindow::Finished);
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonVergleichen"), Qt::LeftButton);
+        return finished.count() == 1 || finished.wait(30000);
+    }
+
+    static QString ListItem(TCompareWindow& window, int row) {
+        return Child<QListWidget>(window, "ListBereiche")->item(row)->text();
+    }
+
+    // The row of an area in the list (rows with an area, in table order; Texte5 has none).
+    static int RowOf(TCompareWindow& window, const QString& name) {
+        QListWidget* list = Child<QListWidget>(window, "ListBereiche");
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().startsWith(name + QStringLiteral(":")))
+                return row;
+        return -1;
+    }
+
+    static QString CurrentLineText(TCompareWindow& window) {
+        QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "MemoVergleich");
+        return memo->textCursor().block().text();
+    }
+
+    QPrinter Printer;
+    QTemporaryDir Folder;
+    TMessageRecorder Boxes;
+
+private slots:
+    void changesFoundAndCountedPerArea() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QVERIFY(Boxes.Shown.empty());
+        QCOMPARE(Child<QListWidget>(window, "ListBereiche")->count(), 20);
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("AdressTabelle"))),
+                 QStringLiteral("AdressTabelle: 2 Änderungen"));
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("UserTexte"))),
+                 QStringLiteral("UserTexte: 1 Änderung"));
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("CharTab"))),
+                 QStringLiteral("CharTab: 0 Änderungen"));
+        QVERIFY(Child<QListWidget>(window, "ListBereiche")
+                    ->item(RowOf(window, QStringLiteral("UserData")))
+                    ->font()
+                    .bold());
+        QVERIFY(!Child<QListWidget>(window, "ListBereiche")
+                     ->item(RowOf(window, QStringLiteral("CharTab")))
+                     ->font()
+                     .bold());
+        QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("6 Bereiche verschieden."));
+
+        // The first area that differs is shown, its changed lines coloured.
+        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("AdressTabelle")));
+        QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "MemoVergleich");
+        QCOMPARE(memo->document()->findBlockByNumber(0).text(),
+                 QStringLiteral("=== AdressTabelle: Adress-Tabelle 020A00-0221FF"));
+        const QTextBlock removed = memo->document()->findBlockByNumber(5);
+        QCOMPARE(removed.text(), QStringLiteral("-020A00 Anzahl: 6"));
+        QVERIFY(!removed.layout()->formats().isEmpty());
+        QCOMPARE(removed.layout()->formats().first().format.background().color(),
+                 TDiffHighlighter::RemovedBackground());
+        QCOMPARE(
+            memo->document()->findBlockByNumber(6).layout()->formats().first().format.background().color(),
+            TDiffHighlighter::AddedBackground());
+        QVERIFY(memo->document()->findBlockByNumber(7).layout()->formats().isEmpty());
+    }
+
+    void nextAndPreviousRunThroughEveryChange() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QPushButton* next = Child<QPushButton>(window, "ButtonNaechste");
+        QPushButton* previous = Child<QPushButton>(window, "ButtonVorige");
+        const QStringList expected{QStringLiteral("-020A00 Anzahl: 6"),
+                                   QStringLiteral("-020A0E Adresse-0006: 0xFFFF"),
+                                   QStringLiteral("-0260FA Object-2015: 0xFFFF 0xFF 0xFF 0x0006FFFF"),
+                                   QStringLiteral("-026100 Anzahl: 6"),
+                                   QStringLiteral("-02611A Pos-0006: 0xFFFF 0xFFFF "),
+                                   QStringLiteral("-03B400: 02 00 55 00 5F 00 FF FF"),
+                                   QStringLiteral("-040018: Wärmepumpe¬gestört"),
+                                   QStringLiteral("-070018: 75 73 00 BB D7 34 01 FF")};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            seen << CurrentLineText(window);
+        }
+        QCOMPARE(seen, expected);
+        QTest::mouseClick(next, Qt::LeftButton); // past the last change: stays
+        QCOMPARE(CurrentLineText(window), expected.last());
+        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("UserData")));
+
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(CurrentLineText(window), expected[6]);
+        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("UserTexte")));
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(CurrentLineText(window), expected[5]);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(CurrentLineText(window), expected[6]);
+        QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F7));
+        QCOMPARE(previous->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F7));
+
+        // From the first change back: stays.
+        Child<QListWidget>(window, "ListBereiche")->setCurrentRow(0);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(CurrentLineText(window), expected[0]);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QCOMPARE(CurrentLineText(window), expected[0]);
+    }
+
+    void savedTextIsWhatX19listWrites() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        const QString path = Folder.filePath(QStringLiteral("vergleich.txt"));
+        window.SetFileAsker([&path](QWidget*, bool save) { return save ? path : QString(); });
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonSpeichern"), Qt::LeftButton);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(saved.readAll());
+        text.replace(QStringLiteral(EXAMPLE_FILE_2), QStringLiteral("kd358-heizung-2.x19"));
+        text.replace(QStringLiteral(EXAMPLE_FILE), QStringLiteral("kd358-heizung.x19"));
+        QFile golden(QStringLiteral(GOLDEN_DIR "/diff-all.utf8.txt"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(text, QString::fromUtf8(golden.readAll()));
+    }
+
+    void printsTheMarkedLines() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(Folder.filePath(QStringLiteral("vergleich.pdf")));
+        QVERIFY(window.PrintTo(pdf));
+        QVERIFY(QFile(pdf.outputFileName()).size() > 1000);
+        QCOMPARE(window.ResultLines().size(), 86);
+        QCOMPARE(window.ResultLines()[5], QStringLiteral("-020A00 Anzahl: 6"));
+    }
+
+    void equalFilesShowNoChange() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE)));
+        QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("Die Dateien sind gleich."));
+        QVERIFY(!Child<QPushButton>(window, "ButtonNaechste")->isEnabled());
+        QVERIFY(window.ResultLines().isEmpty());
+        QVERIFY(Child<QPlainTextEdit>(window, "MemoVergleich")->toPlainText().isEmpty());
+    }
+
+    void troubleIsNamedByFile() {
+        Boxes.Shown.clear();
+        TCompareWindow window(Printer);
+        const QString missing = Folder.filePath(QStringLiteral("fehlt.x19"));
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), missing));
+        QCOMPARE(static_cast<int>(Boxes.Shown.size()), 1);
+        QCOMPARE(Boxes.Shown[0].Caption, QStringLiteral("Vergleich"));
+        QCOMPARE(Boxes.Shown[0].Text, missing + QStringLiteral(":\nDie Datei gibt es nicht."));
+        QCOMPARE(Child<QListWidget>(window, "ListBereiche")->count(), 0);
+        QVERIFY(!Child<QPushButton>(window, "ButtonSpeichern")->isEnabled());
+    }
+
+    void reachedFromTheMainWindowMenu() {
+        TFormMain form(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form.SetInputPath(QStringLiteral(EXAMPLE_FILE));
+        QAction* action = form.findChild<QAction*>(QStringLiteral("ActionVergleichen"));
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        action->trigger();
+        QVERIFY(form.CompareView() != nullptr);
+        QCOMPARE(Child<QLabel>(*form.CompareView(), "LabelAlt")->text(), QStringLiteral(EXAMPLE_FILE));
+        QVERIFY(Compare(*form.CompareView(), QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QCOMPARE(form.CompareView()->Result().Areas.size(), std::size_t{20});
+    }
+};
+
+QTEST_MAIN(CompareWindowTest)
+#include "CompareWindowTest.moc"
