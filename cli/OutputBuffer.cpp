@@ -5,7 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder) : Fd(fd), Encoder(encoder) {
+TOutputBuffer::TOutputBuffer(int fd, const TTextEncoder& encoder, TWriteCall writeCall)
+    : Fd(fd), WriteCall(writeCall), Encoder(encoder) {
     Buffer.reserve(BlockSize + 4096);
 }
 
@@ -28,12 +29,18 @@ void TOutputBuffer::FlushWhenFull() {
 bool TOutputBuffer::Flush() {
     std::size_t done = 0;
     while (ErrorNumber == 0 && done < Buffer.size()) {
-        const std::ptrdiff_t n = TStandardStreams::Write(Fd, Buffer.data() + done, Buffer.size() - done);
+        const std::ptrdiff_t n = WriteCall(Fd, Buffer.data() + done, Buffer.size() - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno != EINTR)
+        else if (n == 0)
+            ErrorNumber = EIO; // no progress: writing again would loop for ever
+        else if (errno != EINTR)
             ErrorNumber = errno;
     }
     Buffer.clear();
     return ErrorNumber == 0;
+}
+
+std::ptrdiff_t TOutputBuffer::SystemWrite(int fd, const void* data, std::size_t size) {
+    return TStandardStreams::Write(fd, data, size);
 }

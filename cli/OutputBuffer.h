@@ -17,8 +17,10 @@ public:
 class TOutputBuffer {
 public:
     static constexpr std::size_t BlockSize = 64 * 1024;
+    // Writes up to size bytes as TStandardStreams::Write does; tests put other calls in its place.
+    using TWriteCall = std::ptrdiff_t (*)(int fd, const void* data, std::size_t size);
 
-    TOutputBuffer(int fd, const TTextEncoder& encoder);
+    TOutputBuffer(int fd, const TTextEncoder& encoder, TWriteCall writeCall = &SystemWrite);
 
     // Appends the text and one line feed; raises E_WriteError once a write has failed.
     void AppendLine(std::string_view text);
@@ -30,9 +32,11 @@ public:
     int Error() const { return ErrorNumber; }
 
 private:
+    static std::ptrdiff_t SystemWrite(int fd, const void* data, std::size_t size);
     void FlushWhenFull();
 
     int Fd;
+    TWriteCall WriteCall;
     const TTextEncoder& Encoder;
     std::string Buffer;
     int ErrorNumber = 0;

@@ -1,6 +1,5 @@
 #include "Privatprofile.h"
 
-#include "Dateiname.h"
 #include "ExePath.h"
 #include "IniFile.h"
 
@@ -30,10 +29,12 @@ std::string Default(const std::string& def) {
 } // namespace
 
 TPrivatProfile::TPrivatProfile(const std::string& fileName, const std::string& section)
-    : FileName(fileName), Section(section) {
-    if (FileName.empty())
-        FileName = TDateiName(TExePath::Get()).ReplaceExt(".INI");
-}
+    : TPrivatProfile(fileName.empty() ? TProfileLocation::ForExecutable(TExePath::Get())
+                                      : TProfileLocation::TPlace{fileName, false},
+                     section) {}
+
+TPrivatProfile::TPrivatProfile(const TProfileLocation::TPlace& place, const std::string& section)
+    : FileName(place.FileName), Section(section), MakesFolder(place.InConfigFolder) {}
 
 void TPrivatProfile::SetSection(const std::string& section) {
     Section = section;
@@ -54,7 +55,7 @@ void TPrivatProfile::WriteString(const std::string& key, const std::string& valu
     if (!TIniFile::IsSafe(section, name, text))
         return;
     TIniFile file(FileName);
-    if (!file.Load())
+    if (!file.Load() || (MakesFolder && !TProfileLocation::MakeFolder(FileName)))
         return;
     file.Set(section, name, text);
     file.Save();

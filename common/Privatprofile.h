@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ProfileLocation.h"
+
 #include <string>
 
 // One section of a private profile (INI) file, read and written by key in the
 // manner of the Windows private profile functions (IniFile.h tells the format).
 //
-//   TPrivatProfile profile("", "Mem");          // the executable's path with ".INI"
+//   TPrivatProfile profile("", "Mem");          // the default file (ProfileLocation.h)
 //   std::string path = profile.ReadString("EditX19", "");
 //   profile.WriteString("EditX19", path);
 //
@@ -19,9 +21,12 @@
 // (FileReplace.h). A write that fails, or whose section, key or value could
 // change other entries (a line break, IniFile.h), changes nothing and is
 // ignored. Values are stored byte for byte; a string ends at its first NUL.
+// The default file in the user's configuration folder gets its folder on the
+// first write.
 class TPrivatProfile {
-  public:
+public:
     TPrivatProfile(const std::string& fileName, const std::string& section);
+    TPrivatProfile(const TProfileLocation::TPlace& place, const std::string& section);
 
     void SetSection(const std::string& section);
     std::string ReadString(const std::string& key, const std::string& def) const;
@@ -30,7 +35,8 @@ class TPrivatProfile {
     const std::string& GetFileName() const { return FileName; }
     const std::string& GetSection() const { return Section; }
 
-  private:
+private:
     std::string FileName;
     std::string Section;
+    bool MakesFolder = false; // the default file in the user's configuration folder
 };

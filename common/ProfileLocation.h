@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// Where a program keeps its profile when no file is named: beside its
+// executable, with the extension ".INI", where that folder is writable or a
+// profile already lies there (a program unpacked into a folder of its own);
+// otherwise, for a program installed into a system folder, in the user's
+// configuration folder: $XDG_CONFIG_HOME/NAME/NAME.INI, where NAME is the
+// executable's name without extension and $XDG_CONFIG_HOME defaults to
+// ~/.config (a relative value does not count). With neither variable set, the
+// place beside the executable is kept.
+class TProfileLocation {
+public:
+    struct TPlace {
+        std::string FileName;
+        bool InConfigFolder = false; // its folder is made on the first write
+    };
+
+    // The place for the executable at exePath, as the file system and the environment stand now.
+    static TPlace ForExecutable(const std::string& exePath);
+
+    // The choice itself: besideExe the profile path beside the executable;
+    // configHome the value of XDG_CONFIG_HOME, home that of HOME (empty: not set).
+    static TPlace Choose(const std::string& besideExe, bool besideUsable, const std::string& configHome,
+                         const std::string& home);
+
+    // Makes the folder of a profile in the configuration folder (and the
+    // folders above it) with access for the user alone; false when that failed.
+    static bool MakeFolder(const std::string& fileName);
+};

@@ -1,0 +1,7 @@
+#include "FolderAccess.h"
+
+#include <unistd.h>
+
+bool TFolderAccess::IsWritable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}

@@ -1,0 +1,133 @@
+#include "ProfileLocation.h"
+#include "Privatprofile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TChoiceCase {
+    const char* Beside;
+    bool BesideUsable;
+    const char* ConfigHome;
+    const char* Home;
+    const char* Expected;
+    bool InConfigFolder;
+};
+
+TEST(ProfileLocation, ChoosesBesideTheExecutableOrTheConfigFolder) {
+    const TChoiceCase cases[] = {
+        {"/opt/dis/Disassembler.INI", true, "/cfg", "/home/u", "/opt/dis/Disassembler.INI", false},
+        {"/usr/bin/Disassembler.INI", false, "/cfg", "/home/u", "/cfg/Disassembler/Disassembler.INI", true},
+        {"/usr/bin/Disassembler.INI", false, "", "/home/u", "/home/u/.config/Disassembler/Disassembler.INI",
+         true},
+        {"/usr/bin/Disassembler.INI", false, "cfg", "/home/u",
+         "/home/u/.config/Disassembler/Disassembler.INI", true},
+        {"/usr/bin/decoder.INI", false, "/cfg/", "", "/cfg/decoder/decoder.INI", true},
+        {"/usr/bin/Disassembler.INI", false, "", "", "/usr/bin/Disassembler.INI", false},
+        {"/usr/bin/Disassembler.INI", false, "cfg", "home", "/usr/bin/Disassembler.INI", false},
+    };
+    for (const TChoiceCase& c : cases) {
+        const TProfileLocation::TPlace place =
+            TProfileLocation::Choose(c.Beside, c.BesideUsable, c.ConfigHome, c.Home);
+        EXPECT_EQ(place.FileName, c.Expected) << c.Beside << " " << c.ConfigHome << " " << c.Home;
+        EXPECT_EQ(place.InConfigFolder, c.InConfigFolder) << c.Expected;
+    }
+}
+
+class ProfilePlaceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        Folder =
+            fs::temp_directory_path() / ("common-place-" + std::to_string(getpid()) + "-" + info->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder / "bin");
+        Exe = (Folder / "bin" / "Disassembler").string();
+        std::ofstream(Exe) << "";
+        const char* old = std::getenv("XDG_CONFIG_HOME");
+        OldConfigHome = old == nullptr ? "" : old;
+        HadConfigHome = old != nullptr;
+        setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
+    }
+    void TearDown() override {
+        if (HadConfigHome)
+            setenv("XDG_CONFIG_HOME", OldConfigHome.c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        std::error_code error;
+        fs::permissions(Folder / "bin", fs::perms::owner_all, error);
+        fs::remove_all(Folder, error);
+    }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    }
+
+    fs::path Folder;
+    std::string Exe;
+    std::string OldConfigHome;
+    bool HadConfigHome = false;
+};
+
+TEST_F(ProfilePlaceTest, WritableFolderKeepsTheProfileBesideTheExecutable) {
+    const TProfileLocation::TPlace place = TProfileLocation::ForExecutable(Exe);
+    EXPECT_EQ(place.FileName, Exe + ".INI");
+    EXPECT_FALSE(place.InConfigFolder);
+    TPrivatProfile(place, "Mem").WriteString("EditX19", "/data/a.x19");
+    EXPECT_EQ(Contents(Exe + ".INI"), "[Mem]\r\nEditX19=/data/a.x19\r\n");
+    EXPECT_FALSE(fs::exists(Folder / "config"));
+}
+
+TEST_F(ProfilePlaceTest, ReadOnlyFolderUsesTheConfigFolderUnlessAProfileLiesThere) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root; run as an unprivileged user for this case";
+    fs::permissions(Folder / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
+    EXPECT_EQ(TProfileLocation::ForExecutable(Exe).FileName, config.string());
+
+    fs::permissions(Folder / "bin", fs::perms::owner_all);
+    std::ofstream(Exe + ".INI") << "[Mem]\nEditX19=/old.x19\n";
+    fs::permissions(Folder / "bin", fs::perms::owner_read | fs::perms::owner_exec);
+    const TProfileLocation::TPlace place = TProfileLocation::ForExecutable(Exe);
+    EXPECT_EQ(place.FileName, Exe + ".INI");
+    EXPECT_EQ(TPrivatProfile(place, "Mem").ReadString("EditX19", ""), "/old.x19");
+}
+
+TEST_F(ProfilePlaceTest, ConfigFolderIsMadeOnTheFirstWriteOnly) {
+    const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
+    TPrivatProfile profile(TProfileLocation::TPlace{config.string(), true}, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", "none"), "none");
+    EXPECT_FALSE(fs::exists(Folder / "config")) << "a read made the folder";
+
+    profile.WriteString("EditX19", "/data/a.x19");
+    EXPECT_EQ(Contents(config), "[Mem]\r\nEditX19=/data/a.x19\r\n");
+    for (const fs::path& folder : {Folder / "config", Folder / "config" / "Disassembler"})
+        EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+
+    std::ofstream(config, std::ios::app) << "; note\n[Other]\nKey=1\n";
+    profile.WriteString("EditX19", "/data/b.x19");
+    EXPECT_EQ(Contents(config), "[Mem]\r\nEditX19=/data/b.x19\r\n; note\n[Other]\nKey=1\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(config.parent_path()), {}), 1)
+        << "a temporary file is left";
+}
+
+TEST_F(ProfilePlaceTest, ConfigFolderBlockedByAFileChangesNothing) {
+    std::ofstream(Folder / "config") << "not a folder";
+    const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
+    TPrivatProfile(TProfileLocation::TPlace{config.string(), true}, "Mem").WriteString("EditX19", "/a.x19");
+    EXPECT_EQ(Contents(Folder / "config"), "not a folder");
+    EXPECT_FALSE(TProfileLocation::MakeFolder(config.string()));
+}
+
+} // namespace
