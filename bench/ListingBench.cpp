@@ -41,9 +41,10 @@ void BM_CountLineFeeds(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLineFeeds);
 
-void BM_BuildImage(benchmark::State& state) {
+void BuildImage(benchmark::State& state, bool keepWrittenBits) {
     TMemoryStream stream = WorstCase();
     THexFileData data(0, 0x7FFFF, 0);
+    data.KeepWrittenBits(keepWrittenBits);
     for (auto _ : state) {
         if (!data.Read(stream, "UserSoftware"))
             state.SkipWithError("the build failed");
@@ -51,7 +52,17 @@ void BM_BuildImage(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.Size()));
 }
+
+void BM_BuildImage(benchmark::State& state) {
+    BuildImage(state, true);
+}
 BENCHMARK(BM_BuildImage);
+
+// The same build without the written bits: what the bits cost.
+void BM_BuildImageWithoutWrittenBits(benchmark::State& state) {
+    BuildImage(state, false);
+}
+BENCHMARK(BM_BuildImageWithoutWrittenBits);
 
 // A listing into a memo in streaming mode whose handler gathers the lines as x19list does.
 template <typename TList> void ListInto(benchmark::State& state, TList list) {

@@ -3,6 +3,9 @@
 #include "AreaTable.h"
 #include "Cp1252.h"
 #include "LineFormat.h"
+#include "RangeArgument.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +58,10 @@ bool TCommandLine::SelectArea(std::string_view area, TDecodeRun::TSelection& sel
     return false;
 }
 
+bool TCommandLine::IsJsonTable(int row) {
+    return row == 2 || row == 3 || row == 4 || row == 13 || row == 14 || row == 15;
+}
+
 bool TCommandLine::Fail(std::string message) {
     Message = std::move(message);
     return false;
@@ -72,6 +79,16 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         Result.Diff = true;
     else if (arg == "--stat")
         Result.Stat = true;
+    else if (arg == "--chars")
+        Result.Listing.Chars = true;
+    else if (arg == "--gaps")
+        Result.Listing.Gaps = true;
+    else if (arg == "--squeeze")
+        Result.Listing.Squeeze = true;
+    else if (arg == "--info")
+        Result.Info = true;
+    else if (arg == "--json")
+        Result.Json = true;
     else if (arg.starts_with("--encoding=")) {
         if (!ParseEncoding(arg.substr(11), Result.Encoding))
             return Fail("unknown encoding '" + std::string(arg.substr(11)) + "'");
@@ -107,15 +124,51 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
         i += usedNext ? 1 : 0;
     }
     if (Result.Diff)
-        return TakeDiffOperands(operands);
+        return TakeDiffOperands(operands) && CheckDiff();
     if (Result.Stat)
         return Fail("--stat needs --diff");
+    return TakeOperands(operands) && CheckJson();
+}
+
+bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     if (operands.empty())
         return Fail("missing FILE");
+    Result.File = operands[0];
+    if (Result.Info) {
+        if (operands.size() > 1)
+            return Fail("--info takes no AREA ('" + std::string(operands[1]) + "')");
+        return true;
+    }
     if (operands.size() < 2)
         return Fail("missing AREA");
-    Result.File = operands[0];
     return TakeAreas(operands, 1);
+}
+
+// JSON is written for the usage summary and for the six tables, as values, not as listing lines.
+bool TCommandLine::CheckJson() {
+    if (!Result.Json)
+        return true;
+    if (Result.Dump || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
+        return Fail("--json does not take --dump, --chars, --gaps or --squeeze");
+    if (Result.Info)
+        return true;
+    if (!Result.Ranges.empty())
+        return Fail("--json does not list ranges; use --info --json for the written ranges");
+    for (const TAreaRow& row : AreaTable)
+        if (Result.Selected[static_cast<std::size_t>(row.Row - 1)] && !IsJsonTable(row.Row))
+            return Fail("--json lists only --info and the tables AdressTabelle, ObjektTabelle, "
+                        "VerbindungsTabelle, TexteFormat, TexteAllg, UserTexte ('" +
+                        std::string(row.Name) + "')");
+    return true;
+}
+
+// The comparison lists areas in their default lines.
+bool TCommandLine::CheckDiff() {
+    if (Result.Info || Result.Json || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
+        return Fail("--diff does not take --info, --json, --chars, --gaps or --squeeze");
+    if (!Result.Ranges.empty())
+        return Fail("--diff compares areas, not ranges");
+    return true;
 }
 
 bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operands) {
@@ -133,14 +186,26 @@ bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operand
 }
 
 bool TCommandLine::TakeAreas(const std::vector<std::string_view>& operands, std::size_t first) {
-    for (std::size_t i = first; i < operands.size(); ++i)
-        if (!SelectArea(operands[i], Result.Selected))
-            return Fail("unknown area '" + std::string(operands[i]) + "'");
+    for (std::size_t i = first; i < operands.size(); ++i) {
+        const std::string_view area = operands[i];
+        if (TRangeArgument::LooksLikeRange(area)) {
+            TAddressRange range;
+            std::string reason;
+            if (!TRangeArgument::Parse(area, range, reason))
+                return Fail("bad range '" + std::string(area) + "': " + reason);
+            Result.Ranges.push_back(range);
+        } else if (!SelectArea(area, Result.Selected)) {
+            return Fail("unknown area '" + std::string(area) + "'");
+        }
+    }
     return true;
 }
 
 std::string TCommandLine::Usage() {
     return "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+           "       x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...\n"
+           "       x19list --info [--json] [--encoding=...] FILE\n"
+           "       x19list --json FILE TABLE [TABLE...]\n"
            "       x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]\n"
            "       x19list --help | --version\n";
 }
@@ -160,7 +225,29 @@ std::string TCommandLine::Help() {
             "  FILE                the compiler output file (.x19), - for standard input\n"
             "  AREA                a row number, an operation name (any case) or all;\n"
             "                      the areas are listed in the order of the table below\n"
+            "  RANGE               START-END (END included) or START+LENGTH, hex with or\n"
+            "                      without 0x, inside 00000-7FFFF: a hex dump of those bytes,\n"
+            "                      listed after the areas, in the order given\n"
+            "                        x19list FILE 20000-2001F 0x3FF00+0x10\n"
             "  --dump              the \"Dump anzeigen\" flag\n"
+            "  --chars             dump lines gain their bytes as characters (Windows-1252;\n"
+            "                      control characters and unassigned codes as .)\n"
+            "                        x19list --chars FILE GeraeteParameter\n"
+            "  --gaps              bytes that no record wrote: -- in dumps, and\n"
+            "                      \" (unwritten)\" after table entries that cover one\n"
+            "                        x19list --gaps FILE AdressTabelle\n"
+            "  --squeeze           a run of lines alike but for their address (and entry\n"
+            "                      number) as its first line and \"* N more alike up to ADDR\";\n"
+            "                      an area's last line is always written\n"
+            "                        x19list --squeeze FILE all\n"
+            "  --info              the usage summary: sections, records, written ranges\n"
+            "                      and how much of each area was written\n"
+            "                        x19list --info FILE\n"
+            "  --json              one JSON document (UTF-8) for --info or for the tables\n"
+            "                      AdressTabelle, ObjektTabelle, VerbindungsTabelle,\n"
+            "                      TexteFormat, TexteAllg and UserTexte\n"
+            "                        x19list --info --json FILE\n"
+            "                        x19list --json FILE AdressTabelle UserTexte\n"
             "  --encoding=utf8     listing and reports as UTF-8 (default)\n"
             "  --encoding=cp1252   listing and reports as the file's Windows-1252 bytes\n"
             "  --diff              compare the listings of OLD and NEW (default: all areas):\n"

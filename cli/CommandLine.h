@@ -1,12 +1,13 @@
 #pragma once
 
+#include "AddressRange.h"
 #include "DecodeRun.h"
+#include "ListingOptions.h"
+#include "TextEncoder.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-enum class TEncoding { Utf8, Cp1252 };
 
 // What x19list was asked to do.
 struct TOptions {
@@ -15,15 +16,22 @@ struct TOptions {
     bool Dump = false;
     bool Diff = false; // compare File (old) with NewFile
     bool Stat = false; // with Diff: one line an area instead of the hunks
+    bool Info = false;
+    bool Json = false;
+    TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
     std::string NewFile;
     TDecodeRun::TSelection Selected{};
+    std::vector<TAddressRange> Ranges; // in the order given, listed after the selected areas
 };
 
 // Reads the arguments of x19list:
-//   x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+//   x19list [--dump] [--chars] [--gaps] [--squeeze] [--encoding=utf8|cp1252] FILE AREA [AREA...]
+//   x19list --info [--json] FILE
+//   x19list --json FILE TABLE [TABLE...]
 //   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
+// An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
 public:
@@ -36,6 +44,8 @@ public:
 
     // Row number 1..21, operation name in any case, or "all".
     static bool SelectArea(std::string_view area, TDecodeRun::TSelection& selected);
+    // The rows that --json lists: the three bus tables and the three text tables.
+    static bool IsJsonTable(int row);
     static std::string Usage();
     // What standard error gets for unusable arguments; each line begins with "x19list: ".
     static std::string UsageMessage(const std::string& error);
@@ -46,6 +56,9 @@ private:
     bool TakeDiffOperands(const std::vector<std::string_view>& operands);
     bool TakeAreas(const std::vector<std::string_view>& operands, std::size_t first);
     bool Fail(std::string message);
+    bool TakeOperands(const std::vector<std::string_view>& operands);
+    bool CheckJson();
+    bool CheckDiff();
 
     TOptions Result;
     std::string Message;

@@ -6,16 +6,50 @@
 #include "RecordReport.h"
 #include "User.h"
 
+#include "AreaTable.h"
+#include "LineFormat.h"
+
+#include <cstdio>
 #include <cstring>
 #include <exception>
 
+namespace {
+
+constexpr const char* SectionName = "UserSoftware";
+
+std::string Printed(const char* format, auto... values) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+const char* KindText(TFileLayout::TRecordKind kind) {
+    switch (kind) {
+    case TFileLayout::TRecordKind::Intel:
+        return "Intel HEX";
+    case TFileLayout::TRecordKind::S1:
+        return "S1";
+    case TFileLayout::TRecordKind::None:
+        break;
+    }
+    return "no";
+}
+
+} // namespace
+
 TLister::TLister(const TOptions& options, int outFd, int errFd)
-    : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder) {}
+    : Options(options), Encoder(options.Encoding),
+      OutEncoder(options.Json ? TEncoding::Cp1252 : options.Encoding), Out(outFd, OutEncoder),
+      Err(errFd, Encoder) {
+    if (Options.Json)
+        Json = std::make_unique<TJsonReport>(Options.File);
+}
 
 int TLister::Run() {
     TMemo memo;
     memo.SetLineHandler([this](std::string_view line) { Out.AppendLine(line); });
     TAusgabe ausgabe(&memo);
+    ausgabe.SetOptions(Options.Listing);
     TUser user(&ausgabe);
     TDecodeRun run(FileData, user, memo);
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
@@ -28,9 +62,20 @@ int TLister::Run() {
             run.LoadFile(Options.File);
         Stream = run.MemoryStream();
         memo.Clear();
-        run.ListSelectedArea(Options.Selected, Options.Dump);
+        ended = !List(run);
     } catch (const E_ErrorStr&) {
         ended = true;
+    } catch (const E_WriteError& e) {
+        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
+        return Ended;
+    } catch (const std::exception& e) {
+        WriteMessage(std::string("x19list: ") + e.what() + "\n");
+        ended = true;
+    }
+    try {
+        ausgabe.Finish();
+        if (Json)
+            Out.AppendText(Json->Text());
     } catch (const E_WriteError& e) {
         WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
         return Ended;
@@ -46,13 +91,84 @@ int TLister::Run() {
     return ended ? Ended : AnyReport ? Reported : NoReport;
 }
 
+// False when the run was ended by an error that leaves no exception behind.
+bool TLister::List(TDecodeRun& run) {
+    TMemoryStream& stream = run.MemoryStream() ? *run.MemoryStream() : run.NewMemoryStream();
+    if (Options.Info)
+        return ListInfo(stream);
+    if (Json) {
+        ListJsonTables(stream);
+        return true;
+    }
+    run.ListSelectedArea(Options.Selected, Options.Dump);
+    run.ListRanges(Options.Ranges);
+    return true;
+}
+
+// False when the section is missing: the summary is still written, with nothing stored.
+bool TLister::ListInfo(TMemoryStream& stream) {
+    bool built = false;
+    bool found = true;
+    try {
+        built = FileData.Read(stream, SectionName);
+    } catch (const E_ErrorStr&) {
+        found = false;
+    }
+    const TUsageSummary summary = TUsageSummary::Make(stream, FileData, built);
+    if (Json)
+        Json->SetSummary(summary);
+    else
+        WriteSummary(summary, found);
+    return found;
+}
+
+void TLister::ListJsonTables(TMemoryStream& stream) {
+    for (const TAreaRow& row : AreaTable) {
+        if (!Options.Selected[static_cast<std::size_t>(row.Row - 1)])
+            continue;
+        FileData.Read(stream, SectionName);
+        Json->AddTable(FileData, row);
+    }
+}
+
+void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
+    Out.AppendLine("File: " + Options.File);
+    Out.AppendLine("Sections:");
+    for (const TFileLayout::TSection& s : summary.Layout.Sections)
+        Out.AppendLine(
+            Printed("  %-20s line %7zu, %zu lines", ("<" + s.Name + ">").c_str(), s.Line, s.Lines));
+    Out.AppendLine(Printed("Records of <UserSoftware>: %zu %s data records", summary.Layout.DataRecords,
+                           KindText(summary.Layout.Kind)));
+    if (!sectionFound)
+        Out.AppendLine("Section <UserSoftware> not found: nothing was stored.");
+    else if (!summary.Complete)
+        Out.AppendLine("The build stopped at a bad record: the counts show what was stored before it.");
+    Out.AppendLine("Written ranges (merged):");
+    for (const TAddressRange& r : summary.Written)
+        Out.AppendLine(Printed("  %06X-%06X %9u bytes", r.First, r.Last, r.Size()));
+    Out.AppendLine("Areas:");
+    Out.AppendLine(" #  AREA                first  last     written  of them FF  unwritten");
+    for (std::size_t i = 0; i < summary.Areas.size(); ++i) {
+        const TAreaUsage& a = summary.Areas[i];
+        const std::string name(a.Name);
+        if (a.HasArea())
+            Out.AppendLine(Printed("%2zu  %-19s %06X %06X %9u %11u %10u", i + 1, name.c_str(), a.Range.First,
+                                   a.Range.Last, a.Written, a.WrittenFF, a.Unwritten));
+        else
+            Out.AppendLine(Printed("%2zu  %-19s (no area)", i + 1, name.c_str()));
+    }
+}
+
 void TLister::ShowReport(const TErrorReport::TShown& shown) {
     AnyReport = true;
     Out.Flush(); // the listing so far comes before the report
     Err.AppendLine(shown.Caption);
     Err.AppendText(shown.Text);
-    if (TRecordReport::IsAboutRecord(shown))
+    const bool aboutRecord = TRecordReport::IsAboutRecord(shown);
+    if (aboutRecord)
         WriteRecordLine(shown.Text);
+    if (Json)
+        Json->AddReport(shown.Caption, shown.Text, aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
+#include "JsonReport.h"
 #include "OutputBuffer.h"
 #include "TextEncoder.h"
+#include "UsageSummary.h"
 
+#include <memory>
 #include <string>
 
-// One run of x19list: load the file, list the selected areas to standard
-// output, every error report to standard error; gives the exit status.
+// One run of x19list: load the file, list the selected areas and ranges (or the usage
+// summary, or the JSON document) to standard output, every error report to standard
+// error; gives the exit status.
 //
 //   TLister lister(options, 1, 2);
 //   return lister.Run();
@@ -24,6 +29,10 @@ public:
     int Run();
 
 private:
+    bool List(TDecodeRun& run);
+    bool ListInfo(TMemoryStream& stream);
+    void ListJsonTables(TMemoryStream& stream);
+    void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
     void WriteRecordLine(const std::string& text);
     void WriteMessage(const std::string& text);
@@ -31,9 +40,11 @@ private:
 
     const TOptions& Options;
     TTextEncoder Encoder;
+    TTextEncoder OutEncoder; // JSON is UTF-8 already: its bytes go out as they are
     TOutputBuffer Out;
     TOutputBuffer Err;
     THexFileData FileData{0, 0x7FFFF, 0};
     const TMemoryStream* Stream = nullptr;
     bool AnyReport = false;
+    std::unique_ptr<TJsonReport> Json;
 };

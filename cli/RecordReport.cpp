@@ -1,9 +1,12 @@
 #include "RecordReport.h"
 
-#include "DecodeRun.h"
+#include "ReportCaption.h"
+
+#include <algorithm>
 
 bool TRecordReport::IsAboutRecord(const TErrorReport::TShown& shown) {
-    return TDecodeRun::IsRecordReport(shown.Caption);
+    const auto& captions = TReportCaption::AboutRecord;
+    return std::find(captions.begin(), captions.end(), shown.Caption) != captions.end();
 }
 
 std::size_t TRecordReport::LineNumber(const TMemoryStream* stream, std::size_t pos) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CommandLine.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+// The bytes x19list writes: UTF-8, or the core's Windows-1252 bytes as they are.
+enum class TEncoding { Utf8, Cp1252 };
 
 // Turns the Windows-1252 texts of the core into the bytes x19list writes:
 // UTF-8 (the five bytes that the code page leaves undefined become the C1

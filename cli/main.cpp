@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     TCommandLine commandLine;
     const bool parsed = commandLine.Parse(args);
-    TStandardStreams::Prepare(commandLine.Options().Encoding == TEncoding::Cp1252 ? 1252 : 65001);
+    const bool bytes = commandLine.Options().Encoding == TEncoding::Cp1252 && !commandLine.Options().Json;
+    TStandardStreams::Prepare(bytes ? 1252 : 65001); // JSON is UTF-8 whatever the encoding
     if (!parsed)
         return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
                             TCommandLine::UsageError);

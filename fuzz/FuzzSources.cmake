@@ -19,6 +19,14 @@ set(FUZZ_DATEINAME_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/DateinameTarget.cpp
 )
+set(FUZZ_RANGE_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/RangeTarget.cpp
+)
+set(FUZZ_JSON_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/JsonTarget.cpp
+)
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
 
 # Seed inputs of each target: the record fixtures and the example for the image.
@@ -28,3 +36,6 @@ file(GLOB FUZZ_IMAGE_SEEDS CONFIGURE_DEPENDS
     ${FUZZ_SOURCE_DIR}/seeds/image/*)
 file(GLOB FUZZ_PROFILE_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/profile/*)
 file(GLOB FUZZ_DATEINAME_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/dateiname/*)
+file(GLOB FUZZ_RANGE_SEEDS CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/seeds/range/*)
+# The JSON document is written from compiler output files: the image's seeds serve.
+set(FUZZ_JSON_SEEDS ${FUZZ_IMAGE_SEEDS})

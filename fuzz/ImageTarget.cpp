@@ -8,6 +8,7 @@
 #include "HexFileData.h"
 #include "Memo.h"
 #include "ReferenceBuilder.h"
+#include "ReportCaption.h"
 #include "ReportLog.h"
 #include "User.h"
 
@@ -103,7 +104,7 @@ void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, 
     } catch (const E_ErrorStr& error) {
         FUZZ_CHECK(log.Count() == 1);
         const TErrorReport::TShown& shown = log.Shown().front();
-        FUZZ_CHECK(shown.Caption == "THexFileData::GetPointer()-Error");
+        FUZZ_CHECK(shown.Caption == TReportCaption::GetPointer);
         FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
         FUZZ_CHECK(error.GetText() == shown.Text);
     }

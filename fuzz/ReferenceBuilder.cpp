@@ -1,12 +1,14 @@
 #include "ReferenceBuilder.h"
 
+#include "ReportCaption.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* PatchCaption = "THexFileData::MakePatchData()-Error";
+constexpr std::string_view PatchCaption = TReportCaption::MakePatchData;
 
 } // namespace
 
@@ -133,6 +135,6 @@ bool TReferenceBuilder::Store(bool intel, const std::string& line) {
 }
 
 bool TReferenceBuilder::Fail(const std::string& message) {
-    Expected.push_back({PatchCaption, message});
+    Expected.push_back({std::string(PatchCaption), message});
     return false;
 }

@@ -1,18 +1,13 @@
 #include "ReportLog.h"
 
 #include "FuzzCheck.h"
+#include "ReportCaption.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 namespace {
-
-constexpr std::array<std::string_view, 7> KnownCaptions{
-    "THexFileData::GetPointer()-Error",   "THexFileData::Read()-Error",
-    "THexFileData::HexByte()-Error",      "THexFileData::HexWord()-Error",
-    "THexFileData::AuswertungS1()-Error", "THexFileData::AuswertungIntelHex()-Error",
-    "THexFileData::MakePatchData()-Error"};
 
 constexpr std::string_view NameLine = "\nTHexFileData::Name: '";
 
@@ -32,5 +27,6 @@ std::string TReportLog::Message(const TErrorReport::TShown& shown) {
 }
 
 bool TReportLog::IsKnownCaption(const std::string& caption) {
-    return std::find(KnownCaptions.begin(), KnownCaptions.end(), caption) != KnownCaptions.end();
+    const auto& captions = TReportCaption::All;
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
 }

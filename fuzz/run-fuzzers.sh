@@ -4,7 +4,7 @@
 #
 #   fuzz/run-fuzzers.sh BUILD_DIR WORK_DIR SECONDS [TARGET...]
 #
-# TARGET is image, profile or dateiname (all three when none is named). A
+# TARGET is image, profile, dateiname, range or json (all of them when none is named). A
 # finding is left in WORK_DIR/TARGET/ as crash-*, leak-*, timeout-* or oom-*
 # and makes the script fail.
 set -euo pipefail
@@ -14,19 +14,19 @@ work="$2"
 seconds="$3"
 shift 3
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(image profile dateiname)
+[ ${#targets[@]} -gt 0 ] || targets=(image profile dateiname range json)
 
 seeds() {
     case "$1" in
-    image) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 "$root"/fuzz/seeds/image/* \
-        "$root"/tests/fuzz-regressions/image/* ;;
+    image | json) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 "$root"/fuzz/seeds/image/* \
+        "$root"/tests/fuzz-regressions/"$1"/* ;;
     *) echo "$root"/fuzz/seeds/"$1"/* "$root"/tests/fuzz-regressions/"$1"/* ;;
     esac
 }
 
 max_len() {
     case "$1" in
-    image) echo 16384 ;;
+    image | json) echo 16384 ;;
     profile) echo 4096 ;;
     *) echo 1024 ;;
     esac

@@ -56,9 +56,9 @@ std::string TErrorReport::Compose(std::string message, const std::string& name, 
     return text;
 }
 
-void TErrorReport::Raise(const char* operation, std::string message, const std::string& name,
+void TErrorReport::Raise(std::string_view caption, std::string message, const std::string& name,
                          const std::string& info, const char* file, int line) {
-    TShown shown{std::string(operation) + "-Error", Compose(std::move(message), name, info, file, line),
+    TShown shown{std::string(caption), Compose(std::move(message), name, info, file, line),
                  true};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));

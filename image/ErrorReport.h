@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The standard error report of the image: compose the text, show it through
 // the seam that the front end installs, raise E_ErrorStr with the text.
@@ -38,7 +39,7 @@ public:
     static std::string Compose(std::string message, const std::string& name, const std::string& info,
                                const char* file, int line);
 
-    // Shows the report captioned "<operation>-Error" and throws E_ErrorStr with its text.
-    [[noreturn]] static void Raise(const char* operation, std::string message, const std::string& name,
+    // Shows the report with the caption (ReportCaption.h) and throws E_ErrorStr with its text.
+    [[noreturn]] static void Raise(std::string_view caption, std::string message, const std::string& name,
                                    const std::string& info, const char* file, int line);
 };

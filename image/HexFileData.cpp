@@ -1,7 +1,10 @@
 #include "HexFileData.h"
 
 #include "HexDigits.h"
+#include "ReportCaption.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,13 +14,13 @@
 
 namespace {
 
-constexpr const char* kGetPointer = "THexFileData::GetPointer()";
-constexpr const char* kRead = "THexFileData::Read()";
-constexpr const char* kHexByte = "THexFileData::HexByte()";
-constexpr const char* kHexWord = "THexFileData::HexWord()";
-constexpr const char* kS1 = "THexFileData::AuswertungS1()";
-constexpr const char* kIntel = "THexFileData::AuswertungIntelHex()";
-constexpr const char* kPatch = "THexFileData::MakePatchData()";
+constexpr std::string_view kGetPointer = TReportCaption::GetPointer;
+constexpr std::string_view kRead = TReportCaption::Read;
+constexpr std::string_view kHexByte = TReportCaption::HexByte;
+constexpr std::string_view kHexWord = TReportCaption::HexWord;
+constexpr std::string_view kS1 = TReportCaption::AuswertungS1;
+constexpr std::string_view kIntel = TReportCaption::AuswertungIntelHex;
+constexpr std::string_view kPatch = TReportCaption::MakePatchData;
 
 std::string Quoted(const char* prefix, const std::string& line) {
     return prefix + line + "'!";
@@ -39,12 +42,13 @@ THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint
     cbBufferSize = dwAddrEnd - dwAddrStart + 1;
     pData = std::make_unique<std::uint8_t[]>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
+    ResetWritten();
 }
 
 THexFileData::~THexFileData() = default;
 
-void THexFileData::Report(const char* operation, std::string message, const char* file, int line) const {
-    TErrorReport::Raise(operation, std::move(message), Name, Info, file, line);
+void THexFileData::Report(std::string_view caption, std::string message, const char* file, int line) const {
+    TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
 }
 
 std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {
@@ -123,6 +127,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
         return true;
     pData = std::make_unique_for_overwrite<std::uint8_t[]>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
+    ResetWritten();
     stream.Seek(dwSectionPos);
 
     std::string line;
@@ -196,8 +201,10 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
             HFD_REPORT(kPatch, "Hex-Data bigger than Buffer-Size!\n" + WindowText() + line);
         HFD_REPORT(kPatch, "S1-Data bigger than Buffer-Size!\n" + WindowText() + line);
     }
-    if (dwCount > 0)
+    if (dwCount > 0) {
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
+        MarkWritten(dwAddr - dwAddrStart, dwCount);
+    }
 }
 
 // Summed in 64 bits: a record at the top of the address range must not wrap past the check.
@@ -344,6 +351,7 @@ bool THexFileData::TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegm
     if (dwAddr < dwAddrStart || !EndsInWindow(dwAddr, dwCount))
         return false;
     std::memcpy(pData.get() + (dwAddr - dwAddrStart), data, dwCount);
+    MarkWritten(dwAddr - dwAddrStart, dwCount);
     stream.Seek(pos + next);
     return true;
 }
@@ -386,4 +394,116 @@ const std::uint8_t* THexFileData::DecodePlainIntelData(const char* line, std::si
     dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
     dwCount = static_cast<std::uint32_t>(count);
     return raw + 4;
+}
+
+namespace {
+
+constexpr std::size_t WordBits = 64;
+
+std::size_t WrittenWords(std::uint32_t cbBufferSize) {
+    return (std::size_t{cbBufferSize} + WordBits - 1) / WordBits;
+}
+
+// The bits of one word that lie in the offsets lo..hi (inclusive).
+std::uint64_t WordMask(std::size_t word, std::uint64_t lo, std::uint64_t hi) {
+    const std::uint64_t base = std::uint64_t{word} * WordBits;
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (lo > base)
+        mask &= ~std::uint64_t{0} << (lo - base);
+    if (hi < base + WordBits - 1)
+        mask &= ~std::uint64_t{0} >> (base + WordBits - 1 - hi);
+    return mask;
+}
+
+} // namespace
+
+void THexFileData::ResetWritten() {
+    if (!KeepWritten || cbBufferSize == 0) {
+        pWritten.reset();
+        return;
+    }
+    if (!pWritten)
+        pWritten = std::make_unique_for_overwrite<std::uint64_t[]>(WrittenWords(cbBufferSize));
+    std::memset(pWritten.get(), 0, WrittenWords(cbBufferSize) * sizeof(std::uint64_t));
+}
+
+void THexFileData::MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount) {
+    if (!pWritten)
+        return;
+    std::uint64_t* const words = pWritten.get();
+    const std::uint64_t last = std::uint64_t{dwOffset} + dwCount - 1;
+    for (std::size_t w = dwOffset / WordBits; w <= last / WordBits; ++w)
+        words[w] |= WordMask(w, dwOffset, last);
+}
+
+bool THexFileData::ClipToWindow(std::uint32_t& dwFirst, std::uint32_t& dwLast) const {
+    if (!pWritten || !pData || dwFirst > dwLast || dwLast < dwAddrStart || dwFirst > dwAddrEnd)
+        return false;
+    dwFirst = std::max(dwFirst, dwAddrStart) - dwAddrStart;
+    dwLast = std::min(dwLast, dwAddrEnd) - dwAddrStart;
+    return true;
+}
+
+bool THexFileData::IsWritten(std::uint32_t dwAddr) const {
+    if (!pWritten || dwAddr < dwAddrStart || dwAddr > dwAddrEnd)
+        return false;
+    const std::uint32_t offset = dwAddr - dwAddrStart;
+    return (pWritten[offset / WordBits] >> (offset % WordBits) & 1) != 0;
+}
+
+std::uint32_t THexFileData::CountWritten(std::uint32_t dwFirst, std::uint32_t dwLast) const {
+    if (!ClipToWindow(dwFirst, dwLast))
+        return 0;
+    std::uint32_t count = 0;
+    for (std::size_t w = dwFirst / WordBits; w <= dwLast / WordBits; ++w)
+        count += static_cast<std::uint32_t>(std::popcount(pWritten[w] & WordMask(w, dwFirst, dwLast)));
+    return count;
+}
+
+std::uint32_t THexFileData::CountWrittenFF(std::uint32_t dwFirst, std::uint32_t dwLast) const {
+    if (!ClipToWindow(dwFirst, dwLast))
+        return 0;
+    std::uint32_t count = 0;
+    for (std::size_t w = dwFirst / WordBits; w <= dwLast / WordBits; ++w) {
+        std::uint64_t bits = pWritten[w] & WordMask(w, dwFirst, dwLast);
+        const std::uint8_t* bytes = pData.get() + w * WordBits;
+        if (bits == ~std::uint64_t{0}) {
+            for (std::size_t i = 0; i < WordBits; ++i)
+                count += bytes[i] == 0xFF ? 1 : 0;
+            continue;
+        }
+        for (; bits != 0; bits &= bits - 1)
+            count += bytes[std::countr_zero(bits)] == 0xFF ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<TAddressRange> THexFileData::WrittenRanges() const {
+    return WrittenRanges(dwAddrStart, dwAddrEnd);
+}
+
+// Runs of set bits found a word at a time: the next set bit, then the next clear one.
+std::vector<TAddressRange> THexFileData::WrittenRanges(std::uint32_t dwFirst, std::uint32_t dwLast) const {
+    std::vector<TAddressRange> ranges;
+    if (!ClipToWindow(dwFirst, dwLast))
+        return ranges;
+    const std::uint64_t end = std::uint64_t{dwLast} + 1;
+    auto next = [&](std::uint64_t pos, bool set) {
+        while (pos < end) {
+            const std::size_t w = pos / WordBits;
+            std::uint64_t bits = set ? pWritten[w] : ~pWritten[w];
+            bits &= ~std::uint64_t{0} << (pos % WordBits);
+            if (bits != 0)
+                return std::min<std::uint64_t>(w * WordBits + std::countr_zero(bits), end);
+            pos = (w + 1) * WordBits;
+        }
+        return end;
+    };
+    for (std::uint64_t pos = next(dwFirst, true); pos < end;) {
+        const std::uint64_t stop = next(pos, false);
+        ranges.push_back({static_cast<std::uint32_t>(pos + dwAddrStart),
+                          static_cast<std::uint32_t>(stop - 1 + dwAddrStart)});
+        pos = next(stop, true);
+    }
+    return ranges;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AddressRange.h"
 #include "E_ErrorStr.h"
 #include "ErrorReport.h"
 #include "HexDigits.h"
@@ -9,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The memory image of one section of a compiler output file.
 //
@@ -16,6 +19,14 @@
 //   TMemoryStream stream; stream.LoadFromFile(path);
 //   image.Read(stream, "UserSoftware");         // false: a bad record was reported
 //   std::uint8_t b = image.GetByte(0x20000);    // 0xFF where no record wrote
+//
+// Beside the bytes the image keeps one bit a byte: set where a record of the
+// latest build stored the byte, so an erased byte (0xFF) and a byte that no
+// record wrote can be told apart:
+//   image.IsWritten(0x20000);                   // false outside the window, too
+//   image.CountWritten(0x20000, 0x201FF);       // written bytes of an inclusive range
+//   image.CountWrittenFF(0x20000, 0x201FF);     // of them holding 0xFF
+//   image.WrittenRanges();                      // merged runs of written bytes, ascending
 //
 // Every failure goes through the standard error report (ErrorReport.h) and
 // raises E_ErrorStr. Record and bounds errors are caught inside the build;
@@ -54,6 +65,16 @@ public:
     std::uint8_t AuswertungIntelHex(const char* line, std::uint32_t& dwSegmentBase, std::uint32_t& dwAddr,
                                     std::uint32_t& dwCount, std::uint8_t* buffer);
 
+    // Which bytes the latest build stored. Ranges are clipped to the window; never reports.
+    bool IsWritten(std::uint32_t dwAddr) const;
+    std::uint32_t CountWritten(std::uint32_t dwFirst, std::uint32_t dwLast) const;
+    std::uint32_t CountWrittenFF(std::uint32_t dwFirst, std::uint32_t dwLast) const;
+    std::vector<TAddressRange> WrittenRanges() const;
+    std::vector<TAddressRange> WrittenRanges(std::uint32_t dwFirst, std::uint32_t dwLast) const;
+    // Only for measuring what the written bits cost the build: false builds without them
+    // (every byte then reads as unwritten).
+    void KeepWrittenBits(bool keep) { KeepWritten = keep; }
+
     std::uint32_t AddrStart() const { return dwAddrStart; }
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
     std::uint32_t BufferSize() const { return cbBufferSize; }
@@ -73,15 +94,20 @@ private:
                                                     std::uint32_t& dwAddr, std::uint32_t& dwCount);
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
-    [[noreturn]] void Report(const char* operation, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
     bool BuildImage(TMemoryStream& stream);
     bool TakeSRecord(const std::string& line, bool& stop);
+    void MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount);
+    bool ClipToWindow(std::uint32_t& dwFirst, std::uint32_t& dwLast) const;
+    void ResetWritten();
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
                      const std::string& line);
 
     std::size_t dwSectionPos = 0;
     std::uint32_t cbBufferSize;
     std::unique_ptr<std::uint8_t[]> pData;
+    std::unique_ptr<std::uint64_t[]> pWritten; // bit i of word w: offset 64 * w + i was stored
+    bool KeepWritten = true;
     std::string Name;
     std::string Info;
     std::uint32_t dwAddrStart;

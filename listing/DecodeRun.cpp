@@ -1,6 +1,7 @@
 #include "DecodeRun.h"
 
 #include "AreaTable.h"
+#include "ReportCaption.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,6 @@ static_assert(AreaTable.size() == TDecodeRun::AreaCount);
 namespace {
 
 constexpr const char* SectionName = "UserSoftware";
-
-constexpr std::array<std::string_view, 5> RecordCaptions{
-    "THexFileData::HexByte()-Error", "THexFileData::HexWord()-Error", "THexFileData::AuswertungS1()-Error",
-    "THexFileData::AuswertungIntelHex()-Error", "THexFileData::MakePatchData()-Error"};
 
 } // namespace
 
@@ -42,6 +39,15 @@ void TDecodeRun::ListSelectedArea(const TSelection& selected, bool dump) {
             ListRow(row, dump);
 }
 
+void TDecodeRun::ListRanges(const std::vector<TAddressRange>& ranges) {
+    for (const TAddressRange& range : ranges) {
+        if (!Stream)
+            NewMemoryStream();
+        FileData.Read(*Stream, SectionName);
+        User.Bereich(FileData, range);
+    }
+}
+
 void TDecodeRun::Run(const std::string& path, const TSelection& selected, bool dump) {
     LoadFile(path);
     Memo.Clear();
@@ -58,7 +64,8 @@ void TDecodeRun::ListRow(int row, bool dump) {
 }
 
 bool TDecodeRun::IsRecordReport(std::string_view caption) {
-    return std::find(RecordCaptions.begin(), RecordCaptions.end(), caption) != RecordCaptions.end();
+    const auto& captions = TReportCaption::AboutRecord;
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
 }
 
 std::size_t TDecodeRun::RecordLine() const {

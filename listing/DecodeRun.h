@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // What the Start button sets off: load the input file, empty the memo, list
 // every selected row of the area table from a freshly built image.
@@ -31,6 +32,8 @@ public:
     // Regular files only; anything else leaves an empty stream. Never reports.
     bool LoadFile(const std::string& path);
     void ListSelectedArea(const TSelection& selected, bool dump);
+    // Each range as a dump (TUser::Bereich), in the order given, each from a freshly built image.
+    void ListRanges(const std::vector<TAddressRange>& ranges);
     void Run(const std::string& path, const TSelection& selected, bool dump);
 
     // The stream of the latest LoadFile (null before the first); callers may fill it themselves.

@@ -6,6 +6,7 @@ namespace {
 
 constexpr char TextLegend[] = " ('\xAC' = <SPACE>)";
 constexpr char VisibleBlank = '\xAC';
+constexpr char UnwrittenMark[] = " (unwritten)";
 
 void AppendHexField(std::string& line, std::uint32_t value, int digits) {
     line += " 0x";
@@ -83,66 +84,72 @@ void TUser::UserData(THexFileData& data) {
     DumpArea(data, MemoryMap::UserData);
 }
 
+void TUser::Bereich(THexFileData& data, const TAddressRange& range) {
+    std::string title = "Bereich ";
+    LineFormat::AppendAddress(title, range.First);
+    title += '-';
+    LineFormat::AppendAddress(title, range.Last);
+    Ausgabe->Dump(title, data, range.First, range.Last);
+}
+
 void TUser::AdressTabelle(THexFileData& data, bool dump) {
-    BusTabelle(data, MemoryMap::AdressTabelle, TBusTable::Adressen, dump);
+    BusTabelle(data, MemoryMap::AdressTabelle, TTableReader::TBusTable::Adressen, dump);
 }
 
 void TUser::ObjektTabelle(THexFileData& data, bool dump) {
-    BusTabelle(data, MemoryMap::ObjektTabelle, TBusTable::Objekte, dump);
+    BusTabelle(data, MemoryMap::ObjektTabelle, TTableReader::TBusTable::Objekte, dump);
 }
 
 void TUser::VerbindungsTabelle(THexFileData& data, bool dump) {
-    BusTabelle(data, MemoryMap::VerbindungsTabelle, TBusTable::Verbindungen, dump);
+    BusTabelle(data, MemoryMap::VerbindungsTabelle, TTableReader::TBusTable::Verbindungen, dump);
 }
 
 // Count line, then one entry line per slot up to the area's end, whatever the count says.
-void TUser::BusTabelle(THexFileData& data, const TAreaBounds& area, TBusTable kind, bool dump) {
+void TUser::BusTabelle(THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind, bool dump) {
     if (dump)
         Ausgabe->Dump(area.Title, data, area.First, area.Last);
     Ausgabe->Zeile(area.Title);
-    std::uint32_t dwAddr = area.First;
-    const std::uint16_t count = NextWord(data, dwAddr);
     std::string line;
     LineFormat::AppendAddress(line, area.First);
     line += " Anzahl: ";
-    LineFormat::AppendDec(line, count, 1);
+    LineFormat::AppendDec(line, TTableReader::Count(data, area), 1);
+    MarkUnwritten(data, area.First, area.First + 1, line);
     Ausgabe->Zeile(line);
-    for (std::uint32_t number = 0; dwAddr < area.Last; ++number) {
-        BusEntry(data, dwAddr, kind, number, line);
+    TTableReader::BusEntries(data, area, kind, [&](const TTableReader::TBusEntry& entry) {
+        BusEntry(entry, kind, line);
+        MarkUnwritten(data, entry.First, entry.Last, line);
         Ausgabe->Zeile(line);
-    }
+    });
 }
 
-void TUser::BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
-                     std::string& line) {
+// With the gaps option, an entry that covers a byte no record wrote says so.
+void TUser::MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+                          std::string& line) const {
+    if (Ausgabe->Options().Gaps && data.CountWritten(dwFirst, dwLast) != dwLast - dwFirst + 1)
+        line += UnwrittenMark;
+}
+
+void TUser::BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind, std::string& line) {
     line.clear();
-    LineFormat::AppendAddress(line, dwAddr);
+    LineFormat::AppendAddress(line, entry.First);
     switch (kind) {
-    case TBusTable::Adressen:
-        AppendEntryLabel(line, " Adresse-", number);
-        AppendHexField(line, NextWord(data, dwAddr), 4);
+    case TTableReader::TBusTable::Adressen:
+        AppendEntryLabel(line, " Adresse-", entry.Number);
+        AppendHexField(line, entry.Values[0], 4);
         break;
-    case TBusTable::Objekte: {
-        AppendEntryLabel(line, " Object-", number);
-        const std::uint16_t field1 = NextWord(data, dwAddr);
-        const std::uint8_t field2 = NextByte(data, dwAddr);
-        const std::uint8_t field3 = NextByte(data, dwAddr);
-        const std::uint32_t field4 = NextDWord(data, dwAddr);
-        AppendHexField(line, field1, 4);
-        AppendHexField(line, field2, 2);
-        AppendHexField(line, field3, 2);
-        AppendHexField(line, field4, 8);
+    case TTableReader::TBusTable::Objekte:
+        AppendEntryLabel(line, " Object-", entry.Number);
+        AppendHexField(line, entry.Values[0], 4);
+        AppendHexField(line, entry.Values[1], 2);
+        AppendHexField(line, entry.Values[2], 2);
+        AppendHexField(line, entry.Values[3], 8);
         break;
-    }
-    case TBusTable::Verbindungen: {
-        AppendEntryLabel(line, " Pos-", number);
-        const std::uint16_t value1 = NextWord(data, dwAddr);
-        const std::uint16_t value2 = NextWord(data, dwAddr);
-        AppendHexField(line, value1, 4);
-        AppendHexField(line, value2, 4);
+    case TTableReader::TBusTable::Verbindungen:
+        AppendEntryLabel(line, " Pos-", entry.Number);
+        AppendHexField(line, entry.Values[0], 4);
+        AppendHexField(line, entry.Values[1], 4);
         line += ' ';
         break;
-    }
     }
 }
 
@@ -177,16 +184,13 @@ void TUser::TextTabelle(THexFileData& data, std::string_view title, std::uint32_
     std::string line(title);
     line += TextLegend;
     Ausgabe->Zeile(line);
-    std::uint32_t dwAddr = dwFirst;
-    while (dwAddr < dwLast) {
+    TTableReader::Texts(data, dwFirst, dwLast, [&](const TTableReader::TTextEntry& text) {
         line.clear();
-        LineFormat::AppendAddress(line, dwAddr);
+        LineFormat::AppendAddress(line, text.First);
         line += ": ";
-        const std::size_t prefix = line.size();
-        std::uint8_t byte;
-        while ((byte = NextByte(data, dwAddr)) != 0x00 && byte != 0xFF)
-            line += byte == 0x20 ? VisibleBlank : static_cast<char>(byte);
-        if (byte == 0x00 || line.size() > prefix)
-            Ausgabe->Zeile(line);
-    }
+        for (const char c : text.Text)
+            line += c == ' ' ? VisibleBlank : c;
+        MarkUnwritten(data, text.First, text.Last, line);
+        Ausgabe->Zeile(line);
+    });
 }

@@ -3,6 +3,7 @@
 #include "Ausgabe.h"
 #include "HexFileData.h"
 #include "MemoryMap.h"
+#include "TableReader.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,9 @@
 //
 //   TUser user(&ausgabe);
 //   user.ObjektTabelle(image, /*dump*/ true);
+//
+// With the gaps option of the TAusgabe (ListingOptions.h) a table entry that covers a byte
+// no record wrote gains " (unwritten)"; its value stays as read.
 //
 // All values are read little-endian through THexFileData::GetByte; a read
 // outside the image window raises E_ErrorStr and ends the listing.
@@ -46,18 +50,20 @@ public:
     void Bitmaps2(THexFileData& data);
     void Systemfunktionen(THexFileData& data);
     void UserData(THexFileData& data);
+    // Any range of the image as a dump titled "Bereich 020000-0201FF".
+    void Bereich(THexFileData& data, const TAddressRange& range);
 
     // Legend line, then one line per stored text from dwFirst on (texts end at 0x00 or 0xFF).
     void TextTabelle(THexFileData& data, std::string_view title, std::uint32_t dwFirst, std::uint32_t dwLast);
 
 private:
-    enum class TBusTable { Adressen, Objekte, Verbindungen };
-
     void DumpArea(THexFileData& data, const TAreaBounds& area);
-    void BusTabelle(THexFileData& data, const TAreaBounds& area, TBusTable kind, bool dump);
-    void BusEntry(THexFileData& data, std::uint32_t& dwAddr, TBusTable kind, std::uint32_t number,
-                  std::string& line);
+    void BusTabelle(THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind, bool dump);
+    static void BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind,
+                         std::string& line);
     void TextTable(THexFileData& data, const TAreaBounds& area, bool dump);
+    void MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+                       std::string& line) const;
 
     TAusgabe* Ausgabe;
 };

@@ -1,0 +1,70 @@
+// Writes the JSON document of x19list for arbitrary file bytes: the usage summary,
+// the text tables and the address table, with every error report in it. Whatever the
+// bytes, the document must parse with the JSON library and its counts must add up.
+
+#include "AreaTable.h"
+#include "ErrorReport.h"
+#include "FuzzCheck.h"
+#include "HexFileData.h"
+#include "JsonReport.h"
+#include "UsageSummary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The rows whose tables go into the document: the address table and the three text tables.
+constexpr int TableRows[] = {2, 13, 14, 15};
+
+void CheckDocument(const std::string& text, std::size_t reports) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    FUZZ_CHECK(!doc.is_discarded());
+    FUZZ_CHECK(doc.contains("file") && doc.contains("sections") && doc.contains("areas"));
+    FUZZ_CHECK(doc["reports"].size() == reports);
+    FUZZ_CHECK(doc["areas"].size() == AreaTable.size());
+    for (const nlohmann::json& area : doc["areas"]) {
+        if (area["first"].is_null())
+            continue;
+        const std::uint64_t size = area["last"].get<std::uint64_t>() - area["first"].get<std::uint64_t>() + 1;
+        FUZZ_CHECK(area["written"].get<std::uint64_t>() + area["unwritten"].get<std::uint64_t>() == size);
+        FUZZ_CHECK(area["written_ff"].get<std::uint64_t>() <= area["written"].get<std::uint64_t>());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    THexFileData image(0, 0x7FFFF, 0);
+    std::size_t reports = 0;
+    TJsonReport report(std::string(reinterpret_cast<const char*>(data), size < 64 ? size : 64));
+    TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) {
+        ++reports;
+        report.AddReport(shown.Caption, shown.Text, reports);
+    });
+    TMemoryStream stream;
+    stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
+    bool built = false;
+    bool found = true;
+    try {
+        built = image.Read(stream, "UserSoftware");
+    } catch (const E_ErrorStr&) {
+        found = false;
+    }
+    report.SetSummary(TUsageSummary::Make(stream, image, built));
+    for (const int row : TableRows) {
+        if (!found)
+            break;
+        try {
+            report.AddTable(image, AreaTable[static_cast<std::size_t>(row - 1)]);
+        } catch (const E_ErrorStr&) {
+            break;
+        }
+    }
+    CheckDocument(report.Text(), reports);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "RangeArgument.h"
+
+namespace {
+
+constexpr std::size_t MaxDigits = 8;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string Hex(std::uint64_t value) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value & 0xF]);
+        value >>= 4;
+    } while (value != 0);
+    return text;
+}
+
+} // namespace
+
+bool TRangeArgument::LooksLikeRange(std::string_view text) {
+    const std::size_t sign = text.find_first_of("-+");
+    std::uint64_t start = 0;
+    return sign != std::string_view::npos && ParseNumber(text.substr(0, sign), start);
+}
+
+bool TRangeArgument::ParseNumber(std::string_view text, std::uint64_t& value) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.empty() || text.size() > MaxDigits)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        const int digit = HexValue(c);
+        if (digit < 0)
+            return false;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return true;
+}
+
+bool TRangeArgument::Parse(std::string_view text, TAddressRange& range, std::string& reason) {
+    const std::size_t sign = text.find_first_of("-+");
+    std::uint64_t start = 0;
+    std::uint64_t second = 0;
+    if (sign == std::string_view::npos || !ParseNumber(text.substr(0, sign), start) ||
+        !ParseNumber(text.substr(sign + 1), second)) {
+        reason = "not START-END or START+LENGTH in hex digits";
+        return false;
+    }
+    const bool length = text[sign] == '+';
+    if (length && second == 0) {
+        reason = "the length is 0";
+        return false;
+    }
+    const std::uint64_t last = length ? start + second - 1 : second;
+    if (last < start) {
+        reason = "the end lies before the start";
+        return false;
+    }
+    if (last > WindowLast) {
+        reason = "it reaches past " + Hex(WindowLast) + ", the end of the image";
+        return false;
+    }
+    range = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(last)};
+    return true;
+}

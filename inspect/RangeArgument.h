@@ -1,0 +1,27 @@
+#pragma once
+
+#include "AddressRange.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// An address range written as an argument: "START-END" (END included) or "START+LENGTH",
+// each number hexadecimal with or without "0x", e.g. "20000-201FF", "0x3FF00+0x100".
+//
+//   TAddressRange range;
+//   std::string why;
+//   if (TRangeArgument::LooksLikeRange(arg) && !TRangeArgument::Parse(arg, range, why))
+//       fail("bad range '" + arg + "': " + why);
+class TRangeArgument {
+public:
+    static constexpr std::uint32_t WindowLast = 0x7FFFF;
+
+    // A hex number, then '-' or '+': meant as a range, right or wrong ("Adress-Tabelle" is not).
+    static bool LooksLikeRange(std::string_view text);
+    // False with the reason set for a malformed, reversed, empty or out-of-window range.
+    static bool Parse(std::string_view text, TAddressRange& range, std::string& reason);
+
+private:
+    static bool ParseNumber(std::string_view text, std::uint64_t& value);
+};

@@ -1,0 +1,10 @@
+#include "UsageSummary.h"
+
+TUsageSummary TUsageSummary::Make(const TMemoryStream& stream, const THexFileData& image, bool built) {
+    TUsageSummary summary;
+    summary.Layout = TFileLayout::Scan(stream, "UserSoftware");
+    summary.Written = image.WrittenRanges();
+    summary.Areas = TAreaUsage::ForAreaTable(image);
+    summary.Complete = built;
+    return summary;
+}

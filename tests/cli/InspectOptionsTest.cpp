@@ -1,0 +1,230 @@
+#include "ProcessRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// X19LIST, EXAMPLE_FILE, SMALL_FILE and GOLDEN_DIR come from the build. SMALL_FILE is
+// tests/cli/fixtures/small.x19 (made by make-small.py there); the golden listings
+// below are x19list's stdout for it, checked by eye when they were made, with the
+// file's path written as SMALL.
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class InspectOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::path(::testing::TempDir()) /
+              ("x19inspect_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    TProcessResult Run(std::vector<std::string> args) {
+        std::replace(args.begin(), args.end(), std::string("SMALL"), std::string(SMALL_FILE));
+        std::replace(args.begin(), args.end(), std::string("FILE"), std::string(EXAMPLE_FILE));
+        return RunProcess(X19LIST, args, Dir);
+    }
+
+    std::string WriteInput(const std::string& name, const std::string& text) {
+        const std::string path = (Dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    fs::path Dir;
+};
+
+std::size_t CountLines(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct TGoldenCase {
+    const char* Name;
+    std::vector<std::string> Args; // SMALL stands for the small fixture
+    const char* Golden;
+};
+
+void PrintTo(const TGoldenCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class InspectGoldenTest : public InspectOptionsTest, public ::testing::WithParamInterface<TGoldenCase> {};
+
+TEST_P(InspectGoldenTest, ListsTheSmallFixtureAsCommitted) {
+    const TProcessResult result = Run(GetParam().Args);
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_TRUE(result.Err.empty()) << result.Err;
+    // The summaries name the file: the golden text says SMALL for it.
+    std::string out = result.Out;
+    for (std::size_t at; (at = out.find(SMALL_FILE)) != std::string::npos;)
+        out.replace(at, std::string(SMALL_FILE).size(), "SMALL");
+    EXPECT_EQ(out, ReadWholeFile(fs::path(GOLDEN_DIR) / GetParam().Golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Small, InspectGoldenTest,
+    ::testing::Values(
+        TGoldenCase{
+            "Ranges", {"SMALL", "3FF03-3FF0C", "Systemfunktionen", "0x20000+0x10"}, "small-ranges.txt"},
+        TGoldenCase{"Chars", {"--chars", "SMALL", "20000-2001F", "40000+0x20"}, "small-chars.utf8.txt"},
+        TGoldenCase{
+            "CharsCp1252", {"--chars", "--encoding=cp1252", "SMALL", "40000+0x20"}, "small-chars.cp1252.txt"},
+        TGoldenCase{"Gaps",
+                    {"--gaps", "--chars", "SMALL", "TexteAllg", "UserTexte", "20018-2002F"},
+                    "small-gaps.txt"},
+        TGoldenCase{"Squeeze", {"--squeeze", "SMALL", "all"}, "small-squeeze.txt"},
+        TGoldenCase{"SqueezeGaps",
+                    {"--squeeze", "--gaps", "--dump", "SMALL", "AdressTabelle"},
+                    "small-squeeze-gaps.txt"},
+        TGoldenCase{"Info", {"--info", "SMALL"}, "small-info.txt"},
+        TGoldenCase{"InfoJson", {"--info", "--json", "SMALL"}, "small-info.json"},
+        TGoldenCase{"TextTablesJson", {"--json", "SMALL", "UserTexte", "TexteAllg"}, "small-texts.json"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(InspectOptionsTest, BusTablesAsJsonValues) {
+    const TProcessResult result =
+        Run({"--json", "SMALL", "VerbindungsTabelle", "AdressTabelle", "ObjektTabelle"});
+    EXPECT_EQ(result.Status, 0);
+    const json doc = json::parse(result.Out);
+    ASSERT_EQ(doc["tables"].size(), 3u);
+    const json& addresses = doc["tables"][0];
+    EXPECT_EQ(addresses["area"], "AdressTabelle");
+    EXPECT_EQ(addresses["count"], 3);
+    ASSERT_EQ(addresses["entries"].size(), 3071u);
+    EXPECT_EQ(addresses["entries"][1], json({{"address", 0x20A04}, {"number", 1}, {"value", 0x0902}}));
+    EXPECT_EQ(addresses["entries"][2]["value"], 0xFFFF);
+    const json& objects = doc["tables"][1];
+    EXPECT_EQ(objects["entries"][0], json({{"address", 0x22202},
+                                           {"number", 0},
+                                           {"type", 0x10},
+                                           {"flags", 2},
+                                           {"kind", 3},
+                                           {"pointer", 0x29000}}));
+    const json& associations = doc["tables"][2];
+    EXPECT_EQ(associations["title"], "Verbindungs-Tabelle");
+    EXPECT_EQ(associations["entries"].back()["value1"], 0xFFFF);
+    EXPECT_TRUE(doc["reports"].empty());
+}
+
+TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
+    std::string text = ReadWholeFile(SMALL_FILE);
+    text.replace(text.find(":060A0000030001090209D7"), 23, ":060A0000030001090209D8");
+    const std::string path = WriteInput("bad.x19", text);
+    const TProcessResult info = Run({"--info", "--json", path});
+    EXPECT_EQ(info.Status, 1);
+    const json doc = json::parse(info.Out);
+    EXPECT_EQ(doc["complete"], false);
+    ASSERT_EQ(doc["reports"].size(), 1u);
+    EXPECT_EQ(doc["reports"][0]["caption"], "THexFileData::AuswertungIntelHex()-Error");
+    EXPECT_EQ(doc["reports"][0]["line"], 8);
+    EXPECT_EQ(doc["written"], json::parse("[[131072, 131103]]")); // what came before line 8
+    EXPECT_NE(info.Err.find(":8: checksumme-error"), std::string::npos);
+
+    const TProcessResult listing = Run({"--info", path});
+    EXPECT_NE(
+        listing.Out.find("\nThe build stopped at a bad record: the counts show what was stored before it.\n"),
+        std::string::npos);
+
+    const std::string nosection = WriteInput("nosection.x19", "<Header>\r\n:00000001FE\r\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--info", "--json", nosection}, {"--json", nosection, "UserTexte"}}) {
+        const TProcessResult ended = Run(args);
+        EXPECT_EQ(ended.Status, 2);
+        const json endedDoc = json::parse(ended.Out);
+        ASSERT_EQ(endedDoc["reports"].size(), 1u);
+        EXPECT_EQ(endedDoc["reports"][0]["text"].get<std::string>().rfind(
+                      "THexFileData::Read: <UserSoftware> not found!", 0),
+                  0u);
+        EXPECT_TRUE(endedDoc["reports"][0]["line"].is_null());
+    }
+}
+
+TEST_F(InspectOptionsTest, TheExampleSqueezedFitsTwoScreensAndItsInfoAddsUp) {
+    const TProcessResult squeezed = Run({"--squeeze", "FILE", "all"});
+    EXPECT_EQ(squeezed.Status, 0);
+    EXPECT_LT(CountLines(squeezed.Out), 200u);
+    EXPECT_NE(
+        squeezed.Out.find(
+            "020A0E Adresse-0006: 0xFFFF\n* 3,063 more alike up to 0221FC\n0221FE Adresse-3070: 0xFFFF\n"),
+        std::string::npos);
+
+    const json doc = json::parse(Run({"--info", "--json", "FILE"}).Out);
+    ASSERT_EQ(doc["areas"].size(), 21u);
+    for (const json& area : doc["areas"]) {
+        if (area["first"].is_null())
+            continue;
+        EXPECT_EQ(area["written"].get<unsigned>() + area["unwritten"].get<unsigned>(),
+                  area["last"].get<unsigned>() - area["first"].get<unsigned>() + 1)
+            << area["name"];
+    }
+    EXPECT_EQ(doc["records"]["kind"], "intel");
+    EXPECT_EQ(doc["sections"][1]["name"], "UserSoftware");
+}
+
+TEST_F(InspectOptionsTest, DefaultsAreUntouchedByTheNewOptionsBeingOff) {
+    // A range of a whole area lists exactly what the area lists, under its own title.
+    const TProcessResult area = Run({"FILE", "Systemfunktionen"});
+    const TProcessResult range = Run({"FILE", "3FF00-3FFFF"});
+    ASSERT_EQ(area.Status, 0);
+    EXPECT_EQ(range.Out.substr(range.Out.find('\n')), area.Out.substr(area.Out.find('\n')));
+    EXPECT_EQ(range.Out.substr(0, range.Out.find('\n')), "Bereich 03FF00-03FFFF");
+}
+
+struct TUsageCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::string Message;
+};
+
+void PrintTo(const TUsageCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class InspectUsageTest : public InspectOptionsTest, public ::testing::WithParamInterface<TUsageCase> {};
+
+TEST_P(InspectUsageTest, RefusedWithTheArgumentNamed) {
+    const TProcessResult result = Run(GetParam().Args);
+    EXPECT_EQ(result.Status, 64);
+    EXPECT_TRUE(result.Out.empty());
+    EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "x19list: " + GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, InspectUsageTest,
+    ::testing::Values(
+        TUsageCase{"Reversed",
+                   {"SMALL", "1", "20010-20000"},
+                   "bad range '20010-20000': the end lies before the start"},
+        TUsageCase{"Outside",
+                   {"SMALL", "7FFF0+0x20"},
+                   "bad range '7FFF0+0x20': it reaches past 7FFFF, the end of the image"},
+        TUsageCase{"Malformed",
+                   {"SMALL", "20000-2zz"},
+                   "bad range '20000-2zz': not START-END or START+LENGTH in hex digits"},
+        TUsageCase{"EmptyLength", {"SMALL", "20000+0"}, "bad range '20000+0': the length is 0"},
+        TUsageCase{"InfoWithArea", {"--info", "SMALL", "1"}, "--info takes no AREA ('1')"},
+        TUsageCase{"JsonDump",
+                   {"--json", "--chars", "SMALL", "UserTexte"},
+                   "--json does not take --dump, --chars, --gaps or --squeeze"},
+        TUsageCase{"JsonRange",
+                   {"--json", "SMALL", "0+8"},
+                   "--json does not list ranges; use --info --json for the written ranges"},
+        TUsageCase{
+            "JsonDumpArea",
+            {"--json", "SMALL", "UserTexte", "GeraeteParameter"},
+            "--json lists only --info and the tables AdressTabelle, ObjektTabelle, VerbindungsTabelle, "
+            "TexteFormat, TexteAllg, UserTexte ('GeraeteParameter')"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
