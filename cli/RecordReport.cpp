@@ -1,5 +1,6 @@
 #include "RecordReport.h"
 
+#include "DecodeRun.h"
 #include "ReportCaption.h"
 
 #include <algorithm>
