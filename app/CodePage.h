@@ -12,7 +12,7 @@
 // 0x9D) stand for the C1 controls of the same value, so every byte survives
 // a round trip.
 class TCodePage {
-  public:
+public:
     static QString ToUnicode(std::string_view text);
     // Characters that Windows-1252 cannot hold become '?'.
     static std::string FromUnicode(const QString& text);
@@ -21,6 +21,11 @@ class TCodePage {
     // a line is shown as its Unicode control picture, so no line is ever split.
     static QString ListingText(const std::vector<std::string>& lines);
 
-  private:
+    // The inverse of ListingText for a file of the listing's own bytes: control
+    // pictures become their control characters again. False when a character
+    // has no Windows-1252 byte.
+    static bool FromListingText(const QString& text, std::string& bytes);
+
+private:
     static void AppendShown(QString& out, std::string_view line);
 };

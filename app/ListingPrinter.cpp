@@ -1,11 +1,17 @@
 #include "ListingPrinter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextLayout>
 
-TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer) {}
+#include <filesystem>
+#include <system_error>
+
+TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer), Device(&printer) {}
 
 QFont TListingPrinter::PrintFont() {
     QFont font("Courier New");
@@ -18,16 +24,89 @@ QFont TListingPrinter::PrintFont() {
 
 bool TListingPrinter::Print(const QStringList& lines) {
     Printer.setDocName(JobTitle);
-    if (Printer.outputFormat() == QPrinter::PdfFormat && Printer.outputFileName().isEmpty())
+    FailureText.clear();
+    const QString target = Printer.outputFileName();
+    if (!target.isEmpty())
+        return PrintToFile(lines, target);
+    if (Printer.outputFormat() != QPrinter::PdfFormat && Paint(lines))
+        return true;
+    FailureText = QStringLiteral("Kein Drucker verfügbar. Bitte unter \"Setup\" einen Drucker "
+                                 "oder eine Ausgabedatei wählen.");
+    return false;
+}
+
+bool TListingPrinter::PrintToFile(const QStringList& lines, const QString& target) {
+    const QFileInfo info(target);
+    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                        QStringLiteral(".XXXXXX.part"));
+    if (!part.open()) {
+        FailureText = QStringLiteral("Der Ausdruck kann nicht nach \"%1\" geschrieben werden: %2")
+                          .arg(target, part.errorString());
         return false;
+    }
+    part.close();
+    // A job whose file could not be written leaves Qt's PDF engine unable to
+    // write again, so each file job has a printer of its own.
+    const std::unique_ptr<QPrinter> job = Renewed(Printer);
+    job->setOutputFileName(part.fileName());
+    Device = job.get();
+    const bool painted = Paint(lines);
+    Device = &Printer;
+    if (painted && Complete(part.fileName())) {
+        part.setPermissions(info.exists()
+                                ? info.permissions()
+                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
+                                QFile::encodeName(target).toStdString(), error);
+        if (!error) {
+            part.setAutoRemove(false);
+            return true;
+        }
+        FailureText = QStringLiteral("Der Ausdruck kann nicht nach \"%1\" geschrieben werden: %2")
+                          .arg(target, QString::fromLocal8Bit(error.message()));
+        return false;
+    }
+    FailureText = QStringLiteral("Der Ausdruck nach \"%1\" ist fehlgeschlagen: die Datei konnte nicht "
+                                 "ganz geschrieben werden (Datenträger voll?). Die Datei blieb, wie sie war.")
+                      .arg(target);
+    return false;
+}
+
+// A PDF that was written to its end closes with its end-of-file marker.
+bool TListingPrinter::Complete(const QString& pdf) {
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16))
+        return false;
+    return file.read(16).contains("%%EOF");
+}
+
+std::unique_ptr<QPrinter> TListingPrinter::Renewed(const QPrinter& printer) {
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    fresh->setOutputFormat(printer.outputFormat());
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        fresh->setPrinterName(printer.printerName());
+    fresh->setOutputFileName(printer.outputFileName());
+    fresh->setPageLayout(printer.pageLayout());
+    fresh->setColorMode(printer.colorMode());
+    fresh->setDuplex(printer.duplex());
+    fresh->setCopyCount(printer.copyCount());
+    fresh->setCollateCopies(printer.collateCopies());
+    fresh->setPageOrder(printer.pageOrder());
+    fresh->setFullPage(printer.fullPage());
+    fresh->setDocName(printer.docName());
+    return fresh;
+}
+
+bool TListingPrinter::Paint(const QStringList& lines) {
     QPainter painter;
-    if (!painter.begin(&Printer))
+    if (!painter.begin(Device))
         return false;
     const QFont font = PrintFont();
     painter.setFont(font);
-    const QFontMetricsF metrics(font, &Printer);
-    PageWidth = Printer.width();
-    PageHeight = Printer.height();
+    const QFontMetricsF metrics(font, Device);
+    PageWidth = Device->width();
+    PageHeight = Device->height();
     LineSpacing = metrics.lineSpacing();
     Ascent = metrics.ascent();
     Y = 0;
@@ -60,7 +139,7 @@ void TListingPrinter::PrintLine(QPainter& painter, const QFontMetricsF& metrics,
 
 void TListingPrinter::DrawRow(QPainter& painter, const QString& text) {
     if (Y > 0 && Y + LineSpacing > PageHeight) {
-        Printer.newPage();
+        Device->newPage();
         Y = 0;
     }
     painter.drawText(QPointF(0, Y + Ascent), text);
@@ -68,7 +147,7 @@ void TListingPrinter::DrawRow(QPainter& painter, const QString& text) {
 }
 
 void TListingPrinter::WrapRow(QPainter& painter, const QString& text) {
-    QTextLayout layout(text, painter.font(), &Printer);
+    QTextLayout layout(text, painter.font(), Device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

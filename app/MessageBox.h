@@ -9,7 +9,7 @@ class QWidget;
 // The window's modal error box: critical icon, one OK button, brought to the
 // front. Tests install a recorder that takes the box's place.
 class TMessageBox {
-  public:
+public:
     struct TMessage {
         QString Caption;
         QString Text;
@@ -21,6 +21,17 @@ class TMessageBox {
     static TRecorder SetRecorder(TRecorder recorder);
     static void ShowError(QWidget* parent, const TMessage& message);
 
-  private:
+    // The text as the box shows it, so that the box is laid out at once and fits
+    // the screen: a quoted record (or a line) of more than LongLine characters
+    // is shortened to its start, "…" and its length in characters, long words
+    // may break anywhere, and at most MaxLines lines are shown.
+    static QString BoxText(const QString& text);
+    static constexpr qsizetype LongLine = 600;
+    static constexpr qsizetype ShortenedTo = 80;
+    static constexpr qsizetype MaxLines = 40;
+
+private:
     static TRecorder& Recorder();
+    static QString ShortLine(const QString& line);
+    static QString Breakable(const QString& line);
 };

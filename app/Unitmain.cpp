@@ -1,12 +1,16 @@
 #include "Unitmain.h"
 
+#include "AreaTable.h"
 #include "Ausgabe.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
 #include "FileInfo.h"
+#include "FindBar.h"
 #include "HexFileData.h"
+#include "InputPath.h"
+#include "ListingIndex.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
 #include "Privatprofile.h"
@@ -21,13 +25,16 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <exception>
@@ -36,21 +43,14 @@ namespace {
 
 constexpr const char* ProfileSection = "Mem";
 constexpr const char* ProfileKey = "EditX19";
+// The path's bytes where the key above cannot hold them (InputPath.h).
+constexpr const char* ProfilePathKey = "EditX19Pfad";
 
 QString DroppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
         return {};
     const QUrl url = data->urls().first();
     return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// Paths go to the file system in its own encoding, not in the profile's.
-std::string FileSystemPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString FromFileSystem(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // Push buttons have a minimum width of their own in most styles; their caption
@@ -86,10 +86,8 @@ void ChooseFormFont(QWidget& form) {
 
 TFormMain::TFormMain(std::string profileName, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::FormMain>()), Client(new QWidget(this)),
-      ProfileName(std::move(profileName)), ReportScope([this](const TErrorReport::TShown& shown) {
-          ShowReport(
-              {TCodePage::ToUnicode(shown.Caption), TCodePage::ToUnicode(shown.Whole()), shown.Foreground});
-      }) {
+      ProfileName(std::move(profileName)),
+      ReportScope([this](const TErrorReport::TShown& shown) { ShowImageReport(shown); }) {
     ui->setupUi(Client);
     setCentralWidget(Client);
     setAcceptDrops(true);
@@ -113,11 +111,12 @@ void TFormMain::SetUpControls() {
     // Opaque group boxes hide the captions of the panels under them.
     // The frame runs through the middle of the caption, so the first control of a box sits below it.
     for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl}) {
-        box->setAutoFillBackground(true);
-        box->setStyleSheet(
-            "QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: 7px; padding: 0 2px; background-color: palette(window); }");
+        // A style sheet that draws a border turns the box's own background fill
+        // off, so the style sheet paints the background too.
+        box->setStyleSheet("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px;"
+                           " background-color: palette(window); }"
+                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                           " left: 7px; padding: 0 2px; background-color: palette(window); }");
     }
     ui->Panel1->lower();
     ui->Panel2->lower();
@@ -176,6 +175,8 @@ void TFormMain::BuildMenu() {
     QMenu& datei = Menu->Datei();
     AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), QStringLiteral("Ö&ffnen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ButtonX19Click);
+    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), QStringLiteral("Listing &speichern…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::SaveListing);
     datei.addSeparator();
     AddMenuEntry(datei, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
                  QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::ButtonDruckenClick);
@@ -185,6 +186,16 @@ void TFormMain::BuildMenu() {
     AddMenuEntry(datei, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
                  QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormMain::Beenden);
 
+    QMenu& bearbeiten = Menu->Bearbeiten();
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), QStringLiteral("&Suchen…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain::OpenFindBar);
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), QStringLiteral("&Weitersuchen"),
+                 QKeySequence(Qt::Key_F3), &TFormMain::FindNext);
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), QStringLiteral("&Rückwärts suchen"),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F3), &TFormMain::FindPrevious);
+    bearbeiten.addSeparator();
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
     AddMenuEntry(Menu->Ansicht(), QStringLiteral("ActionVergleichen"),
                  QStringLiteral("Dateien &vergleichen…"), QKeySequence(Qt::CTRL | Qt::Key_D),
                  &TFormMain::ShowCompareWindow);
@@ -226,7 +237,8 @@ void TFormMain::FormCreate() {
     Ausgabe = std::make_unique<TAusgabe>(&Lines);
     User = std::make_unique<TUser>(Ausgabe.get());
     PrivatProfile = std::make_unique<TPrivatProfile>(ProfileName, ProfileSection);
-    ui->EditX19->setText(TCodePage::ToUnicode(PrivatProfile->ReadString(ProfileKey, "")));
+    SetInputFile(TInputPath::FromProfile(PrivatProfile->ReadString(ProfileKey, ""),
+                                         PrivatProfile->ReadString(ProfilePathKey, "")));
     FileData = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
 }
@@ -234,7 +246,11 @@ void TFormMain::FormCreate() {
 void TFormMain::FormDestroy() {
     if (PrivatProfile) {
         try {
-            PrivatProfile->WriteString(ProfileKey, TCodePage::FromUnicode(ui->EditX19->text()));
+            const std::string path = InputFile();
+            PrivatProfile->WriteString(ProfileKey, TInputPath::ProfileText(path));
+            const std::string bytes = TInputPath::ProfileBytes(path);
+            if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
+                PrivatProfile->WriteString(ProfilePathKey, bytes);
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }
@@ -252,16 +268,16 @@ void TFormMain::ButtonX19Click() {
 }
 
 void TFormMain::SelectFile(QFileDialog& dialog, QLineEdit& edit) {
-    const TDateiName name(FileSystemPath(edit.text()));
-    dialog.setDirectory(FromFileSystem(name.GetDir()));
+    const TDateiName name(TInputPath::Bytes(edit.text()));
+    dialog.setDirectory(TInputPath::Shown(name.GetDir()));
     dialog.selectNameFilter(dialog.nameFilters().value(0));
-    dialog.selectFile(FromFileSystem(name.GetFileName()));
+    dialog.selectFile(TInputPath::Shown(name.GetFileName()));
     if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         edit.setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }
 
-TDecodeRun::TSelection TFormMain::SelectedRows() const {
-    const QList<QRadioButton*> buttons = {
+QList<QRadioButton*> TFormMain::AreaButtons() const {
+    return {
         ui->RadioButtonGeraeteParameter, ui->RadioButtonAdressTabelle,
         ui->RadioButtonObjektTabelle,    ui->RadioButtonVerbindungsTabellen,
         ui->RadioButtonZeilenParameter,  ui->RadioButtonSeitenParameter,
@@ -274,6 +290,10 @@ TDecodeRun::TSelection TFormMain::SelectedRows() const {
         ui->RadioButtonBitmaps2,         ui->RadioButtonSystemfunktionen,
         ui->RadioButtonUserData,
     };
+}
+
+TDecodeRun::TSelection TFormMain::SelectedRows() const {
+    const QList<QRadioButton*> buttons = AreaButtons();
     TDecodeRun::TSelection rows{};
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i] = buttons[qsizetype(i)]->isChecked();
@@ -283,7 +303,11 @@ TDecodeRun::TSelection TFormMain::SelectedRows() const {
 void TFormMain::ButtonStartClick() {
     const TDecodeRun::TSelection rows = SelectedRows();
     const bool dump = ui->CheckBoxDump->isChecked();
-    const std::string path = FileSystemPath(ui->EditX19->text());
+    const std::string path = InputFile();
+    ListedRanges.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
+            ListedRanges.push_back({area->First, area->Last});
     try {
         DecodeRun->Run(path, rows, dump);
     } catch (...) {
@@ -291,6 +315,137 @@ void TFormMain::ButtonStartClick() {
         throw;
     }
     ShowListing();
+}
+
+TFindBar& TFormMain::FindBar() {
+    if (Finder == nullptr) {
+        // Below the memo; the status bar moves one row down and the left panel reaches along.
+        Finder = new TFindBar(*ui->Memo, Client);
+        ui->FormLayout->removeWidget(ui->StatusBar1);
+        ui->FormLayout->removeWidget(ui->Panel1);
+        ui->FormLayout->addWidget(ui->Panel1, 1, 0, 2, 1);
+        ui->FormLayout->addWidget(Finder, 2, 1);
+        ui->FormLayout->addWidget(ui->StatusBar1, 3, 0, 1, 2);
+        ui->Panel1->lower();
+    }
+    return *Finder;
+}
+
+void TFormMain::OpenFindBar() {
+    FindBar().Open();
+}
+
+void TFormMain::FindNext() {
+    if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
+        FindBar().Open();
+    FindBar().FindNext();
+}
+
+void TFormMain::FindPrevious() {
+    if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
+        FindBar().Open();
+    FindBar().FindPrevious();
+}
+
+void TFormMain::GoToAddressDialog() {
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("GoToDialog"));
+    dialog.setWindowTitle(QStringLiteral("Gehe zu Adresse"));
+    dialog.setLabelText(QStringLiteral("Adresse (hexadezimal, 0 bis 7FFFF):"));
+    dialog.setTextValue(LastAddress);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    LastAddress = dialog.textValue().trimmed();
+    QString digits = LastAddress;
+    if (digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+        digits = digits.mid(2);
+    bool ok = false;
+    const uint address = digits.toUInt(&ok, 16);
+    if (!ok || digits.isEmpty() || address > 0x7FFFF) {
+        ShowReport({QStringLiteral("Disassembler"),
+                    QStringLiteral("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).")
+                        .arg(LastAddress),
+                    true});
+        return;
+    }
+    GoToAddress(address);
+}
+
+// In the listing shown when one of its areas holds the address; else the area
+// that holds it is listed, or, where none does, the 256 bytes around it.
+void TFormMain::GoToAddress(std::uint32_t address) {
+    if (MarkAddress(address))
+        return;
+    const int row = TDecodeRun::RowHolding(address);
+    if (row > 0) {
+        AreaButtons()[row - 1]->setChecked(true);
+        ButtonStartClick();
+    } else {
+        DecodeRun->LoadFile(InputFile());
+        ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
+        ShowListing();
+    }
+    MarkAddress(address);
+}
+
+bool TFormMain::MarkAddress(std::uint32_t address) {
+    const bool listed = std::any_of(ListedRanges.begin(), ListedRanges.end(), [address](const auto& range) {
+        return range.first <= address && address <= range.second;
+    });
+    const std::ptrdiff_t line =
+        listed ? TListingIndex::LineHolding(Lines.Lines(), address) : TListingIndex::None;
+    if (line == TListingIndex::None)
+        return false;
+    const QTextBlock block = ui->Memo->document()->findBlockByNumber(int(line));
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    ui->Memo->setTextCursor(cursor);
+    ui->Memo->centerCursor();
+    return true;
+}
+
+void TFormMain::SaveListing() {
+    const QStringList filters = {QStringLiteral("Text UTF-8 (*.txt)"),
+                                 QStringLiteral("Text Windows-1252 (*.txt)")};
+    QFileDialog dialog(this, QStringLiteral("Listing speichern"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    const TDateiName input(InputFile());
+    dialog.setDirectory(TInputPath::Shown(input.GetDir()));
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().first();
+    QString error;
+    if (!WriteListing(path, dialog.selectedNameFilter() == filters.at(1), error))
+        ShowReport({QStringLiteral("Disassembler"),
+                    QStringLiteral("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error),
+                    true});
+}
+
+// Replaces the file as a whole, or leaves it as it was.
+bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& error) const {
+    QString text = MemoLines().join(QChar(u'\n'));
+    if (!text.isEmpty())
+        text += QChar(u'\n');
+    QByteArray bytes = text.toUtf8();
+    if (windows1252) {
+        std::string encoded;
+        if (!TCodePage::FromListingText(text, encoded)) {
+            error = QStringLiteral("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
+                                   "als UTF-8 gespeichert bleiben sie erhalten.");
+            return false;
+        }
+        bytes = QByteArray::fromStdString(encoded);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void TFormMain::ShowListing() {
@@ -308,11 +463,9 @@ void TFormMain::DruckerSetup() {
 
 void TFormMain::ButtonDruckenClick() {
     TListingPrinter printer(*PrinterDevice);
-    if (!printer.Print(MemoLines()))
-        ShowReport({"Disassembler",
-                    QString::fromUtf8("Kein Drucker verfügbar. Bitte unter \"Setup\" einen Drucker "
-                                      "oder eine Ausgabedatei wählen."),
-                    true});
+    if (printer.Print(MemoLines()))
+        return;
+    ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
 }
 
 QStringList TFormMain::MemoLines() const {
@@ -330,8 +483,28 @@ void TFormMain::SetInputPath(const QString& path) {
     ui->EditX19->setText(path);
 }
 
+void TFormMain::SetInputFile(const std::string& bytes) {
+    InputBytes = bytes;
+    InputShown = TInputPath::Shown(bytes);
+    ui->EditX19->setText(InputShown);
+}
+
+// The bytes that the edit's text was made from, as long as nobody changed it.
+std::string TFormMain::InputFile() const {
+    const QString text = ui->EditX19->text();
+    return text == InputShown ? InputBytes : TInputPath::Bytes(text);
+}
+
 void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
     TMessageBox::ShowError(this, message);
+}
+
+// A report about a record names the record's line of the input file beneath its text.
+void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
+    QString text = TCodePage::ToUnicode(shown.Whole());
+    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption))
+        text += QStringLiteral("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
+    ShowReport({TCodePage::ToUnicode(shown.Caption), text, shown.Foreground});
 }
 
 void TFormMain::ShowException(const QString& text) {

@@ -7,15 +7,20 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QDialog;
 class QFileDialog;
 class QKeySequence;
 class QLineEdit;
 class QMenu;
+class QRadioButton;
+class TFindBar;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
@@ -45,6 +50,9 @@ public:
 
     void SetDialogRunner(TDialogRunner runner) { DialogRunner = std::move(runner); }
     void SetInputPath(const QString& path);
+    // A path as the file system holds it, also one that is not valid in its encoding.
+    void SetInputFile(const std::string& bytes);
+    std::string InputFile() const;
     QPrinter& Printer() { return *PrinterDevice; }
     // The memo's lines as printing takes them; an empty memo has none.
     QStringList MemoLines() const;
@@ -58,6 +66,15 @@ public:
     void ButtonDruckenClick();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
+    void SaveListing();
+    // Writes the memo's lines; false with the reason when the file was left as it was.
+    bool WriteListing(const QString& path, bool windows1252, QString& error) const;
+    void OpenFindBar();
+    void FindNext();
+    void FindPrevious();
+    TFindBar& FindBar();
+    void GoToAddressDialog();
+    void GoToAddress(std::uint32_t address);
     // The compare window, the main window's file against a second one.
     void ShowCompareWindow();
     TCompareWindow* CompareView() const { return CompareWindow.get(); }
@@ -74,8 +91,11 @@ private:
     void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
                       void (TFormMain::*handler)());
     void ShowListing();
+    QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
+    bool MarkAddress(std::uint32_t address);
     void ShowReport(const TMessageBox::TMessage& message);
+    void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);
     template <class THandler> void Guarded(THandler handler);
     int RunDialog(QDialog& dialog);
@@ -83,6 +103,12 @@ private:
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
     std::unique_ptr<TMainMenu> Menu;
+    TFindBar* Finder = nullptr;
+    QString LastAddress;
+    // The image addresses that the memo's listing covers.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ListedRanges;
+    std::string InputBytes;
+    QString InputShown;
     std::string ProfileName;
     TDialogRunner DialogRunner;
     std::unique_ptr<QFileDialog> OpenDialogX19;

@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -63,10 +66,19 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
     return false;
 }
 
-int RunWindow(QApplication& application, const QStringList& files) {
+// The argument's bytes as given, so that a name that is not valid in the file
+// system's encoding still opens.
+std::string ArgumentBytes(const QString& file, int argc, char** argv) {
+    for (int i = argc - 1; i > 0; --i)
+        if (QFile::decodeName(argv[i]) == file)
+            return std::filesystem::absolute(argv[i]).lexically_normal().string();
+    return QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString();
+}
+
+int RunWindow(QApplication& application, const QStringList& files, int argc, char** argv) {
     TFormMain window;
     if (!files.isEmpty())
-        window.SetInputPath(QFileInfo(files.first()).absoluteFilePath());
+        window.SetInputFile(ArgumentBytes(files.first(), argc, argv));
     window.show();
     return application.exec();
 }
@@ -84,7 +96,7 @@ int main(int argc, char** argv) {
     const QStringList files = InputFiles(QCoreApplication::arguments());
     QGuiApplication::setDesktopFileName(QStringLiteral("disassembler"));
     try {
-        RunWindow(application, files);
+        RunWindow(application, files, argc, argv);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Disassembler"), QString::fromLocal8Bit(error.what()));
     }

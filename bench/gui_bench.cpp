@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "FindBar.h"
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +110,56 @@ void AppendPerLine(benchmark::State& state) {
     state.counters["lines"] = double(f.Memo->document()->blockCount());
 }
 
+// F3 with the find bar open: from the key to the next match shown and painted.
+void FindNextShown(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Form->ButtonStartClick();
+    f.Form->FindBar().Open();
+    f.Form->FindBar().Field().setText(QStringLiteral("00 00 00 00 00 00 00 00 00"));
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f.Form->FindNext();
+        f.Memo->viewport()->repaint();
+    }
+    state.counters["matches"] = double(f.Form->FindBar().MatchCount());
+}
+
+// A new query over the whole listing: every match found and those in view highlighted.
+void FindAllMatches(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Form->ButtonStartClick();
+    f.Form->FindBar().Open();
+    int round = 0;
+    for (auto _ : state) {
+        f.Form->FindBar().Field().setText(round++ % 2 ? QStringLiteral("00 00") : QStringLiteral("00 00 00"));
+        f.Memo->viewport()->repaint();
+    }
+    state.counters["matches"] = double(f.Form->FindBar().MatchCount());
+}
+
+void FindTextMatches(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Form->ButtonStartClick();
+    f.Form->FindBar().Open();
+    int round = 0;
+    for (auto _ : state) {
+        f.Form->FindBar().Field().setText(round++ % 2 ? QStringLiteral("04f0") : QStringLiteral("04F00"));
+        f.Memo->viewport()->repaint();
+    }
+    state.counters["matches"] = double(f.Form->FindBar().MatchCount());
+}
+
+void GoToAddressShown(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Form->ButtonStartClick();
+    std::uint32_t address = 0x40000;
+    for (auto _ : state) {
+        f.Form->GoToAddress(address);
+        f.Memo->viewport()->repaint();
+        address = 0x40000 + (address * 7919 + 13) % 0x10000;
+    }
+}
+
 std::unique_ptr<QPrinter> PdfPrinter(const TFixture& f) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -151,6 +203,10 @@ void BarePainterLoop(benchmark::State& state) {
 
 BENCHMARK(StartToMemoFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BareSetPlainText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(FindNextShown)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(FindAllMatches)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(FindTextMatches)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(GoToAddressShown)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(AppendPerLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PrintListing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BarePainterLoop)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,5 +1,6 @@
 #include "RecordReport.h"
 
+#include "DecodeRun.h"
 #include "ReportCaption.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@ bool TRecordReport::IsAboutRecord(const TErrorReport::TShown& shown) {
 }
 
 std::size_t TRecordReport::LineNumber(const TMemoryStream* stream, std::size_t pos) {
-    if (stream == nullptr)
-        return 0;
-    const std::size_t end = std::min(pos, stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(stream->Memory());
-    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
+    return TDecodeRun::LineNumber(stream, pos);
 }
 
 void TRecordReport::Write(TOutputBuffer& err, const TErrorReport::TShown& shown) {

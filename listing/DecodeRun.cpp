@@ -1,6 +1,11 @@
 #include "DecodeRun.h"
 
 #include "AreaTable.h"
+#include "ReportCaption.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
 
 static_assert(AreaTable.size() == TDecodeRun::AreaCount);
 
@@ -74,4 +79,43 @@ std::vector<TErrorReport::TShown> TDecodeRun::BuildImage() {
     });
     FileData.Read(*Stream, SectionName);
     return reports;
+}
+
+bool TDecodeRun::IsRecordReport(std::string_view caption) {
+    const auto& captions = TReportCaption::AboutRecord;
+    return std::find(captions.begin(), captions.end(), caption) != captions.end();
+}
+
+std::size_t TDecodeRun::RecordLine() const {
+    return LineNumber(Stream.get(), FileData.RecordPos());
+}
+
+std::size_t TDecodeRun::LineNumber(const TMemoryStream* stream, std::size_t pos) {
+    if (stream == nullptr)
+        return 0;
+    const std::size_t end = std::min(pos, stream->Size());
+    const char* bytes = reinterpret_cast<const char*>(stream->Memory());
+    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
+}
+
+int TDecodeRun::RowHolding(std::uint32_t address) {
+    for (const TAreaRow& row : AreaTable)
+        if (row.Area != nullptr && row.Area->First <= address && address <= row.Area->Last)
+            return row.Row;
+    return 0;
+}
+
+std::pair<std::uint32_t, std::uint32_t> TDecodeRun::ListAround(TAusgabe& ausgabe, std::uint32_t address) {
+    const std::uint32_t line = address & ~0xFu;
+    const std::uint32_t first =
+        std::max<std::uint32_t>(FileData.AddrStart(), line >= 0x80 ? line - 0x80 : 0u);
+    const std::uint32_t last = std::min<std::uint32_t>(FileData.AddrEnd(), first + 0xFF);
+    if (!Stream)
+        NewMemoryStream();
+    Memo.Clear();
+    FileData.Read(*Stream, SectionName);
+    char title[40];
+    std::snprintf(title, sizeof title, "Speicher %06X-%06X", unsigned(first), unsigned(last));
+    ausgabe.Dump(title, FileData, first, last);
+    return {first, last};
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Ausgabe.h"
 #include "HexFileData.h"
 #include "Memo.h"
 #include "User.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // What the Start button sets off: load the input file, empty the memo, build
@@ -35,6 +39,18 @@ public:
     // The stream of the latest LoadFile (null before the first); callers may fill it themselves.
     TMemoryStream* MemoryStream() { return Stream.get(); }
     TMemoryStream& NewMemoryStream();
+
+    // Whether a report of that caption is about one record line of the input file.
+    static bool IsRecordReport(std::string_view caption);
+    // The row of the area table whose area holds the address; 0 for none.
+    static int RowHolding(std::uint32_t address);
+    // Where no area holds an address: the memo emptied, the image built anew and
+    // the 256 bytes around the address dumped; gives the dumped range.
+    std::pair<std::uint32_t, std::uint32_t> ListAround(TAusgabe& ausgabe, std::uint32_t address);
+    // The number of the input file's line that holds the record read last (counted from 1; 0 before a load).
+    std::size_t RecordLine() const;
+    // The 1-based line of the stream that holds the position; 0 without a stream.
+    static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
 
 private:
     std::vector<TErrorReport::TShown> BuildImage();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -136,7 +137,7 @@ private slots:
         for (QAction* action : form->menuBar()->actions())
             if (action->isVisible())
                 titles << action->text();
-        QCOMPARE(titles, (QStringList{"&Datei", "&Ansicht", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
     }
 
     void menuEntriesDoWhatTheButtonsDo_data() {
@@ -201,6 +202,18 @@ private slots:
         form->findChild<QAction*>("ActionUeber")->trigger();
         QVERIFY(text.contains("Version " DISASSEMBLER_VERSION));
         QVERIFY(text.contains("KD358vano Disassembler"));
+    }
+
+    // The panels' captions lie under the group boxes: the form looks the same without them.
+    void panelCaptionsAreNotSeen() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QWidget* client = Child<QWidget>(*form, "FormMain");
+        const QImage with = client->grab().toImage();
+        for (const char* panel : {"Panel1", "Panel2"})
+            Child<QLabel>(*form, panel)->setText(QString());
+        QCOMPARE(client->grab().toImage(), with);
     }
 
     void areaButtonsFollowTheAreaTable() {

@@ -3,6 +3,8 @@
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 // Prints through the window's buttons to PDF files and reads them back with
 // the poppler tools.
@@ -136,6 +141,41 @@ private slots:
         QCOMPARE(Shown.size(), std::size_t(1));
         QCOMPARE(Shown[0].Caption, "Disassembler");
         QVERIFY(Shown[0].Text.contains("Drucker"));
+    }
+
+    // A disk that fills up during the job, made by a limit on the size of written files.
+    void failedPrintSaysSoAndTheNextOneWorks() {
+        auto form = NewForm();
+        QStringList memo;
+        for (int i = 0; i < 3000; ++i)
+            memo << QString("Zeile %1 ").arg(i) + QString("x").repeated(60);
+        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(memo.join('\n'));
+        const QString pdf = Folder.filePath("voll.pdf");
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+        old.close();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit unlimited{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        rlimit small = unlimited;
+        small.rlim_cur = 20000;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        PrintTo(*form, pdf);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        QCOMPARE(Shown.size(), std::size_t(1));
+        QVERIFY2(Shown[0].Text.contains("fehlgeschlagen"), qPrintable(Shown[0].Text));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt"));
+        old.close();
+        QCOMPARE(QDir(Folder.path()).entryList({"*voll.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"voll.pdf"});
+
+        Shown.clear();
+        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+        QVERIFY(Shown.empty());
+        QStringList printed = PrintedLines(PdfText(pdf));
+        printed.removeAll("");
+        QCOMPARE(printed.size(), 3000);
+        QCOMPARE(printed.last(), memo.last().trimmed());
     }
 
     void setupChoiceHoldsForLaterPrints() {

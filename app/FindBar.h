@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The find bar under the memo: finds text in the listing (case-insensitive
+// unless asked otherwise) and, for a query of hex bytes such as "4B 44 33",
+// those bytes in dump lines, also where they run on into the next dump line.
+// Every match in view is highlighted; the label says "n von m".
+class TFindBar : public QWidget {
+    Q_OBJECT
+
+public:
+    TFindBar(QPlainTextEdit& memo, QWidget* parent);
+
+    // Shows the bar with the field's text selected, ready for typing.
+    void Open();
+    void FindNext();
+    void FindPrevious();
+
+    QLineEdit& Field() const { return *Query; }
+    QString Status() const;
+    int MatchCount();
+    // The match shown, counted from 0; -1 when none.
+    int Current() const { return CurrentMatch; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // One match: the text runs it covers (a byte sequence may cover several lines).
+    struct TRun {
+        int Position;
+        int Length;
+    };
+    struct TMatch {
+        int FirstRun;
+        int RunCount;
+    };
+
+    void QueryChanged();
+    void Search();
+    void SearchText(const QString& text, const QString& query);
+    void SearchBytes(const QString& text, const std::vector<int>& bytes);
+    void AddMatch(std::initializer_list<TRun> runs);
+    void Step(int direction);
+    void Show(int match);
+    void Highlight();
+    int FirstAfter(int position) const;
+    int Start(int match) const { return Runs[std::size_t(Matches[std::size_t(match)].FirstRun)].Position; }
+
+    QPlainTextEdit& Memo;
+    QLineEdit* Query;
+    QCheckBox* CaseSensitive;
+    QLabel* Label;
+    std::vector<TRun> Runs;
+    std::vector<TMatch> Matches;
+    bool Stale = true;
+    int CurrentMatch = -1;
+    QString Note;
+};

@@ -1,0 +1,123 @@
+#include "InputPath.h"
+
+#include "CodePage.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr char16_t Replacement = 0xFFFD;
+
+bool KeptAsIs(unsigned char byte) {
+    return byte > 0x20 && byte < 0x7F && byte != '%' && byte != '"' && byte != '\'';
+}
+
+int HexValue(char digit) {
+    if (digit >= '0' && digit <= '9')
+        return digit - '0';
+    if (digit >= 'A' && digit <= 'F')
+        return digit - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString TInputPath::Shown(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string TInputPath::Bytes(const QString& shown) {
+    if (!shown.contains(QChar(Replacement)))
+        return QFile::encodeName(shown).toStdString();
+    // Folder by folder: each name with U+FFFD is looked up in its folder.
+    const QStringList parts = shown.split(QChar(u'/'));
+    std::string path;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            path += '/';
+        const QString& part = parts.at(i);
+        if (!part.contains(QChar(Replacement))) {
+            path += QFile::encodeName(part).toStdString();
+            continue;
+        }
+        const std::string name = FindShownName(path.empty() ? std::string(".") : path, part);
+        if (name.empty())
+            return QFile::encodeName(shown).toStdString();
+        path += name;
+    }
+    return path;
+}
+
+// The one entry of the folder whose name shows as given; empty when none or several do.
+std::string TInputPath::FindShownName(const std::string& folder, const QString& name) {
+    std::error_code error;
+    std::string found;
+    int matches = 0;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().native();
+        if (Shown(entry) == name) {
+            found = entry;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : std::string();
+}
+
+std::string TInputPath::ProfileText(const std::string& bytes) {
+    return TCodePage::FromUnicode(Shown(bytes));
+}
+
+std::string TInputPath::ProfileBytes(const std::string& bytes) {
+    const std::string text = ProfileText(bytes);
+    return QFile::encodeName(TCodePage::ToUnicode(text)).toStdString() == bytes ? std::string()
+                                                                                : Escape(bytes);
+}
+
+std::string TInputPath::FromProfile(const std::string& text, const std::string& escapedBytes) {
+    std::string bytes;
+    if (!escapedBytes.empty() && Unescape(escapedBytes, bytes) && ProfileText(bytes) == text)
+        return bytes;
+    return Bytes(TCodePage::ToUnicode(text));
+}
+
+std::string TInputPath::Escape(std::string_view bytes) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char byte : bytes) {
+        if (KeptAsIs(byte)) {
+            text += char(byte);
+            continue;
+        }
+        text += '%';
+        text += Digits[byte >> 4];
+        text += Digits[byte & 0xF];
+    }
+    return text;
+}
+
+bool TInputPath::Unescape(std::string_view text, std::string& bytes) {
+    bytes.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(text[i]);
+        if (ch != '%') {
+            if (!KeptAsIs(ch))
+                return false;
+            bytes += char(ch);
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return false;
+        const int high = HexValue(text[i + 1]);
+        const int low = HexValue(text[i + 2]);
+        if (high < 0 || low < 0)
+            return false;
+        bytes += char(high << 4 | low);
+        i += 2;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where an address stands in a listing. Listing lines that show memory begin
+// with the six hex digits of their address ("020A04 Adresse-0001: ..." or
+// "020A00: 01 02 ..."); a line holds the bytes from its address up to the
+// next line's.
+class TListingIndex {
+public:
+    static constexpr std::ptrdiff_t None = -1;
+
+    static bool LineAddress(std::string_view line, std::uint32_t& address);
+    // The line with the highest address not above the given one (the first of
+    // equals); None when no line has such an address.
+    static std::ptrdiff_t LineHolding(const std::vector<std::string>& lines, std::uint32_t address);
+};

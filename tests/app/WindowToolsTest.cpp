@@ -1,0 +1,321 @@
+#include "FindBar.h"
+#include "MessageBox.h"
+#include "MessageRecorder.h"
+#include "Unitmain.h"
+#include "X19Fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+// The window's daily tools: find, go to address, save, and the error box of a
+// bad record.
+class WindowToolsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> NewForm() {
+        auto form = std::make_unique<TFormMain>(Folder.filePath("Disassembler.INI").toStdString());
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active; shortcuts will not reach it");
+        return form;
+    }
+    static QPlainTextEdit& Memo(TFormMain& form) { return *form.findChild<QPlainTextEdit*>("Memo"); }
+    static QString Marked(TFormMain& form) {
+        return Memo(form).textCursor().selectedText().replace(QChar(0x2029), QChar(u'\n'));
+    }
+    static QString Line(TFormMain& form, int number) {
+        return Memo(form).document()->findBlockByNumber(number).text();
+    }
+    void Start(TFormMain& form, const char* area, const QString& path) {
+        form.findChild<QLineEdit*>("EditX19")->setText(path);
+        form.findChild<QRadioButton*>(area)->setChecked(true);
+        QTest::mouseClick(form.findChild<QPushButton*>("ButtonStart"), Qt::LeftButton);
+    }
+    // The example-like image: the device parameters and the user data.
+    QString ImageFile() {
+        const QString path = Folder.filePath("bild.x19");
+        std::vector<std::uint8_t> bytes(0x40);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = std::uint8_t(i);
+        QByteArray text = TX19Fixture::Section(0x70000, bytes);
+        text.chop(int(TX19Fixture::Record(1, 0, {}).size()));
+        text += TX19Fixture::Section(0x20000, {0x12, 0x34}).mid(int(QByteArray("<UserSoftware>\r\n").size()));
+        TX19Fixture::Write(path, text);
+        return path;
+    }
+    void AnswerAddress(TFormMain& form, const QString& text) {
+        form.SetDialogRunner([text](QDialog& dialog) {
+            dynamic_cast<QInputDialog&>(dialog).setTextValue(text);
+            return int(QDialog::Accepted);
+        });
+        form.findChild<QAction*>("ActionGeheZu")->trigger();
+    }
+
+    QTemporaryDir Folder;
+    TMessageRecorder Boxes;
+    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
+
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
+    void init() { Shown.clear(); }
+
+    void findsTextAndBytesAcrossLineEnds() {
+        auto form = NewForm();
+        Memo(*form).setPlainText(QString::fromUtf8("User-Texte\n"
+                                                   "040000: 41 42 43 4B 44 33 00 FF\n"
+                                                   "040008: 4B 44 33 01 02 03 04 4B\n"
+                                                   "040010: 44 33 FF FF FF FF FF FF\n"
+                                                   "040018: Wärme¬Pumpe 4B 44 33"));
+        QTest::keySequence(form.get(), QKeySequence("Ctrl+F"));
+        auto* bar = form->findChild<TFindBar*>("FindBar");
+        QVERIFY(bar != nullptr && bar->isVisible());
+        QCOMPARE(bar->geometry().top(), Memo(*form).geometry().bottom() + 1);
+        QCOMPARE(form->findChild<QStatusBar*>("StatusBar1")->geometry().top(), bar->geometry().bottom() + 1);
+
+        QTest::keyClicks(&bar->Field(), "4b 44 33");
+        QCOMPARE(bar->MatchCount(), 4); // three in dump lines (one across a line end) and one as text
+        QCOMPARE(Marked(*form), "4B 44 33");
+        QCOMPARE(Memo(*form).textCursor().blockNumber(), 1);
+        QCOMPARE(bar->Status(), "1 von 4");
+        QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(Memo(*form).textCursor().blockNumber(), 2);
+        QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
+        QCOMPARE(Marked(*form), "4B\n040010: 44 33");
+        QCOMPARE(bar->Status(), "3 von 4");
+        QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
+        QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
+        QVERIFY2(bar->Status().startsWith("1 von 4 – Ende erreicht"), qPrintable(bar->Status()));
+        QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+        QVERIFY2(bar->Status().startsWith("4 von 4 – Anfang erreicht"), qPrintable(bar->Status()));
+        QVERIFY(!Memo(*form).extraSelections().isEmpty());
+
+        bar->Field().setText(QString::fromUtf8("wärme¬p"));
+        QCOMPARE(Marked(*form), QString::fromUtf8("Wärme¬P"));
+        form->findChild<QCheckBox*>("FindCaseSensitive")->setChecked(true);
+        QCOMPARE(bar->Status(), "nicht gefunden");
+        bar->Field().setText(QString::fromUtf8("Wärme¬P"));
+        QCOMPARE(bar->Status(), "1 von 1");
+        QTest::keyClick(&bar->Field(), Qt::Key_Escape);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(Memo(*form).extraSelections().isEmpty());
+    }
+
+    void goToAddressMarksItsLineOrListsItsArea_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("listed area") << "70013"
+                                     << "User-Data"
+                                     << "070010: 10 11 12 13 14 15 16 17";
+        QTest::newRow("another area") << "0x20004"
+                                      << "Geraete-Parameter"
+                                      << "020000: 12 34 FF FF FF FF FF FF";
+        QTest::newRow("no area") << "3E0A5"
+                                 << "Speicher 03E020-03E11F"
+                                 << "03E0A0: FF FF FF FF FF FF FF FF";
+    }
+    void goToAddressMarksItsLineOrListsItsArea() {
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        QFETCH(QString, marked);
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", ImageFile());
+        AnswerAddress(*form, typed);
+        QVERIFY(Shown.empty());
+        QCOMPARE(Line(*form, 0), title);
+        QCOMPARE(Marked(*form), marked);
+    }
+
+    void goToAddressRefusesWhatIsNoAddress() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", ImageFile());
+        const QString before = Memo(*form).toPlainText();
+        for (const char* typed : {"xyz", "80000", ""}) {
+            Shown.clear();
+            AnswerAddress(*form, typed);
+            QCOMPARE(Shown.size(), std::size_t(1));
+            QVERIFY(Shown[0].Text.contains("keine Adresse"));
+        }
+        QCOMPARE(Memo(*form).toPlainText(), before);
+    }
+
+    void savesInBothEncodings() {
+        auto form = NewForm();
+        Memo(*form).setPlainText(QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421"));
+        QString error;
+        const QString utf8 = Folder.filePath("listing-utf8.txt");
+        QVERIFY(form->WriteListing(utf8, false, error));
+        QFile one(utf8);
+        QVERIFY(one.open(QIODevice::ReadOnly));
+        QCOMPARE(one.readAll(), QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421\n").toUtf8());
+        const QString cp1252 = Folder.filePath("listing-1252.txt");
+        QVERIFY(form->WriteListing(cp1252, true, error));
+        QFile two(cp1252);
+        QVERIFY(two.open(QIODevice::ReadOnly));
+        QCOMPARE(two.readAll(), QByteArray("040000: W\xE4rme\xAC\x80\n040010: A\x01"
+                                           "B\x7F\n"));
+    }
+
+    void saveThroughTheDialogTakesTheEncodingFromTheFilter() {
+        auto form = NewForm();
+        Memo(*form).setPlainText(QString::fromUtf8("Ä"));
+        const QString path = Folder.filePath("gewaehlt");
+        form->SetDialogRunner([&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.selectNameFilter(files.nameFilters().at(1));
+            files.selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+        QVERIFY(Shown.empty());
+        QFile file(path + ".txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("\xC4\n"));
+    }
+
+    void failedSaveSaysWhyAndKeepsTheFile() {
+        auto form = NewForm();
+        const QString path = Folder.filePath("alt.txt");
+        QVERIFY(TX19Fixture::Write(path, "alt\n"));
+        Memo(*form).setPlainText(QString::fromUtf8("Ωmega"));
+        QString error;
+        QVERIFY(!form->WriteListing(path, true, error));
+        QVERIFY(error.contains("Windows-1252"));
+        QVERIFY(!form->WriteListing(Folder.filePath("alt.txt/unter.txt"), false, error));
+        QVERIFY(!error.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("alt\n"));
+        QCOMPARE(QDir(Folder.path()).entryList({"alt.txt*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"alt.txt"});
+    }
+
+    void recordReportNamesItsLine() {
+        QByteArray text = TX19Fixture::Section(0x70000, {1, 2, 3, 4});
+        const QByteArray good = TX19Fixture::Record(0, 0, {1, 2, 3, 4}).trimmed();
+        const QByteArray bad = good.left(good.size() - 2) + (good.endsWith("00") ? "01" : "00");
+        QVERIFY(text.split('\n').at(2).startsWith(good)); // line 3 of the file
+        text.replace(good, bad);
+        const QString path = Folder.filePath("pruefsumme.x19");
+        QVERIFY(TX19Fixture::Write(path, text));
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", path);
+        QCOMPARE(Shown.size(), std::size_t(1));
+        QVERIFY(Shown[0].Text.startsWith("checksumme-error '" + QString::fromLatin1(bad) + "'!\n"));
+        QVERIFY2(Shown[0].Text.endsWith("\nZeile 3 der Eingabedatei"), qPrintable(Shown[0].Text));
+    }
+
+    // A character outside Windows-1252, and a name that is not valid UTF-8.
+    void pathsComeBackFromTheProfileExactly_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("omega") << QString::fromUtf8("Ωmega.x19").toUtf8() << QByteArray("?mega.x19");
+        QTest::newRow("latin-1") << QByteArray("Latin\xE9.x19") << QByteArray("Latin?.x19");
+        QTest::newRow("plain") << QByteArray("Ger\xC3\xA4t.x19") << QByteArray("Ger\xE4t.x19");
+    }
+    void pathsComeBackFromTheProfileExactly() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, kept);
+        const QByteArray folder = QFile::encodeName(Folder.path()) + "/";
+        const std::string path = (folder + name).toStdString();
+        QFile image(ImageFile());
+        QVERIFY(image.copy(QFile::decodeName(folder + "kopie")));
+        QVERIFY(std::rename((folder + "kopie").constData(), path.c_str()) == 0);
+        QFile::remove(Folder.filePath("Disassembler.INI"));
+        NewForm()->SetInputFile(path);
+        auto again = NewForm();
+        QCOMPARE(again->InputFile(), path);
+        again->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        again->ButtonStartClick();
+        QVERIFY(Shown.empty());
+        QCOMPARE(Line(*again, 0), "User-Data");
+        QFile profile(Folder.filePath("Disassembler.INI"));
+        QVERIFY(profile.open(QIODevice::ReadOnly));
+        const QByteArray text = profile.readAll();
+        QVERIFY2(text.contains("EditX19=" + folder + kept + "\r\n"), text.constData());
+        QCOMPARE(text.contains("EditX19Pfad="), !name.startsWith("Ger"));
+        QVERIFY(std::remove(path.c_str()) == 0); // Qt cannot remove a name it cannot decode
+    }
+
+    // What the file dialog, a drop or the command line give for such a name.
+    void nameNotValidUtf8OpensAsShown() {
+        const QByteArray path = QFile::encodeName(Folder.path()) + "/Gr\xFC\xDF.x19";
+        QVERIFY(std::rename(QFile::encodeName(ImageFile()).constData(), path.constData()) == 0);
+        auto form = NewForm();
+        form->SetInputPath(QFile::decodeName(path));
+        QVERIFY(form->findChild<QLineEdit*>("EditX19")->text().contains(QChar(0xFFFD)));
+        form->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        form->ButtonStartClick();
+        QVERIFY(Shown.empty());
+        QCOMPARE(Line(*form, 0), "User-Data");
+        QVERIFY(std::remove(path.constData()) == 0); // Qt cannot remove a name it cannot decode
+    }
+
+    void longRecordIsShortenedInTheBox() {
+        const QString record = ":" + QString("0").repeated(1000000);
+        const QString text = "checksumme-error '" + record + "'!\nTHexFileData::Name: ''\n";
+        const QString shown = TMessageBox::BoxText(text).remove(QChar(0x200B));
+        QVERIFY(shown.size() < 400);
+        QVERIFY(shown.startsWith("checksumme-error ':000"));
+        QVERIFY(shown.contains(QString::fromUtf8("…'! (1000001 Zeichen)\nTHexFileData::Name: ''\n")));
+        // A record of ordinary length stays whole; it may only break between its characters.
+        const QString ordinary = "checksumme-error '" + QString("A").repeated(590) + "'!";
+        QCOMPARE(TMessageBox::BoxText(ordinary).remove(QChar(0x200B)), ordinary);
+    }
+
+    void longRecordBoxFitsTheScreen_data() {
+        QTest::addColumn<int>("length");
+        QTest::newRow("ordinary") << 560;
+        QTest::newRow("10 MB") << 10 * 1024 * 1024;
+    }
+    void longRecordBoxFitsTheScreen() {
+        QFETCH(int, length);
+        QByteArray line = ":" + QByteArray(length, '0') + "\r\n";
+        const QString path = Folder.filePath("lang.x19");
+        QVERIFY(TX19Fixture::Write(path, "<UserSoftware>\r\n" + line));
+        const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
+        auto form = NewForm();
+        QRect box;
+        QString boxText;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (shown == nullptr)
+                return;
+            box = shown->frameGeometry();
+            boxText = shown->text();
+            shown->accept();
+        });
+        form->findChild<QLineEdit*>("EditX19")->setText(path);
+        form->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        form->ButtonStartClick();
+        TMessageBox::SetRecorder(recorder);
+        QVERIFY(!box.isEmpty());
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(box),
+                 qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY(boxText.size() < 3000);
+        QVERIFY(boxText.remove(QChar(0x200B)).contains(length < 600 ? "0000'!" : "Zeichen)"));
+    }
+};
+
+QTEST_MAIN(WindowToolsTest)
+#include "WindowToolsTest.moc"
