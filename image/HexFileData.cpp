@@ -506,6 +506,7 @@ std::vector<TAddressRange> THexFileData::WrittenRanges(std::uint32_t dwFirst, st
         pos = next(stop, true);
     }
     return ranges;
+}
 
 // A quote from the line being built shares that line with the report instead of copying it.
 void THexFileData::Report(std::string_view caption, TErrorReport::TQuote message, const char* file,
