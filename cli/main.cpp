@@ -2,10 +2,12 @@
 #include "Differ.h"
 #include "Lister.h"
 #include "OutputBuffer.h"
+#include "ProgramArguments.h"
 #include "ProjectVersion.h"
 #include "StandardStreams.h"
 #include "TextEncoder.h"
 
+#include <string>
 #include <string_view>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -34,7 +36,8 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = TProgramArguments::Get(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     TCommandLine commandLine;
     const bool parsed = commandLine.Parse(args);
     const bool bytes = commandLine.Options().Encoding == TEncoding::Cp1252 && !commandLine.Options().Json;

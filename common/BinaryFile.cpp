@@ -1,9 +1,12 @@
 #include "BinaryFile.h"
 
+#include "FileSystemPath.h"
+
 #include <filesystem>
 #include <system_error>
 
-TBinaryFile::TBinaryFile(const std::string& path) {
+TBinaryFile::TBinaryFile(const std::string& text) {
+    const std::filesystem::path path = TFileSystemPath::From(text);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return;

@@ -1,6 +1,7 @@
 #include "FileInfo.h"
 
 #include "ExePath.h"
+#include "FileSystemPath.h"
 #include "LittleEndian.h"
 #include "VersionBlock.h"
 #include "VersionLoader.h"
@@ -17,7 +18,8 @@ const std::array<const char*, TFileInfo::ItemCount> TFileInfo::Keys = {
 TFileInfo::TFileInfo(const std::string& fileName) {
     const std::string name = fileName == "0" ? TExePath::Get() : fileName;
     std::error_code error;
-    if (name.empty() || !std::filesystem::exists(name, error) || std::filesystem::is_directory(name, error))
+    const std::filesystem::path path = TFileSystemPath::From(name);
+    if (name.empty() || !std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error))
         return;
     FileName = name;
     ReadVersionInfo();

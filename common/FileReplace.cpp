@@ -1,6 +1,7 @@
 #include "FileReplace.h"
 
 #include "AtomicFile.h"
+#include "FileSystemPath.h"
 
 #include <filesystem>
 #include <system_error>
@@ -11,12 +12,12 @@ namespace {
 // whether that file exists yet or not, else the path itself.
 std::string ResolveTarget(const std::string& path, bool& ok) {
     constexpr int MaxLinks = 40; // as the kernel's limit for one lookup
-    std::filesystem::path target = path;
+    std::filesystem::path target = TFileSystemPath::From(path);
     std::error_code error;
     for (int links = 0; links <= MaxLinks; ++links) {
         if (!std::filesystem::is_symlink(target, error)) {
             ok = true; // a missing file is written anew
-            return target.string();
+            return TFileSystemPath::Text(target);
         }
         const std::filesystem::path next = std::filesystem::read_symlink(target, error);
         if (error)

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "FileReplace.h"
+#include "FileSystemPath.h"
 
 #include <filesystem>
 #include <fstream>
@@ -52,12 +53,13 @@ TIniFile::TIniFile(std::string fileName) : FileName(std::move(fileName)) {}
 bool TIniFile::Load() {
     Lines.clear();
     std::error_code error;
-    if (!std::filesystem::exists(FileName, error))
+    const std::filesystem::path path = TFileSystemPath::From(FileName);
+    if (!std::filesystem::exists(path, error))
         return !error;
     // A folder, a FIFO or a device is no profile: reading one could block or never end.
-    if (!std::filesystem::is_regular_file(FileName, error))
+    if (!std::filesystem::is_regular_file(path, error))
         return false;
-    std::ifstream stream(FileName, std::ios::binary);
+    std::ifstream stream(path, std::ios::binary);
     if (!stream)
         return false;
     std::string line;
@@ -93,10 +95,12 @@ void TIniFile::Set(std::string_view section, std::string_view key, std::string_v
         return;
     }
     const std::string end = LineEnd();
-    std::string keyLine = std::string(key) + "=" + std::string(value) + end;
+    std::string keyLine;
+    keyLine.append(key).append("=").append(value).append(end);
     if (!hasSection) {
         EndLastLine();
-        Lines.push_back("[" + std::string(section) + "]" + end);
+        std::string sectionLine(1, '[');
+        Lines.push_back(sectionLine.append(section).append("]").append(end));
         Lines.push_back(std::move(keyLine));
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OwnVersionText.h"
 #include "ProjectVersion.h"
 #include "VersionBlockBuilder.h"
 
@@ -14,16 +15,16 @@ struct TOwnVersion {
     static constexpr std::uint16_t wLanguage = 0x0407; // German
     static constexpr std::uint16_t wCodePage = 0x04E4; // Windows-1252
     static constexpr std::array<TVersionBlockBuilder::TString, 10> Strings = {{
-        {"CompanyName", "KD358vano"},
-        {"FileDescription", "Disassembler"},
+        {"CompanyName", OWN_VERSION_COMPANY},
+        {"FileDescription", OWN_VERSION_NAME},
         {"FileVersion", DISASSEMBLER_VERSION},
-        {"InternalName", "Disassembler"},
-        {"LegalCopyright", "KD358vano"},
-        {"OriginalFilename", "Disassembler"},
-        {"ProductName", "Disassembler"},
+        {"InternalName", OWN_VERSION_NAME},
+        {"LegalCopyright", OWN_VERSION_COMPANY},
+        {"OriginalFilename", OWN_VERSION_NAME},
+        {"ProductName", OWN_VERSION_NAME},
         {"ProductVersion", DISASSEMBLER_VERSION},
-        {"Comments", "Listings of the KD358 user software"},
-        {"LegalTrademarks", "KD358vano"},
+        {"Comments", OWN_VERSION_COMMENTS},
+        {"LegalTrademarks", OWN_VERSION_COMPANY},
     }};
 
     static constexpr TVersionBlockBuilder Block() {

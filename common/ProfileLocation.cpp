@@ -1,6 +1,7 @@
 #include "ProfileLocation.h"
 
 #include "Dateiname.h"
+#include "FileSystemPath.h"
 #include "FolderAccess.h"
 
 #include <cstdlib>
@@ -19,11 +20,12 @@ std::string Environment(const char* name) {
 // A profile lies there already, or one can be made there.
 bool IsUsable(const std::string& profilePath) {
     std::error_code error;
-    if (fs::exists(fs::symlink_status(profilePath, error)))
+    const fs::path path = TFileSystemPath::From(profilePath);
+    if (fs::exists(fs::symlink_status(path, error)))
         return true;
-    const fs::path parent = fs::path(profilePath).parent_path();
+    const fs::path parent = path.parent_path();
     const fs::path folder = parent.empty() ? fs::path(".") : parent;
-    return TFolderAccess::IsWritable(folder.string());
+    return TFolderAccess::IsWritable(TFileSystemPath::Text(folder));
 }
 
 } // namespace
@@ -40,18 +42,18 @@ TProfileLocation::TPlace TProfileLocation::Choose(const std::string& besideExe, 
     if (besideUsable)
         return {besideExe, false};
     fs::path folder;
-    if (fs::path(configHome).is_absolute())
-        folder = configHome;
-    else if (fs::path(home).is_absolute())
-        folder = fs::path(home) / ".config";
+    if (TFileSystemPath::From(configHome).is_absolute())
+        folder = TFileSystemPath::From(configHome);
+    else if (TFileSystemPath::From(home).is_absolute())
+        folder = TFileSystemPath::From(home) / ".config";
     else
         return {besideExe, false};
-    const fs::path fileName = fs::path(besideExe).filename();
-    return {(folder / fileName.stem() / fileName).string(), true};
+    const fs::path fileName = TFileSystemPath::From(besideExe).filename();
+    return {TFileSystemPath::Text(folder / fileName.stem() / fileName), true};
 }
 
 bool TProfileLocation::MakeFolder(const std::string& fileName) {
-    const fs::path folder = fs::path(fileName).parent_path();
+    const fs::path folder = TFileSystemPath::From(fileName).parent_path();
     std::error_code error;
     fs::path made;
     for (const fs::path& part : folder) {

@@ -6,6 +6,8 @@
 #include "Memo.h"
 #include "User.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* SectionName = "UserSoftware";
@@ -30,29 +32,45 @@ bool TComparison::Build(TSide side, TMemoryStream& stream) {
 
 bool TComparison::ImagesEqual() {
     if (Equal < 0)
-        Equal = BytesChanged(OldImage.AddrStart(), OldImage.AddrEnd()) == 0 ? 1 : 0;
+        Equal = std::memcmp(OldImage.Data(), NewImage.Data(), OldImage.BufferSize()) == 0 ? 1 : 0;
     return Equal == 1;
 }
 
+// Both images cover the same window, so one offset serves both.
 std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) {
+    const std::uint8_t* oldBytes = OldImage.Data() + (first - OldImage.AddrStart());
+    const std::uint8_t* newBytes = NewImage.Data() + (first - OldImage.AddrStart());
     std::size_t changed = 0;
-    for (std::uint32_t address = first; address <= last; ++address)
-        changed += OldImage.GetByte(address) != NewImage.GetByte(address) ? 1 : 0;
+    for (std::uint32_t i = 0; i <= last - first; ++i)
+        changed += oldBytes[i] != newBytes[i] ? 1 : 0;
     return changed;
 }
 
-std::vector<std::string> TComparison::List(TSide side, int row, bool& ended) {
+// The buffers of a listing keep their room from area to area.
+void TComparison::List(TSide side, int row, TListing& listing, bool& ended) {
     Current = side;
+    const TAreaRow& area = AreaTable[static_cast<std::size_t>(row - 1)];
+    listing.Text.clear();
+    listing.Ends.clear();
+    listing.Lines.clear();
     TMemo memo;
+    memo.SetLineHandler([&listing](std::string_view line) {
+        listing.Text += line;
+        listing.Ends.push_back(listing.Text.size());
+    });
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
     ended = false;
     try {
-        AreaTable[static_cast<std::size_t>(row - 1)].List(user, Image(side), Opts.Dump);
+        area.List(user, Image(side), Opts.Dump);
     } catch (const E_ErrorStr&) {
         ended = true;
     }
-    return memo.Lines();
+    std::size_t start = 0;
+    for (const std::size_t end : listing.Ends) {
+        listing.Lines.emplace_back(listing.Text.data() + start, end - start);
+        start = end;
+    }
 }
 
 TAreaDiff TComparison::CompareRow(int row) {
@@ -62,9 +80,9 @@ TAreaDiff TComparison::CompareRow(int row) {
     if (area == nullptr || ImagesEqual())
         return diff;
     diff.BytesChanged = BytesChanged(area->First, area->Last);
-    const std::vector<std::string> oldLines = List(Old, row, diff.OldEnded);
-    const std::vector<std::string> newLines = List(New, row, diff.NewEnded);
-    diff.Hunks = TLineDiff::Hunks(oldLines, newLines, Opts.Context);
+    List(Old, row, Listings[Old], diff.OldEnded);
+    List(New, row, Listings[New], diff.NewEnded);
+    diff.Hunks = Differ.Hunks(Listings[Old].Lines, Listings[New].Lines, Opts.Context);
     for (const THunk& hunk : diff.Hunks)
         for (const TDiffLine& line : hunk.Lines) {
             diff.LinesRemoved += line.Mark == '-' ? 1 : 0;

@@ -3,8 +3,10 @@
 #include "AreaDiff.h"
 #include "CompareOptions.h"
 #include "HexFileData.h"
+#include "LineDiff.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Compares the user software of two compiler output files, area by area.
@@ -42,12 +44,21 @@ public:
     const TCompareOptions& Options() const { return Opts; }
 
 private:
-    std::vector<std::string> List(TSide side, int row, bool& ended);
+    // One area's listing: the lines one after another in one buffer.
+    struct TListing {
+        std::string Text;
+        std::vector<std::size_t> Ends;
+        std::vector<std::string_view> Lines;
+    };
+
+    void List(TSide side, int row, TListing& listing, bool& ended);
     std::size_t BytesChanged(std::uint32_t first, std::uint32_t last);
 
     TCompareOptions Opts;
     THexFileData OldImage{0, 0x7FFFF, 0};
     THexFileData NewImage{0, 0x7FFFF, 0};
+    TListing Listings[2];
+    TLineDiff Differ;
     TSide Current = Old;
     bool Found[2] = {false, false};
     int Equal = -1; // -1 not yet known

@@ -1,5 +1,7 @@
 #include "InputCheck.h"
 
+#include "FileSystemPath.h"
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -7,7 +9,7 @@
 TInputCheck::TProblem TInputCheck::Check(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::file_status status = fs::status(fs::u8path(path), error);
+    const fs::file_status status = fs::status(TFileSystemPath::From(path), error);
     if (path.empty() || status.type() == fs::file_type::not_found)
         return Missing;
     if (error)
@@ -16,7 +18,7 @@ TInputCheck::TProblem TInputCheck::Check(const std::string& path) {
         return Folder;
     if (status.type() != fs::file_type::regular)
         return NotRegular;
-    std::ifstream in(fs::u8path(path), std::ios::binary);
+    std::ifstream in(TFileSystemPath::From(path), std::ios::binary);
     return in ? None : Unreadable;
 }
 

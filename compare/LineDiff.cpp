@@ -10,30 +10,27 @@ namespace {
 
 using TEdit = TLineDiff::TEdit;
 using TOp = TLineDiff::TOp;
+using TLines = TLineDiff::TLines;
 
 // Beyond this many line pairs in one gap the edit script is written without a
 // search: every old line removed, every new line added. Still a correct diff.
 constexpr std::size_t SearchLimit = std::size_t{1} << 24;
 
-// Where a line stands in its listing: the run of rising addresses it belongs
-// to (a dump before a table starts over at the area's first address), the
-// address it carries or follows, and how many lines it follows that address by.
-struct TKey {
-    std::uint32_t Segment = 0;
-    std::uint32_t Address = 0;
-    std::uint32_t After = 0;
+using TKey = TLineDiff::TKey;
 
-    auto Tie() const { return std::tie(Segment, Address, After); }
-    bool operator==(const TKey& other) const { return Tie() == other.Tie(); }
-    bool operator<(const TKey& other) const { return Tie() < other.Tie(); }
-};
+bool operator==(const TKey& a, const TKey& b) {
+    return std::tie(a.Segment, a.Address, a.After) == std::tie(b.Segment, b.Address, b.After);
+}
+bool operator<(const TKey& a, const TKey& b) {
+    return std::tie(a.Segment, a.Address, a.After) < std::tie(b.Segment, b.Address, b.After);
+}
 
-std::vector<TKey> Keys(const std::vector<std::string>& lines) {
-    std::vector<TKey> keys;
+void Keys(const TLines& lines, std::vector<TKey>& keys) {
+    keys.clear();
     keys.reserve(lines.size());
     TKey key;
     bool addressed = false;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         std::uint32_t address = 0;
         if (TLineDiff::LineAddress(line, address)) {
             if (addressed && address <= key.Address)
@@ -46,20 +43,18 @@ std::vector<TKey> Keys(const std::vector<std::string>& lines) {
         }
         keys.push_back(key);
     }
-    return keys;
 }
 
 class TEditWriter {
 public:
     explicit TEditWriter(std::vector<TEdit>& edits) : Edits(edits) {}
 
-    void Same() { Edits.push_back({TOp::Same, Old++, New++}); }
-    void Removed() { Edits.push_back({TOp::Removed, Old++, New}); }
-    void Added() { Edits.push_back({TOp::Added, Old, New++}); }
+    void Same() { Edits.push_back({TOp::Same, Index(Old++), Index(New++)}); }
+    void Removed() { Edits.push_back({TOp::Removed, Index(Old++), Index(New)}); }
+    void Added() { Edits.push_back({TOp::Added, Index(Old), Index(New++)}); }
 
     // The lines from the cursors up to oldEnd and newEnd, none of them anchors.
-    void Gap(const std::vector<std::string>& oldLines, const std::vector<std::string>& newLines,
-             std::size_t oldEnd, std::size_t newEnd) {
+    void Gap(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd, std::size_t newEnd) {
         const std::size_t m = oldEnd - Old;
         const std::size_t n = newEnd - New;
         if (m != 0 && n != 0 && m * n <= SearchLimit && AnyCommon(oldLines, newLines, oldEnd, newEnd))
@@ -71,8 +66,10 @@ public:
     }
 
 private:
-    bool AnyCommon(const std::vector<std::string>& oldLines, const std::vector<std::string>& newLines,
-                   std::size_t oldEnd, std::size_t newEnd) const {
+    static std::uint32_t Index(std::size_t i) { return static_cast<std::uint32_t>(i); }
+
+    bool AnyCommon(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd,
+                   std::size_t newEnd) const {
         std::unordered_set<std::string_view> seen(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
                                                   oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
         for (std::size_t j = New; j < newEnd; ++j)
@@ -81,12 +78,11 @@ private:
         return false;
     }
 
-    void Search(const std::vector<std::string>& oldLines, const std::vector<std::string>& newLines,
-                std::size_t oldEnd, std::size_t newEnd) {
-        const std::vector<std::string_view> a(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
-                                              oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
-        const std::vector<std::string_view> b(newLines.begin() + static_cast<std::ptrdiff_t>(New),
-                                              newLines.begin() + static_cast<std::ptrdiff_t>(newEnd));
+    void Search(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd, std::size_t newEnd) {
+        const TLines a(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
+                       oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
+        const TLines b(newLines.begin() + static_cast<std::ptrdiff_t>(New),
+                       newLines.begin() + static_cast<std::ptrdiff_t>(newEnd));
         dtl::Diff<std::string_view, std::vector<std::string_view>> diff(a, b);
         diff.compose();
         for (const auto& [line, info] : diff.getSes().getSequence()) {
@@ -114,7 +110,7 @@ int HexValue(char c) {
 
 } // namespace
 
-bool TLineDiff::LineAddress(const std::string& line, std::uint32_t& address) {
+bool TLineDiff::LineAddress(std::string_view line, std::uint32_t& address) {
     constexpr std::size_t Digits = 6;
     if (line.size() < Digits + 1 || (line[Digits] != ':' && line[Digits] != ' '))
         return false;
@@ -128,13 +124,14 @@ bool TLineDiff::LineAddress(const std::string& line, std::uint32_t& address) {
     return true;
 }
 
-std::vector<TLineDiff::TEdit> TLineDiff::Edits(const std::vector<std::string>& oldLines,
-                                               const std::vector<std::string>& newLines) {
-    const std::vector<TKey> oldKeys = Keys(oldLines);
-    const std::vector<TKey> newKeys = Keys(newLines);
-    std::vector<TEdit> edits;
-    edits.reserve(oldLines.size() > newLines.size() ? oldLines.size() : newLines.size());
-    TEditWriter writer(edits);
+const std::vector<TLineDiff::TEdit>& TLineDiff::Edits(const TLines& oldLines, const TLines& newLines) {
+    Keys(oldLines, OldKeys);
+    Keys(newLines, NewKeys);
+    const std::vector<TKey>& oldKeys = OldKeys;
+    const std::vector<TKey>& newKeys = NewKeys;
+    EditList.clear();
+    EditList.reserve(oldLines.size() > newLines.size() ? oldLines.size() : newLines.size());
+    TEditWriter writer(EditList);
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < oldLines.size() && j < newLines.size()) {
@@ -152,11 +149,10 @@ std::vector<TLineDiff::TEdit> TLineDiff::Edits(const std::vector<std::string>& o
         }
     }
     writer.Gap(oldLines, newLines, oldLines.size(), newLines.size());
-    return edits;
+    return EditList;
 }
 
-std::vector<THunk> TLineDiff::Hunks(const std::vector<std::string>& oldLines,
-                                    const std::vector<std::string>& newLines, std::size_t context) {
+std::vector<THunk> TLineDiff::Hunks(const TLines& oldLines, const TLines& newLines, std::size_t context) {
     return Hunks(Edits(oldLines, newLines), oldLines, newLines, context);
 }
 
@@ -183,20 +179,20 @@ std::size_t HunkEnd(const std::vector<TEdit>& edits, std::size_t first, std::siz
     return last + 1 + context < edits.size() ? last + 1 + context : edits.size();
 }
 
-THunk MakeHunk(const std::vector<TEdit>& edits, std::size_t begin, std::size_t end,
-               const std::vector<std::string>& oldLines, const std::vector<std::string>& newLines) {
+THunk MakeHunk(const std::vector<TEdit>& edits, std::size_t begin, std::size_t end, const TLines& oldLines,
+               const TLines& newLines) {
     THunk hunk;
     const std::size_t oldFirst = edits[begin].Old;
     const std::size_t newFirst = edits[begin].New;
     hunk.Lines.reserve(end - begin);
     for (std::size_t k = begin; k < end; ++k) {
         const TEdit& edit = edits[k];
-        const std::string& text = edit.Op == TOp::Added ? newLines[edit.New] : oldLines[edit.Old];
+        const std::string_view text = edit.Op == TOp::Added ? newLines[edit.New] : oldLines[edit.Old];
         hunk.OldCount += edit.Op != TOp::Added ? 1 : 0;
         hunk.NewCount += edit.Op != TOp::Removed ? 1 : 0;
         if (!hunk.HasAddress)
             hunk.HasAddress = TLineDiff::LineAddress(text, hunk.Address);
-        hunk.Lines.push_back({static_cast<char>(edit.Op), text});
+        hunk.Lines.push_back({static_cast<char>(edit.Op), std::string(text)});
     }
     hunk.OldStart = hunk.OldCount != 0 ? oldFirst + 1 : oldFirst;
     hunk.NewStart = hunk.NewCount != 0 ? newFirst + 1 : newFirst;
@@ -205,8 +201,8 @@ THunk MakeHunk(const std::vector<TEdit>& edits, std::size_t begin, std::size_t e
 
 } // namespace
 
-std::vector<THunk> TLineDiff::Hunks(const std::vector<TEdit>& edits, const std::vector<std::string>& oldLines,
-                                    const std::vector<std::string>& newLines, std::size_t context) {
+std::vector<THunk> TLineDiff::Hunks(const std::vector<TEdit>& edits, const TLines& oldLines,
+                                    const TLines& newLines, std::size_t context) {
     std::vector<THunk> hunks;
     std::size_t k = 0;
     while (k < edits.size()) {

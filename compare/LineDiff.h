@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The line diff of two listings of one area.
@@ -16,23 +17,37 @@
 // moved) goes through a real shortest-edit-script diff (dtl), which finds the
 // common lines that remain.
 //
-//   std::vector<THunk> hunks = TLineDiff::Hunks(oldLines, newLines, 3);
+//   TLineDiff differ;                                     // keeps its buffers
+//   std::vector<THunk> hunks = differ.Hunks(oldLines, newLines, 3);
 class TLineDiff {
 public:
+    using TLines = std::vector<std::string_view>;
+
     enum class TOp : char { Same = ' ', Removed = '-', Added = '+' };
     struct TEdit {
         TOp Op;
-        std::size_t Old; // index into the old lines (Same, Removed)
-        std::size_t New; // index into the new lines (Same, Added)
+        std::uint32_t Old; // index into the old lines (Same, Removed)
+        std::uint32_t New; // index into the new lines (Same, Added)
+    };
+    // Where a line stands in its listing: the run of rising addresses it belongs
+    // to (a dump before a table starts over at the area's first address), the
+    // address it carries or follows, and how many lines it follows that address by.
+    struct TKey {
+        std::uint32_t Segment = 0;
+        std::uint32_t Address = 0;
+        std::uint32_t After = 0;
     };
 
-    static std::vector<TEdit> Edits(const std::vector<std::string>& oldLines,
-                                    const std::vector<std::string>& newLines);
+    const std::vector<TEdit>& Edits(const TLines& oldLines, const TLines& newLines);
     // Unified hunks with `context` lines of context around each change.
-    static std::vector<THunk> Hunks(const std::vector<std::string>& oldLines,
-                                    const std::vector<std::string>& newLines, std::size_t context);
-    static std::vector<THunk> Hunks(const std::vector<TEdit>& edits, const std::vector<std::string>& oldLines,
-                                    const std::vector<std::string>& newLines, std::size_t context);
+    std::vector<THunk> Hunks(const TLines& oldLines, const TLines& newLines, std::size_t context);
+    static std::vector<THunk> Hunks(const std::vector<TEdit>& edits, const TLines& oldLines,
+                                    const TLines& newLines, std::size_t context);
     // The address that a listing line begins with ("020A00 ...", "040000: ..."), if any.
-    static bool LineAddress(const std::string& line, std::uint32_t& address);
+    static bool LineAddress(std::string_view line, std::uint32_t& address);
+
+private:
+    std::vector<TKey> OldKeys;
+    std::vector<TKey> NewKeys;
+    std::vector<TEdit> EditList;
 };

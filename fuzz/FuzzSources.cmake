@@ -45,6 +45,12 @@ set(FUZZ_DATEINAME_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/DateinameTarget.cpp
 )
+set(FUZZ_COMPARE_SOURCES
+    ${FUZZ_SOURCE_DIR}/CompareTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzInput.h
+    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+)
 set(FUZZ_RANGE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/RangeTarget.cpp
@@ -55,12 +61,13 @@ set(FUZZ_JSON_SOURCES
 )
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
 # Every target with its library, in the order the fuzz runs take them.
-set(FUZZ_TARGETS records section build listing image profile dateiname range json)
+set(FUZZ_TARGETS records section build listing image compare profile dateiname range json)
 set(FUZZ_LIBRARY_records image)
 set(FUZZ_LIBRARY_section image)
 set(FUZZ_LIBRARY_build image)
 set(FUZZ_LIBRARY_listing listing common)
 set(FUZZ_LIBRARY_image listing)
+set(FUZZ_LIBRARY_compare compare)
 set(FUZZ_LIBRARY_profile common)
 set(FUZZ_LIBRARY_dateiname common)
 set(FUZZ_LIBRARY_range inspect)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -23,15 +24,33 @@ namespace {
 constexpr int MaxOperations = 8;
 
 // A folder of our own, on a memory file system where there is one: every write syncs.
+// Removed when the process ends (the object, not an exit handler, so that the
+// path still exists when it is removed).
+struct TOwnFolder {
+    std::filesystem::path Path;
+
+    TOwnFolder() {
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
+            const std::filesystem::path name = base / ("profile-fuzz-" + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(name, error))
+                Path = name;
+        }
+        FUZZ_CHECK(!Path.empty());
+    }
+    ~TOwnFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(Path, error);
+    }
+};
+
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
-        pattern += "/profile-fuzz-XXXXXX";
-        FUZZ_CHECK(::mkdtemp(pattern.data()) != nullptr);
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    static const TOwnFolder folder;
+    return folder.Path;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& text) {

@@ -79,7 +79,7 @@ public:
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
     std::uint32_t BufferSize() const { return cbBufferSize; }
     bool HasData() const { return pData != nullptr; }
-    // The image bytes, BufferSize() of them (null when the image has none).
+    // The whole window's bytes, BufferSize() of them from AddrStart() on (for comparing images).
     const std::uint8_t* Data() const { return pData.get(); }
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).

@@ -1,6 +1,8 @@
 #include "CompilerOutput.h"
+#include "FileSystemPath.h"
 #include "ProcessRun.h"
 #include "ProjectVersion.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -248,8 +250,8 @@ TEST_F(X19listTest, ControlCharactersAreShownAsPictures) {
 // Paths and arguments are the user's bytes: written back unconverted in either encoding.
 TEST_F(X19listTest, PathsAndArgumentsKeepTheirBytes) {
     const std::string path = ExampleWithBadChecksum(8);
-    const std::string utf8Path = (Dir / "W\xC3\xA4rme.x19").string();
-    fs::rename(path, utf8Path);
+    const std::string utf8Path = TFileSystemPath::Text(Dir / TFileSystemPath::From("W\xC3\xA4rme.x19"));
+    fs::rename(path, TFileSystemPath::From(utf8Path));
     for (const char* encoding : {"--encoding=utf8", "--encoding=cp1252"}) {
         const TProcessResult result = Run({encoding, utf8Path, "CharTab"});
         EXPECT_EQ(result.Status, 1);
@@ -295,7 +297,8 @@ TEST_F(X19listTest, MissingSectionEndsTheRun) {
 }
 
 TEST_F(X19listTest, UnreadableFileIsAnEmptyStream) {
-    for (const std::string& file : {Dir.string(), (Dir / "missing.x19").string(), std::string("/dev/zero")}) {
+    for (const std::string& file :
+         {Dir.string(), (Dir / "missing.x19").string(), std::string(TestSystem::Device)}) {
         const TProcessResult result = Run({file, "UserData"});
         EXPECT_EQ(result.Status, 2) << file;
         EXPECT_EQ(result.Err.rfind("THexFileData::Read()-Error\n", 0), 0u) << file;

@@ -1,5 +1,7 @@
 #include "FileInfo.h"
+#include "FileSystemPath.h"
 #include "OwnVersion.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ TEST(FileInfo, OwnExecutableCarriesTheProjectVersion) {
     const TFileInfo info("0");
     EXPECT_EQ(info.GetItem(3), "0.2.1.17");
     EXPECT_EQ(info.GetItem(3), DISASSEMBLER_VERSION);
-    EXPECT_EQ(info.GetFileName(), std::filesystem::read_symlink("/proc/self/exe").string());
+    EXPECT_TRUE(std::filesystem::equivalent(info.GetFileName(), TEST_EXECUTABLE)) << info.GetFileName();
     TItems expected;
     for (std::size_t i = 0; i < expected.size(); ++i)
         expected[i] = TOwnVersion::Strings[i].Value;
@@ -47,6 +49,15 @@ TEST(FileInfo, OneTranslation) {
                                    "\xA9 Probe", "one.exe", "Probe", "1.2", "", "keine"}));
     EXPECT_EQ(info.GetFileName(), Fixtures + "/one.exe");
     EXPECT_TRUE(info.ReadVersionInfo());
+}
+
+TEST(FileInfo, FileNamedBeyondAscii) {
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / TFileSystemPath::From("Ger\xC3\xA4t \xCE\xA9 " + std::to_string(TestSystem::ProcessId()) + ".exe");
+    std::filesystem::copy_file(Fixtures + "/one.exe", copy, std::filesystem::copy_options::overwrite_existing);
+    const TFileInfo info(TFileSystemPath::Text(copy));
+    std::filesystem::remove(copy);
+    EXPECT_EQ(info.GetItem(3), "1.2.3.4");
 }
 
 TEST(FileInfo, OnlyTheFirstTranslationCounts) {

@@ -1,7 +1,11 @@
+#include "FileSystemPath.h"
 #include "Privatprofile.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -16,8 +20,8 @@ class ProfileTest : public testing::Test {
 protected:
     void SetUp() override {
         const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        Folder = fs::temp_directory_path() / ("common-profile-" + std::to_string(getpid()) + "-" +
-                                              info->test_suite_name() + "-" + info->name());
+        Folder = fs::temp_directory_path() / ("common-profile-" + std::to_string(TestSystem::ProcessId()) +
+                                              "-" + info->test_suite_name() + "-" + info->name());
         fs::remove_all(Folder);
         fs::create_directories(Folder);
         Path = (Folder / "decoder.INI").string();
@@ -43,7 +47,12 @@ protected:
 
 TEST_F(ProfileTest, EmptyFileNameIsTheExecutableWithIni) {
     const TPrivatProfile profile("", "Mem");
-    EXPECT_EQ(profile.GetFileName(), fs::read_symlink("/proc/self/exe").string() + ".INI");
+    // Beside the executable, its extension (if any) replaced.
+    fs::path name = profile.GetFileName();
+    EXPECT_EQ(name.extension(), ".INI");
+    EXPECT_TRUE(
+        fs::equivalent(name.replace_extension(fs::path(TEST_EXECUTABLE).extension()), TEST_EXECUTABLE))
+        << profile.GetFileName();
     EXPECT_EQ(TPrivatProfile(Path, "Mem").GetFileName(), Path);
 }
 
@@ -62,6 +71,20 @@ TEST_F(ProfileTest, WriteCreatesTheFileAndReplacesTheValue) {
     EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=D:\\b.x19\r\n");
     profile.SetSection("mem");
     EXPECT_EQ(profile.ReadString("editx19", "nichts"), "D:\\b.x19");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+// A folder named beyond ASCII (UTF-8 inside; wide calls on Windows): written,
+// replaced and read back there, nothing beside it.
+TEST_F(ProfileTest, FolderNamedBeyondAscii) {
+    const fs::path folder = Folder / TFileSystemPath::From("W\xC3\xA4rme \xCE\xA9");
+    fs::create_directory(folder);
+    const std::string path = TFileSystemPath::Text(folder / "decoder.INI");
+    TPrivatProfile profile(path, "Mem");
+    profile.WriteString("EditX19", "a.x19");
+    profile.WriteString("EditX19", "b.x19");
+    EXPECT_EQ(TPrivatProfile(path, "Mem").ReadString("EditX19", ""), "b.x19");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
@@ -198,8 +221,12 @@ TEST_F(ProfileTest, FailedWriteChangesNothing) {
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoPermissionBits;
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
+#endif
     const std::string before = "[Mem]\r\nEditX19=alt\r\n";
     Store(before);
     fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -210,8 +237,12 @@ TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(ProfileTest, UnreadableFileIsNotOverwritten) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoPermissionBits;
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind root";
+#endif
     Store("[Mem]\r\nEditX19=alt\r\n");
     fs::permissions(Path, fs::perms::none);
     TPrivatProfile profile(Path, "Mem");
@@ -222,6 +253,9 @@ TEST_F(ProfileTest, UnreadableFileIsNotOverwritten) {
 }
 
 TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoPermissionBits << "; " << TestSystem::NoSymlinks;
+#endif
     Store("[Mem]\r\nEditX19=alt\r\n");
     fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path link = Folder / "verweis.INI";
@@ -236,6 +270,9 @@ TEST_F(ProfileTest, WriteKeepsPermissionsAndLinks) {
 // A link whose target does not exist yet stays a link: the write creates its
 // target, also through a chain of links and relative targets.
 TEST_F(ProfileTest, DanglingLinkKeepsPointingAtItsNewTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoSymlinks;
+#endif
     fs::create_directories(Folder / "ziel");
     fs::create_symlink("ziel/profil.INI", Folder / "mitte.INI");
     const fs::path link = Folder / "verweis.INI";
@@ -251,6 +288,9 @@ TEST_F(ProfileTest, DanglingLinkKeepsPointingAtItsNewTarget) {
 }
 
 TEST_F(ProfileTest, LinkIntoAMissingFolderOrInACircleChangesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoSymlinks;
+#endif
     fs::create_symlink("fehlt/profil.INI", Folder / "verweis.INI");
     TPrivatProfile((Folder / "verweis.INI").string(), "Mem").WriteString("EditX19", "neu");
     EXPECT_EQ(fs::read_symlink(Folder / "verweis.INI"), "fehlt/profil.INI");

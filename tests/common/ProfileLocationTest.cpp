@@ -2,8 +2,10 @@
 #include "Privatprofile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The configuration folder is a freedesktop place, named by absolute POSIX
+// paths and set through the environment; on Windows the profile stays beside
+// the executable.
+#ifndef _WIN32
 struct TChoiceCase {
     const char* Beside;
     bool BesideUsable;
@@ -129,5 +135,7 @@ TEST_F(ProfilePlaceTest, ConfigFolderBlockedByAFileChangesNothing) {
     EXPECT_EQ(Contents(Folder / "config"), "not a folder");
     EXPECT_FALSE(TProfileLocation::MakeFolder(config.string()));
 }
+
+#endif
 
 } // namespace

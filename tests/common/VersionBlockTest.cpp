@@ -1,9 +1,9 @@
 #include "VersionBlock.h"
 #include "OwnVersion.h"
+#include "TestSystem.h"
 #include "VersionLoader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,7 +56,7 @@ TEST(VersionBlock, KeysBeyondTheCutAreLost) {
 }
 
 TEST(VersionBlock, OwnExecutableSectionHoldsTheBuiltBlock) {
-    const std::vector<std::uint8_t> bytes = TVersionLoader::Load("/proc/self/exe", 2048);
+    const std::vector<std::uint8_t> bytes = TVersionLoader::Load(TEST_EXECUTABLE, 2048);
     constexpr TVersionBlockBuilder built = TOwnVersion::Block();
     ASSERT_EQ(bytes.size(), built.Size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -70,9 +70,9 @@ TEST(VersionBlock, OwnExecutableSectionHoldsTheBuiltBlock) {
 TEST(VersionBlock, TruncatedFilesAreReadSafely) {
     std::ifstream in(Fixtures + "/one.exe", std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(in)), {});
-    const std::string cutPath =
-        (std::filesystem::temp_directory_path() / ("common-cut-" + std::to_string(getpid()) + ".exe"))
-            .string();
+    const std::string cutPath = (std::filesystem::temp_directory_path() /
+                                 ("common-cut-" + std::to_string(TestSystem::ProcessId()) + ".exe"))
+                                    .string();
     std::string full;
     TVersionBlock(TVersionLoader::Load(Fixtures + "/one.exe", 2048))
         .QueryText("\\StringFileInfo\\040704E4\\CompanyName", full);

@@ -14,7 +14,10 @@ using TLines = std::vector<std::string>;
 // The hunks as x19list writes them, one string.
 std::string Unified(const TLines& oldLines, const TLines& newLines) {
     std::string text;
-    for (const THunk& hunk : TLineDiff::Hunks(oldLines, newLines, 3)) {
+    const TLineDiff::TLines oldViews(oldLines.begin(), oldLines.end());
+    const TLineDiff::TLines newViews(newLines.begin(), newLines.end());
+    TLineDiff differ;
+    for (const THunk& hunk : differ.Hunks(oldViews, newViews, 3)) {
         text += TDiffText::HunkHeader(hunk) + "\n";
         for (const TDiffLine& line : hunk.Lines)
             text += line.Mark + line.Text + "\n";

@@ -5,13 +5,16 @@
 #include "Privatprofile.h"
 #include "ProfileEditCheck.h"
 #include "TempFolder.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -89,6 +92,9 @@ protected:
 };
 
 TEST_F(ProfileWriteFailure, FullDiskKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoFileSizeLimit;
+#else
     // A file size limit makes the write fail the way a full disk does (EFBIG instead of ENOSPC).
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -100,15 +106,20 @@ TEST_F(ProfileWriteFailure, FullDiskKeepsTheOldFile) {
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     ExpectUnchanged();
+#endif
 }
 
 TEST_F(ProfileWriteFailure, ReadOnlyFolderKeepsTheOldFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << TestSystem::NoPermissionBits;
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders; run as an unprivileged user for this case";
     ASSERT_EQ(::chmod(Folder.Path().c_str(), 0555), 0);
     TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
     ::chmod(Folder.Path().c_str(), 0755);
     ExpectUnchanged();
+#endif
 }
 
 // Places where no profile can be written, and paths that name no regular file.
@@ -135,16 +146,22 @@ std::string AFolder(const TTempFolder& folder) {
 
 std::string AFifo(const TTempFolder& folder) {
     const std::string path = folder.File("decoder.INI").string();
-    return ::mkfifo(path.c_str(), 0644) == 0 ? path : "";
+    return TestSystem::MakeFifo(path) ? path : "";
 }
 
-std::string DevZero(const TTempFolder&) {
-    return "/dev/zero";
+std::string ADevice(const TTempFolder&) {
+    return TestSystem::Device;
 }
 
 class ProfilePlace : public ::testing::TestWithParam<TPlaceCase> {};
 
 TEST_P(ProfilePlace, ReadsTheDefaultAndWritesNothing) {
+#ifdef _WIN32
+    if (GetParam().Name == "in_proc")
+        GTEST_SKIP() << TestSystem::NoProcFolder;
+#endif
+    if (GetParam().Name == "fifo" && !TestSystem::HasFifos)
+        GTEST_SKIP() << TestSystem::NoFifos;
     TTempFolder folder;
     const std::string path = GetParam().Make(folder);
     ASSERT_FALSE(path.empty());
@@ -163,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProfilePlace,
                          ::testing::Values(TPlaceCase{"in_proc", InProc},
                                            TPlaceCase{"in_missing_folder", InMissingFolder},
                                            TPlaceCase{"folder", AFolder}, TPlaceCase{"fifo", AFifo},
-                                           TPlaceCase{"dev_zero", DevZero}),
+                                           TPlaceCase{"device", ADevice}),
                          [](const ::testing::TestParamInfo<TPlaceCase>& info) { return info.param.Name; });
 
 } // namespace

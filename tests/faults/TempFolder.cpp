@@ -1,16 +1,22 @@
 #include "TempFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 
 TTempFolder::TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "disassembler-faults-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && Folder.empty(); ++attempt) {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("disassembler-faults-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error))
+            Folder = folder;
+    }
+    if (Folder.empty())
         throw std::runtime_error("cannot make a temporary folder");
-    Folder = pattern;
 }
 
 TTempFolder::~TTempFolder() {

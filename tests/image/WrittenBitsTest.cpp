@@ -38,7 +38,7 @@ TEST(WrittenBits, PlainAndRecordByRecordPathsMarkExactlyTheStoredBytes) {
     THexFileData image(0, 0x7FFFF, 0);
     // The second record has a CR inside the line: the plain path leaves it to the record-by-record parse.
     std::string broken = CompilerOutput::Records({{0x20040, {0xFF, 0x00, 0xFF}}});
-    broken.insert(broken.find(":", 1) + 5, "\r");
+    broken.insert(broken.begin() + static_cast<std::ptrdiff_t>(broken.find(":", 1) + 5), '\r');
     const std::string text = "<UserSoftware>\r\n" + CompilerOutput::Records({{0x2003E, {0x11, 0xFF}}}) +
                              broken + "S1060100FF0102F6\r\n" + CompilerOutput::EndRecord();
     const TBuilt built = Build(image, text);

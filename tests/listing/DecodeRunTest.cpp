@@ -1,5 +1,6 @@
 #include "DecodeRun.h"
 #include "ListingFixture.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -217,6 +217,8 @@ void PrintTo(const LoadCase& c, std::ostream* os) {
 class LoadFileTest : public DecodeRunTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadFileTest, AnythingButARegularFileGivesAnEmptyStream) {
+    if (std::string(GetParam().Name) == "Fifo" && !TestSystem::HasFifos)
+        GTEST_SKIP() << TestSystem::NoFifos;
     WriteFile(CompilerOutput::File({}));
     ASSERT_TRUE(Run.LoadFile(Path));
     ASSERT_GT(Run.MemoryStream()->Size(), 0u);
@@ -232,10 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"Fifo",
                                [](const fs::path& dir) {
                                    const std::string fifo = (dir / "pipe").string();
-                                   ::mkfifo(fifo.c_str(), 0600);
+                                   TestSystem::MakeFifo(fifo);
                                    return fifo;
                                }},
-                      LoadCase{"DevZero", [](const fs::path&) { return std::string("/dev/zero"); }},
+                      LoadCase{"Device", [](const fs::path&) { return std::string(TestSystem::Device); }},
                       LoadCase{"Missing", [](const fs::path& dir) { return (dir / "missing.x19").string(); }},
                       LoadCase{"EmptyPath", [](const fs::path&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.Name); });

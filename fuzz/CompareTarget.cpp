@@ -1,0 +1,121 @@
+// Compares two compiler output files cut from one input: a flags byte (bit 0:
+// the dump flag, the bits above: the row of the area table to compare), the
+// old file as a length-prefixed string, the new file as the rest. One row an
+// input keeps the runs short: the big dump areas list tens of thousands of lines. Every area's hunks must
+// turn the old listing into the new one, the counts must agree with the hunks and the images, and the
+// comparison the other way round must mirror it.
+
+#include "AreaTable.h"
+#include "Ausgabe.h"
+#include "Comparison.h"
+#include "FuzzCheck.h"
+#include "FuzzInput.h"
+#include "Memo.h"
+#include "ReportLog.h"
+#include "User.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Listing(THexFileData& image, int row, bool dump) {
+    TMemo memo;
+    TAusgabe ausgabe(&memo);
+    TUser user(&ausgabe);
+    try {
+        AreaTable[static_cast<std::size_t>(row - 1)].List(user, image, dump);
+    } catch (const E_ErrorStr&) {
+    }
+    return memo.Lines();
+}
+
+// The new listing made from the old one and the hunks, as patch would make it.
+std::vector<std::string> Applied(const std::vector<std::string>& oldLines, const TAreaDiff& diff) {
+    std::vector<std::string> result;
+    std::size_t next = 0; // the next old line not yet taken
+    for (const THunk& hunk : diff.Hunks) {
+        const std::size_t first = hunk.OldCount != 0 ? hunk.OldStart - 1 : hunk.OldStart;
+        FUZZ_CHECK(first >= next && first <= oldLines.size());
+        result.insert(result.end(), oldLines.begin() + static_cast<std::ptrdiff_t>(next),
+                      oldLines.begin() + static_cast<std::ptrdiff_t>(first));
+        next = first;
+        std::size_t oldCount = 0;
+        std::size_t newCount = 0;
+        for (const TDiffLine& line : hunk.Lines) {
+            FUZZ_CHECK(line.Mark == ' ' || line.Mark == '-' || line.Mark == '+');
+            if (line.Mark != '+') {
+                FUZZ_CHECK(next < oldLines.size() && oldLines[next] == line.Text);
+                ++next;
+                ++oldCount;
+            }
+            if (line.Mark != '-') {
+                result.push_back(line.Text);
+                ++newCount;
+            }
+        }
+        FUZZ_CHECK(oldCount == hunk.OldCount && newCount == hunk.NewCount);
+    }
+    result.insert(result.end(), oldLines.begin() + static_cast<std::ptrdiff_t>(next), oldLines.end());
+    return result;
+}
+
+FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, const TAreaBounds& area) {
+    std::size_t changed = 0;
+    for (std::uint32_t address = area.First; address <= area.Last; ++address)
+        changed += a.GetByte(address) != b.GetByte(address) ? 1 : 0;
+    return changed;
+}
+
+void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& mirrored, bool dump) {
+    const TAreaRow& row = AreaTable[static_cast<std::size_t>(diff.Row - 1)];
+    THexFileData& oldImage = comparison.Image(TComparison::Old);
+    THexFileData& newImage = comparison.Image(TComparison::New);
+    const std::vector<std::string> oldLines = Listing(oldImage, diff.Row, dump);
+    const std::vector<std::string> newLines = Listing(newImage, diff.Row, dump);
+    FUZZ_CHECK(Applied(oldLines, diff) == newLines);
+    FUZZ_CHECK(diff.Hunks.empty() == (oldLines == newLines));
+    std::size_t removed = 0;
+    std::size_t added = 0;
+    for (const THunk& hunk : diff.Hunks)
+        for (const TDiffLine& line : hunk.Lines) {
+            removed += line.Mark == '-' ? 1 : 0;
+            added += line.Mark == '+' ? 1 : 0;
+        }
+    FUZZ_CHECK(removed == diff.LinesRemoved && added == diff.LinesAdded);
+    const std::size_t bytes = row.Area != nullptr ? BytesChanged(oldImage, newImage, *row.Area) : 0;
+    FUZZ_CHECK(bytes == diff.BytesChanged);
+    FUZZ_CHECK(diff.Differs == (bytes != 0 || !diff.Hunks.empty() || diff.OldEnded != diff.NewEnded));
+    FUZZ_CHECK(mirrored.LinesRemoved == diff.LinesAdded && mirrored.LinesAdded == diff.LinesRemoved);
+    FUZZ_CHECK(mirrored.BytesChanged == diff.BytesChanged && mirrored.Differs == diff.Differs);
+    FUZZ_CHECK(mirrored.OldEnded == diff.NewEnded && mirrored.NewEnded == diff.OldEnded);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TFuzzInput input(data, size);
+    const std::uint8_t flags = input.TakeByte();
+    const bool dump = (flags & 1) != 0;
+    const int row = (flags >> 1) % static_cast<int>(AreaTable.size()) + 1;
+    TMemoryStream files[2];
+    files[0].Assign(input.TakeLongString());
+    files[1].Assign(input.TakeRest());
+    TReportLog log;
+    TComparison forward(TCompareOptions{dump});
+    TComparison backward(TCompareOptions{dump});
+    for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
+        forward.Build(side, files[side]);
+        backward.Build(side == TComparison::Old ? TComparison::New : TComparison::Old, files[side]);
+    }
+    const bool sameFiles =
+        files[0].Size() == files[1].Size() &&
+        std::equal(files[0].Memory(), files[0].Memory() + files[0].Size(), files[1].Memory());
+    const TAreaDiff diff = forward.CompareRow(row);
+    FUZZ_CHECK(!sameFiles || !diff.Differs);
+    CheckArea(forward, diff, backward.CompareRow(row), dump);
+    return 0;
+}

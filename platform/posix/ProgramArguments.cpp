@@ -1,0 +1,5 @@
+#include "ProgramArguments.h"
+
+std::vector<std::string> TProgramArguments::Get(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}

@@ -1,0 +1,52 @@
+#include "AtomicFile.h"
+
+#include "WideText.h"
+
+#include <windows.h>
+
+namespace {
+
+HANDLE CreateTemporary(const std::wstring& path, std::wstring& tempPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath =
+            path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+        const HANDLE file = CreateFileW(TWideText::LongPath(tempPath).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::string_view text) {
+    while (!text.empty()) {
+        const DWORD chunk = text.size() < (1u << 30) ? static_cast<DWORD>(text.size()) : (1u << 30);
+        DWORD written = 0;
+        if (!WriteFile(file, text.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        text.remove_prefix(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool TAtomicFile::Replace(const std::string& path, std::string_view text) {
+    bool ok = false;
+    const std::wstring target = TWideText::FromUtf8(path, ok);
+    if (!ok || target.empty())
+        return false;
+    std::wstring tempPath;
+    const HANDLE file = CreateTemporary(target, tempPath);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    ok = WriteAll(file, text) && FlushFileBuffers(file);
+    ok = CloseHandle(file) && ok;
+    // std::rename does not replace an existing file here; the write-through
+    // returns only once the move is on the disk.
+    ok = ok && MoveFileExW(TWideText::LongPath(tempPath).c_str(), TWideText::LongPath(target).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        DeleteFileW(TWideText::LongPath(tempPath).c_str());
+    return ok;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the tests need of the system they run on where POSIX and Windows
+// differ, and why a case cannot run on Windows (the reason its skip gives).
+
+#include <string>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace TestSystem {
+
+#ifdef _WIN32
+// A path that names a device instead of a file.
+inline constexpr const char* Device = "NUL";
+inline constexpr bool HasFifos = false;
+inline constexpr const char* NoFifos = "Windows has no FIFOs in its file system";
+inline constexpr const char* NoPermissionBits =
+    "Windows has no read or write permission bits (only ACLs and the read-only attribute, "
+    "which does not stop creating files in a folder)";
+inline constexpr const char* NoFileSizeLimit = "Windows has no per-process file size limit";
+inline constexpr const char* NoProcFolder = "Windows has no /proc";
+inline constexpr const char* NoSymlinks =
+    "symbolic links on Windows need a privilege (or developer mode) that a test run does not have";
+
+inline bool MakeFifo(const std::string&) {
+    return false;
+}
+inline int ProcessId() {
+    return _getpid();
+}
+#else
+inline constexpr const char* Device = "/dev/zero";
+inline constexpr bool HasFifos = true;
+inline constexpr const char* NoFifos = "";
+
+inline bool MakeFifo(const std::string& path) {
+    return ::mkfifo(path.c_str(), 0644) == 0;
+}
+inline int ProcessId() {
+    return static_cast<int>(::getpid());
+}
+#endif
+
+} // namespace TestSystem
