@@ -183,7 +183,9 @@ void TCompareWindow::ChooseNewFile() {
 TCompareWindow::TPrepared TCompareWindow::Prepare(const std::string& oldPath, const std::string& newPath,
                                                   bool dump) {
     TPrepared prepared;
-    prepared.Result = TCompareRun::Run(oldPath, newPath, TCompareOptions{dump});
+    TCompareOptions options;
+    options.Dump = dump;
+    prepared.Result = TCompareRun::Run(oldPath, newPath, options);
     const std::string oldName = TCodePage::FromUnicode(QString::fromStdString(oldPath));
     const std::string newName = TCodePage::FromUnicode(QString::fromStdString(newPath));
     for (const TAreaDiff& diff : prepared.Result.Areas) {

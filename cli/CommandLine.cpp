@@ -162,12 +162,9 @@ bool TCommandLine::CheckJson() {
     return true;
 }
 
-// The comparison lists areas in their default lines.
 bool TCommandLine::CheckDiff() {
-    if (Result.Info || Result.Json || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
-        return Fail("--diff does not take --info, --json, --chars, --gaps or --squeeze");
-    if (!Result.Ranges.empty())
-        return Fail("--diff compares areas, not ranges");
+    if (Result.Info || Result.Json)
+        return Fail("--diff does not take --info or --json");
     return true;
 }
 
@@ -206,7 +203,8 @@ std::string TCommandLine::Usage() {
            "       x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...\n"
            "       x19list --info [--json] [--encoding=...] FILE\n"
            "       x19list --json FILE TABLE [TABLE...]\n"
-           "       x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]\n"
+           "       x19list --diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
+           "                      OLD NEW [AREA|RANGE...]\n"
            "       x19list --help | --version\n";
 }
 
@@ -255,7 +253,9 @@ std::string TCommandLine::Help() {
             "                      control characters are written unchanged\n"
             "  --diff              compare the listings of OLD and NEW (default: all areas):\n"
             "                      unified hunks of the areas that differ, at the listing's\n"
-            "                      addresses; a changed byte counts even where the lines agree\n"
+            "                      addresses; a changed byte counts even where the lines agree;\n"
+            "                      --dump, --chars, --gaps and --squeeze shape both listings\n"
+            "                        x19list --diff --squeeze OLD NEW all 3FF00+0x100\n"
             "  --stat              with --diff: lines and bytes changed, one line an area\n"
             "\n"
             "Input larger than 1 GiB (a file or standard input) is refused with exit status 2.\n"

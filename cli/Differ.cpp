@@ -10,7 +10,7 @@
 
 TDiffer::TDiffer(const TOptions& options, int outFd, int errFd)
     : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder),
-      Comparison(TCompareOptions{options.Dump}) {}
+      Comparison(TCompareOptions{options.Dump, options.Listing}) {}
 
 const std::string& TDiffer::Name(TComparison::TSide side) const {
     return side == TComparison::Old ? Options.File : Options.NewFile;
@@ -66,10 +66,7 @@ bool TDiffer::Compare() {
     bool different = false;
     std::vector<TAreaDiff> diffs;
     const TDiffText::TSink sink = [this](std::string_view line) { Out.AppendLine(line); };
-    for (int row = 1; row <= TDecodeRun::AreaCount; ++row) {
-        if (!Options.Selected[static_cast<std::size_t>(row - 1)])
-            continue;
-        TAreaDiff diff = Comparison.CompareRow(row);
+    const auto write = [&](TAreaDiff diff) {
         different |= diff.Differs;
         Ended |= diff.OldEnded || diff.NewEnded;
         if (Options.Stat) {
@@ -80,7 +77,12 @@ bool TDiffer::Compare() {
         } else {
             TDiffText::Unified(diff, Options.File, Options.NewFile, sink);
         }
-    }
+    };
+    for (int row = 1; row <= TDecodeRun::AreaCount; ++row)
+        if (Options.Selected[static_cast<std::size_t>(row - 1)])
+            write(Comparison.CompareRow(row));
+    for (const TAddressRange& range : Options.Ranges)
+        write(Comparison.CompareRange(range));
     if (Options.Stat)
         Out.AppendLine(TDiffText::StatTotal(diffs));
     return different;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressRange.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,8 @@ struct THunk {
 
 // What the comparison found in one row of the area table.
 struct TAreaDiff {
-    int Row = 0; // 1-based row of the area table
+    int Row = 0;           // 1-based row of the area table; 0 for a range
+    TAddressRange Range{}; // the range's bounds when Row is 0
     bool Differs = false;
     std::size_t BytesChanged = 0; // within the area's bounds
     std::size_t LinesRemoved = 0;

@@ -30,26 +30,35 @@ bool TComparison::Build(TSide side, TMemoryStream& stream) {
     }
 }
 
+// With the unwritten bytes shown, which bytes records wrote is part of what is compared.
 bool TComparison::ImagesEqual() {
-    if (Equal < 0)
-        Equal = std::memcmp(OldImage.Data(), NewImage.Data(), OldImage.BufferSize()) == 0 ? 1 : 0;
+    if (Equal < 0) {
+        const bool bytes = std::memcmp(OldImage.Data(), NewImage.Data(), OldImage.BufferSize()) == 0;
+        Equal = bytes && (!Opts.Listing.Gaps || OldImage.WrittenRanges() == NewImage.WrittenRanges()) ? 1 : 0;
+    }
     return Equal == 1;
 }
 
 // Both images cover the same window, so one offset serves both.
-std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) {
+std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) const {
     const std::uint8_t* oldBytes = OldImage.Data() + (first - OldImage.AddrStart());
     const std::uint8_t* newBytes = NewImage.Data() + (first - OldImage.AddrStart());
     std::size_t changed = 0;
     for (std::uint32_t i = 0; i <= last - first; ++i)
         changed += oldBytes[i] != newBytes[i] ? 1 : 0;
+    if (Opts.Listing.Gaps)
+        for (std::uint32_t i = 0; i <= last - first; ++i)
+            changed +=
+                oldBytes[i] == newBytes[i] && OldImage.IsWritten(first + i) != NewImage.IsWritten(first + i)
+                    ? 1
+                    : 0;
     return changed;
 }
 
 // The buffers of a listing keep their room from area to area.
-void TComparison::List(TSide side, int row, TListing& listing, bool& ended) {
+template <typename TLister>
+void TComparison::List(TSide side, TListing& listing, bool& ended, const TLister& lister) {
     Current = side;
-    const TAreaRow& area = AreaTable[static_cast<std::size_t>(row - 1)];
     listing.Text.clear();
     listing.Ends.clear();
     listing.Lines.clear();
@@ -59,13 +68,15 @@ void TComparison::List(TSide side, int row, TListing& listing, bool& ended) {
         listing.Ends.push_back(listing.Text.size());
     });
     TAusgabe ausgabe(&memo);
+    ausgabe.SetOptions(Opts.Listing);
     TUser user(&ausgabe);
     ended = false;
     try {
-        area.List(user, Image(side), Opts.Dump);
+        lister(user, Image(side));
     } catch (const E_ErrorStr&) {
         ended = true;
     }
+    ausgabe.Finish();
     std::size_t start = 0;
     for (const std::size_t end : listing.Ends) {
         listing.Lines.emplace_back(listing.Text.data() + start, end - start);
@@ -73,15 +84,14 @@ void TComparison::List(TSide side, int row, TListing& listing, bool& ended) {
     }
 }
 
-TAreaDiff TComparison::CompareRow(int row) {
-    TAreaDiff diff;
-    diff.Row = row;
-    const TAreaBounds* area = AreaTable[static_cast<std::size_t>(row - 1)].Area;
-    if (area == nullptr || ImagesEqual())
-        return diff;
-    diff.BytesChanged = BytesChanged(area->First, area->Last);
-    List(Old, row, Listings[Old], diff.OldEnded);
-    List(New, row, Listings[New], diff.NewEnded);
+template <typename TLister>
+void TComparison::CompareListings(TAreaDiff& diff, std::uint32_t first, std::uint32_t last,
+                                  const TLister& lister) {
+    if (ImagesEqual())
+        return;
+    diff.BytesChanged = BytesChanged(first, last);
+    List(Old, Listings[Old], diff.OldEnded, lister);
+    List(New, Listings[New], diff.NewEnded, lister);
     diff.Hunks = Differ.Hunks(Listings[Old].Lines, Listings[New].Lines, Opts.Context);
     for (const THunk& hunk : diff.Hunks)
         for (const TDiffLine& line : hunk.Lines) {
@@ -89,6 +99,25 @@ TAreaDiff TComparison::CompareRow(int row) {
             diff.LinesAdded += line.Mark == '+' ? 1 : 0;
         }
     diff.Differs = diff.BytesChanged != 0 || !diff.Hunks.empty() || diff.OldEnded != diff.NewEnded;
+}
+
+TAreaDiff TComparison::CompareRow(int row) {
+    TAreaDiff diff;
+    diff.Row = row;
+    const TAreaRow& areaRow = AreaTable[static_cast<std::size_t>(row - 1)];
+    if (areaRow.Area == nullptr)
+        return diff;
+    CompareListings(
+        diff, areaRow.Area->First, areaRow.Area->Last,
+        [this, &areaRow](TUser& user, THexFileData& image) { areaRow.List(user, image, Opts.Dump); });
+    return diff;
+}
+
+TAreaDiff TComparison::CompareRange(const TAddressRange& range) {
+    TAreaDiff diff;
+    diff.Range = range;
+    CompareListings(diff, range.First, range.Last,
+                    [&range](TUser& user, THexFileData& image) { user.Bereich(image, range); });
     return diff;
 }
 

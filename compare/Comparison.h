@@ -38,6 +38,8 @@ public:
 
     // Row 1..21 of the area table; a row without an area never differs.
     TAreaDiff CompareRow(int row);
+    // Any range of the window, listed as a titled dump.
+    TAreaDiff CompareRange(const TAddressRange& range);
     // Every selected row (index 0 is row 1), in table order.
     std::vector<TAreaDiff> CompareRows(const std::vector<bool>& selected);
 
@@ -51,8 +53,10 @@ private:
         std::vector<std::string_view> Lines;
     };
 
-    void List(TSide side, int row, TListing& listing, bool& ended);
-    std::size_t BytesChanged(std::uint32_t first, std::uint32_t last);
+    template <typename TLister> void List(TSide side, TListing& listing, bool& ended, const TLister& lister);
+    template <typename TLister>
+    void CompareListings(TAreaDiff& diff, std::uint32_t first, std::uint32_t last, const TLister& lister);
+    std::size_t BytesChanged(std::uint32_t first, std::uint32_t last) const;
 
     TCompareOptions Opts;
     THexFileData OldImage{0, 0x7FFFF, 0};

@@ -1,5 +1,6 @@
 // Compares two compiler output files cut from one input: a flags byte (bit 0:
-// the dump flag, the bits above: the row of the area table to compare), the
+// the dump flag, the bits above: the row of the area table to compare; bits 5,
+// 6 and 7 also turn on characters, unwritten bytes and squeeze), the
 // old file as a length-prefixed string, the new file as the rest. One row an
 // input keeps the runs short: the big dump areas list tens of thousands of lines. Every area's hunks must
 // turn the old listing into the new one, the counts must agree with the hunks and the images, and the
@@ -22,14 +23,16 @@
 
 namespace {
 
-std::vector<std::string> Listing(THexFileData& image, int row, bool dump) {
+std::vector<std::string> Listing(THexFileData& image, int row, const TCompareOptions& options) {
     TMemo memo;
     TAusgabe ausgabe(&memo);
+    ausgabe.SetOptions(options.Listing);
     TUser user(&ausgabe);
     try {
-        AreaTable[static_cast<std::size_t>(row - 1)].List(user, image, dump);
+        AreaTable[static_cast<std::size_t>(row - 1)].List(user, image, options.Dump);
     } catch (const E_ErrorStr&) {
     }
+    ausgabe.Finish();
     return memo.Lines();
 }
 
@@ -63,19 +66,25 @@ std::vector<std::string> Applied(const std::vector<std::string>& oldLines, const
     return result;
 }
 
-FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, const TAreaBounds& area) {
+// With unwritten bytes shown, a byte whose written state changed counts as well.
+FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, const TAreaBounds& area,
+                                          bool gaps) {
     std::size_t changed = 0;
     for (std::uint32_t address = area.First; address <= area.Last; ++address)
-        changed += a.GetByte(address) != b.GetByte(address) ? 1 : 0;
+        changed +=
+            a.GetByte(address) != b.GetByte(address) || (gaps && a.IsWritten(address) != b.IsWritten(address))
+                ? 1
+                : 0;
     return changed;
 }
 
-void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& mirrored, bool dump) {
+void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& mirrored,
+               const TCompareOptions& options) {
     const TAreaRow& row = AreaTable[static_cast<std::size_t>(diff.Row - 1)];
     THexFileData& oldImage = comparison.Image(TComparison::Old);
     THexFileData& newImage = comparison.Image(TComparison::New);
-    const std::vector<std::string> oldLines = Listing(oldImage, diff.Row, dump);
-    const std::vector<std::string> newLines = Listing(newImage, diff.Row, dump);
+    const std::vector<std::string> oldLines = Listing(oldImage, diff.Row, options);
+    const std::vector<std::string> newLines = Listing(newImage, diff.Row, options);
     FUZZ_CHECK(Applied(oldLines, diff) == newLines);
     FUZZ_CHECK(diff.Hunks.empty() == (oldLines == newLines));
     std::size_t removed = 0;
@@ -86,7 +95,8 @@ void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& 
             added += line.Mark == '+' ? 1 : 0;
         }
     FUZZ_CHECK(removed == diff.LinesRemoved && added == diff.LinesAdded);
-    const std::size_t bytes = row.Area != nullptr ? BytesChanged(oldImage, newImage, *row.Area) : 0;
+    const std::size_t bytes =
+        row.Area != nullptr ? BytesChanged(oldImage, newImage, *row.Area, options.Listing.Gaps) : 0;
     FUZZ_CHECK(bytes == diff.BytesChanged);
     FUZZ_CHECK(diff.Differs == (bytes != 0 || !diff.Hunks.empty() || diff.OldEnded != diff.NewEnded));
     FUZZ_CHECK(mirrored.LinesRemoved == diff.LinesAdded && mirrored.LinesAdded == diff.LinesRemoved);
@@ -99,14 +109,16 @@ void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput input(data, size);
     const std::uint8_t flags = input.TakeByte();
-    const bool dump = (flags & 1) != 0;
+    TCompareOptions options;
+    options.Dump = (flags & 1) != 0;
+    options.Listing = {(flags & 0x20) != 0, (flags & 0x40) != 0, (flags & 0x80) != 0};
     const int row = (flags >> 1) % static_cast<int>(AreaTable.size()) + 1;
     TMemoryStream files[2];
     files[0].Assign(input.TakeLongString());
     files[1].Assign(input.TakeRest());
     TReportLog log;
-    TComparison forward(TCompareOptions{dump});
-    TComparison backward(TCompareOptions{dump});
+    TComparison forward(options);
+    TComparison backward(options);
     for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
         forward.Build(side, files[side]);
         backward.Build(side == TComparison::Old ? TComparison::New : TComparison::Old, files[side]);
@@ -116,6 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::equal(files[0].Memory(), files[0].Memory() + files[0].Size(), files[1].Memory());
     const TAreaDiff diff = forward.CompareRow(row);
     FUZZ_CHECK(!sameFiles || !diff.Differs);
-    CheckArea(forward, diff, backward.CompareRow(row), dump);
+    CheckArea(forward, diff, backward.CompareRow(row), options);
     return 0;
 }

@@ -100,8 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenDiffCase{"BusTableWithDump", {"--dump", "--diff", "OLD", "NEW", "4"}, 1, "diff-bus-dump.txt"},
         GoldenDiffCase{"EqualAreaOfChangedFiles", {"--diff", "OLD", "NEW", "CharTab", "Texte5"}, 0, nullptr},
         GoldenDiffCase{"AllAreas", {"--diff", "OLD", "NEW"}, 1, "diff-all.utf8.txt"},
-        GoldenDiffCase{"Stat", {"--stat", "--diff", "OLD", "NEW", "all"}, 1, "diff-stat.txt"}),
+        GoldenDiffCase{"Stat", {"--stat", "--diff", "OLD", "NEW", "all"}, 1, "diff-stat.txt"},
+        GoldenDiffCase{"SqueezeAndChars",
+                       {"--diff", "--squeeze", "--chars", "OLD", "NEW", "GrenzwertParameter", "UserData",
+                        "AdressTabelle"},
+                       1,
+                       "diff-squeeze-chars.utf8.txt"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Ranges are compared after the areas, an equal one not shown; --stat names each by its bounds.
+TEST_F(X19listDiffTest, RangesAsAreas) {
+    const std::vector<std::string> ranges{"3B400+0x10", "70018-7001F", "20000-2000F"};
+    std::vector<std::string> args{"--diff", EXAMPLE_FILE, EXAMPLE_FILE_2};
+    args.insert(args.end(), ranges.begin(), ranges.end());
+    const TProcessResult unified = Run(args);
+    args.insert(args.begin() + 1, "--stat");
+    const TProcessResult stat = Run(args);
+    EXPECT_EQ(unified.Status, 1);
+    EXPECT_EQ(stat.Status, 1);
+    EXPECT_EQ(unified.Out + stat.Out, Golden("diff-ranges.txt"));
+}
+
+// Bytes alike in both files, written by a record in one and by none in the other: equal
+// listings without --gaps, a change with it.
+TEST_F(X19listDiffTest, GapsCompareWhichBytesRecordsWrote) {
+    const std::string written =
+        WriteInput("written.x19", CompilerOutput::File({{0x20A00, {0x01, 0x00}}, {0x20A02, {0xFF, 0xFF}}}));
+    const std::string unwritten =
+        WriteInput("unwritten.x19", CompilerOutput::File({{0x20A00, {0x01, 0x00}}}));
+    EXPECT_EQ(Run({"--diff", written, unwritten, "AdressTabelle", "20A00+8"}).Status, 0);
+    const TProcessResult gaps =
+        Run({"--diff", "--gaps", "--stat", written, unwritten, "AdressTabelle", "20A00+8"});
+    EXPECT_EQ(gaps.Status, 1) << gaps.Err;
+    EXPECT_EQ(gaps.Out, "AdressTabelle       2 lines changed (-1 +1), 2 bytes changed\n"
+                        "020A00-020A07       2 lines changed (-1 +1), 2 bytes changed\n"
+                        "2 areas differ: 4 lines changed (-2 +2), 4 bytes changed\n");
+}
 
 TEST_F(X19listDiffTest, StandardInputAsOneFile) {
     const TProcessResult result = Run({"--diff", "--stat", "-", EXAMPLE_FILE_2}, EXAMPLE_FILE);

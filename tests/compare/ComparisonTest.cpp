@@ -62,7 +62,9 @@ TEST_F(ComparisonTest, ChangedByteCountsInItsAreaOnly) {
 }
 
 TEST_F(ComparisonTest, DumpFlagComparesTheDumpToo) {
-    TComparison withDump(TCompareOptions{true});
+    TCompareOptions options;
+    options.Dump = true;
+    TComparison withDump(options);
     BuildBoth(withDump, {{0x40000, {'A', 0}}}, {{0x40000, {'B', 0}}});
     const TAreaDiff diff = withDump.CompareRow(15);
     EXPECT_EQ(diff.LinesRemoved, 2u); // the dump line and the text line
