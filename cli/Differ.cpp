@@ -66,6 +66,10 @@ bool TDiffer::Compare() {
     bool different = false;
     std::vector<TAreaDiff> diffs;
     const TDiffText::TSink sink = [this](std::string_view line) { Out.AppendLine(line); };
+    const TDiffText::TSink pathSink = [this](std::string_view line) {
+        Out.AppendBytes(line);
+        Out.AppendBytes("\n");
+    };
     const auto write = [&](TAreaDiff diff) {
         different |= diff.Differs;
         Ended |= diff.OldEnded || diff.NewEnded;
@@ -75,7 +79,7 @@ bool TDiffer::Compare() {
             diff.Hunks.clear();
             diffs.push_back(std::move(diff));
         } else {
-            TDiffText::Unified(diff, Options.File, Options.NewFile, sink);
+            TDiffText::Unified(diff, Options.File, Options.NewFile, sink, pathSink);
         }
     };
     for (int row = 1; row <= TDecodeRun::AreaCount; ++row)

@@ -76,12 +76,13 @@ std::string TDiffText::HunkHeader(const THunk& hunk) {
 }
 
 void TDiffText::Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
-                        const TSink& sink) {
+                        const TSink& sink, const TSink& pathSink) {
     if (!diff.Differs)
         return;
     sink(Header(diff));
-    sink("--- " + oldName);
-    sink("+++ " + newName);
+    const TSink& paths = pathSink ? pathSink : sink;
+    paths("--- " + oldName);
+    paths("+++ " + newName);
     std::string line;
     for (const THunk& hunk : diff.Hunks) {
         sink(HunkHeader(hunk));

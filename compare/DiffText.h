@@ -29,8 +29,10 @@ public:
 
     static std::string Header(const TAreaDiff& diff);
     static std::string HunkHeader(const THunk& hunk);
+    // The two file-name lines go to pathSink where one is given: a path is the
+    // file system's bytes, not Windows-1252 text.
     static void Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
-                        const TSink& sink);
+                        const TSink& sink, const TSink& pathSink = nullptr);
     static std::string StatLine(const TAreaDiff& diff);
     static std::string StatTotal(const std::vector<TAreaDiff>& diffs);
     // Every area that differs, in order: unified, or the stat lines and the total.

@@ -1,4 +1,5 @@
 #include "CompilerOutput.h"
+#include "FileSystemPath.h"
 #include "ProcessRun.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,18 @@ TEST_F(X19listDiffTest, GapsCompareWhichBytesRecordsWrote) {
     EXPECT_EQ(gaps.Out, "AdressTabelle       2 lines changed (-1 +1), 2 bytes changed\n"
                         "020A00-020A07       2 lines changed (-1 +1), 2 bytes changed\n"
                         "2 areas differ: 4 lines changed (-2 +2), 4 bytes changed\n");
+}
+
+// File names are the file system's bytes in either encoding, not Windows-1252 text.
+TEST_F(X19listDiffTest, FileNamesKeepTheirBytes) {
+    const std::string path = TFileSystemPath::Text(Dir / TFileSystemPath::From("W\xC3\xA4rme.x19"));
+    fs::copy_file(EXAMPLE_FILE, TFileSystemPath::From(path));
+    for (const char* encoding : {"--encoding=utf8", "--encoding=cp1252"}) {
+        const TProcessResult result = Run({encoding, "--diff", path, EXAMPLE_FILE_2, "GrenzwertParameter"});
+        EXPECT_EQ(result.Status, 1) << result.Err;
+        EXPECT_NE(result.Out.find("\n--- " + path + "\n+++ " + NewName + "\n"), std::string::npos)
+            << result.Out;
+    }
 }
 
 TEST_F(X19listDiffTest, StandardInputAsOneFile) {
