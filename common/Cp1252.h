@@ -14,13 +14,17 @@ public:
     }
 
     // How a listing shows the byte: a C0 control as its Unicode control picture (U+2400 + c),
-    // DEL as U+2421, every other byte as its character. No control reaches a screen or terminal.
+    // DEL as U+2421, the five unassigned codes (C1 controls in Unicode, some of which
+    // terminals obey, such as 0x9D, the start of an operating system command) as the
+    // replacement character U+FFFD, every other byte as its character. No control reaches
+    // a screen or terminal.
     static constexpr char16_t ToShown(unsigned char c) {
         if (c < 0x20)
             return static_cast<char16_t>(0x2400 + c);
         if (c == 0x7F)
             return 0x2421;
-        return ToUnicode(c);
+        const char16_t u = ToUnicode(c);
+        return u >= 0x80 && u < 0xA0 ? 0xFFFD : u;
     }
 
     // '?' for a code unit that the code page cannot show.

@@ -40,7 +40,7 @@ void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
 THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset)
     : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset) {
     cbBufferSize = dwAddrEnd - dwAddrStart + 1;
-    pData = std::make_unique<std::uint8_t[]>(cbBufferSize);
+    pData = std::make_unique_for_overwrite<std::uint8_t[]>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
     ResetWritten();
 }

@@ -14,7 +14,7 @@ bool Exceeds(std::size_t size) {
 }
 
 // Reads straight into the vector, up to the known size of a regular file (no copy at all).
-bool ReadKnownSize(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size_t size) {
+bool ReadKnownSize(TInputFile& file, TMemoryStream::TBytes& bytes, std::size_t size) {
     bytes.resize(size);
     std::size_t used = 0;
     while (used < size) {
@@ -32,7 +32,7 @@ bool ReadKnownSize(TInputFile& file, std::vector<std::uint8_t>& bytes, std::size
 // Reads the rest of the file in chunks, then appends each to the vector and gives it back
 // at once: one copy of every byte, and the peak stays near the input's size plus one chunk.
 // Stops as soon as the whole would exceed the limit.
-bool AppendRest(TInputFile& file, std::vector<std::uint8_t>& bytes, bool& tooLarge) {
+bool AppendRest(TInputFile& file, TMemoryStream::TBytes& bytes, bool& tooLarge) {
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks;
     std::size_t total = 0;
     std::size_t last = Chunk; // bytes in the last chunk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UninitializedAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +16,8 @@ public:
     // The largest input taken: far above any real compiler output file. Anything larger is
     // refused before it is read whole, so that no input can use up the memory.
     static constexpr std::size_t MaxSize = std::size_t{1} << 30;
+    // Read into, so not zeroed first.
+    using TBytes = std::vector<std::uint8_t, TUninitializedAllocator<std::uint8_t>>;
 
     // Loads a regular file; anything else (missing, unreadable, a folder, a FIFO,
     // a device) or a file over MaxSize leaves the stream empty and gives false.
@@ -35,7 +39,7 @@ public:
 private:
     bool Load(TInputFile& file);
 
-    std::vector<std::uint8_t> Bytes;
+    TBytes Bytes;
     bool Oversized = false;
     std::size_t Pos = 0;
 };

@@ -41,9 +41,11 @@ private slots:
     }
 
     void controlCharactersNeverSplitALine() {
-        const std::vector<std::string> lines = {"a\rb", "c\nd", std::string("e\0f", 3), "g\th\x7F", ""};
+        const std::vector<std::string> lines = {"a\rb", "c\nd", std::string("e\0f", 3), "g\th\x7F",
+                                                "\x81\x8D\x8F\x90\x9D\x80"};
         const QString text = TCodePage::ListingText(lines);
-        QCOMPARE(text, QString::fromUtf8("a\u240Db\nc\u240Ad\ne\u2400f\ng\u2409h\u2421\n"));
+        QCOMPARE(text, QString::fromUtf8("a\u240Db\nc\u240Ad\ne\u2400f\ng\u2409h\u2421\n"
+                                         "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\u20AC"));
         QPlainTextEdit memo;
         memo.setPlainText(text);
         QCOMPARE(memo.document()->blockCount(), 5);
