@@ -191,8 +191,9 @@ void TMemoryMapView::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(
             Usage[std::size_t(band)].Row > 0 ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, Label(band));
+        // Around the bar, so that a share of one pixel at its edge still shows.
         painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+        painter.drawRect(bar.adjusted(-1, -1, 0, 0));
     }
     PaintLegend(painter);
 }
