@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,21 @@ private slots:
         QCOMPARE(Pixel(*view, begun.topLeft() + QPoint(1, 1)),
                  TMemoryMapView::Colour(TMemoryMapView::Written));
         QCOMPARE(Pixel(*view, begun.center()), TMemoryMapView::Colour(TMemoryMapView::Unwritten));
+    }
+
+    void ctrlMOpensThePictureAndNoShortcutIsTakenTwice() {
+        auto form = NewForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+M")));
+        QVERIFY(form->MemoryMap() != nullptr && form->MemoryMap()->isVisible());
+        QStringList keys;
+        for (const QAction* action : form->findChildren<QAction*>())
+            if (!action->shortcut().isEmpty())
+                keys << action->shortcut().toString();
+        QVERIFY(keys.contains(QStringLiteral("Ctrl+M")));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }
 
     void pictureIsRedrawnAfterStartAndAClickListsTheArea() {
