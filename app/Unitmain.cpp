@@ -292,7 +292,10 @@ void TFormMain::ShowMemoryMap() {
             });
         });
         MemoryMapView->SetImage(*FileData);
-        MemoryMapView->resize(MemoryMapView->sizeHint());
+        QSize size = MemoryMapView->sizeHint();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        MemoryMapView->resize(size);
     }
     MemoryMapView->show();
     MemoryMapView->raise();
