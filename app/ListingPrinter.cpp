@@ -14,7 +14,7 @@
 TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer), Device(&printer) {}
 
 QFont TListingPrinter::PrintFont() {
-    QFont font("Courier New");
+    QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     // 13 pixels at 96 dpi, in points so that it keeps its size on any printer resolution.
@@ -23,7 +23,7 @@ QFont TListingPrinter::PrintFont() {
 }
 
 bool TListingPrinter::Print(const QStringList& lines) {
-    Printer.setDocName(JobTitle);
+    Printer.setDocName(QLatin1String(JobTitle));
     FailureText.clear();
     const QString target = Printer.outputFileName();
     if (!target.isEmpty())

@@ -22,7 +22,7 @@ void TMessageBox::ShowError(QWidget* parent, const TMessage& message) {
     }
     QMessageBox box(QMessageBox::Critical, message.Caption, BoxText(message.Text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setObjectName("ErrorBox");
+    box.setObjectName(QStringLiteral("ErrorBox"));
     if (message.Foreground)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QTimer::singleShot(0, &box, [&box] {

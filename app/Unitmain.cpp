@@ -13,6 +13,7 @@
 #include "ListingIndex.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
+#include "MemoryMapView.h"
 #include "Privatprofile.h"
 #include "User.h"
 #include "ui_Unitmain.h"
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -45,6 +47,17 @@ constexpr const char* ProfileSection = "Mem";
 constexpr const char* ProfileKey = "EditX19";
 // The path's bytes where the key above cannot hold them (InputPath.h).
 constexpr const char* ProfilePathKey = "EditX19Pfad";
+// The view options of the menu, "1" when on; written only once one was on.
+struct TViewOptionKey {
+    const char* Key;
+    bool TListingOptions::*Option;
+    const char* Action;
+};
+constexpr TViewOptionKey ViewOptionKeys[] = {
+    {"AnsichtZusammenfassen", &TListingOptions::Squeeze, "ActionZusammenfassen"},
+    {"AnsichtZeichen", &TListingOptions::Chars, "ActionZeichen"},
+    {"AnsichtUngeschrieben", &TListingOptions::Gaps, "ActionUngeschrieben"},
+};
 
 QString DroppedFile(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
@@ -73,8 +86,8 @@ void ChooseFormFont(QWidget& form) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(11);
     form.setFont(font);
-    for (const QString& narrow :
-         QStringList{"Nimbus Sans Narrow", "Liberation Sans Narrow", "Arial Narrow"}) {
+    for (const QString& narrow : {QStringLiteral("Nimbus Sans Narrow"),
+                                  QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}) {
         font.setFamily(narrow);
         if (CaptionsFit(form) || !QFontInfo(font).family().startsWith(narrow))
             continue;
@@ -96,9 +109,49 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     ConnectHandlers();
     BuildMenu();
     FormCreate();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        resize(minimumSizeHint());
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreen();
+}
+
+// Centred where the window fits; on a screen too small for it (a large scale
+// factor) it fills the available room from the top, and the form scrolls
+// below the menu bar.
+void TFormMain::FitToScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize needed = minimumSizeHint();
+    if (needed.width() <= available.width() && needed.height() <= available.height()) {
+        resize(needed);
+        move(available.center() - rect().center());
+        return;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("FormScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    takeCentralWidget();
+    scroll->setWidget(Client);
+    setCentralWidget(scroll);
+    resize(needed.boundedTo(available.size()));
+    move(available.topLeft());
+    Scrolled = true;
+}
+
+// The window manager's frame is known once the window is shown: the window
+// shrinks so that frame and all stay on the screen.
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!Scrolled || screen == nullptr)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize over(std::max(0, frame.width() - available.width()),
+                     std::max(0, frame.height() - available.height()));
+    if (over != QSize(0, 0) || frame.top() < available.top() || frame.left() < available.left()) {
+        resize(size() - over);
+        move(available.topLeft());
     }
 }
 
@@ -113,14 +166,15 @@ void TFormMain::SetUpControls() {
     for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl}) {
         // A style sheet that draws a border turns the box's own background fill
         // off, so the style sheet paints the background too.
-        box->setStyleSheet("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px;"
+        box->setStyleSheet(
+            QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px;"
                            " background-color: palette(window); }"
                            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                           " left: 7px; padding: 0 2px; background-color: palette(window); }");
+                           " left: 7px; padding: 0 2px; background-color: palette(window); }"));
     }
     ui->Panel1->lower();
     ui->Panel2->lower();
-    QFont memoFont("Courier New");
+    QFont memoFont(QStringLiteral("Courier New"));
     memoFont.setStyleHint(QFont::TypeWriter);
     memoFont.setFixedPitch(true);
     memoFont.setPixelSize(11);
@@ -129,26 +183,26 @@ void TFormMain::SetUpControls() {
     ui->EditX19->installEventFilter(this);
 
     OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
-    OpenDialogX19->setObjectName("OpenDialogX19");
+    OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
     OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialogX19->setFileMode(QFileDialog::AnyFile);
-    OpenDialogX19->setNameFilters({"X19-Datei (*.x19)", "alle Dateien (*)"});
-    OpenDialogX19->setDefaultSuffix("x19");
+    OpenDialogX19->setNameFilters({QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
+    OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
 
     PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrinterDevice->setDocName(TListingPrinter::JobTitle);
+    PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
 }
 
 template <class THandler> void TFormMain::Guarded(THandler handler) {
     try {
         handler();
     } catch (const E_ErrorStr&) {
-        ShowException("Exception E_ErrorStr");
+        ShowException(QStringLiteral("Exception E_ErrorStr"));
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowException("Exception");
+        ShowException(QStringLiteral("Exception"));
     }
 }
 
@@ -196,9 +250,20 @@ void TFormMain::BuildMenu() {
     bearbeiten.addSeparator();
     AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
-    AddMenuEntry(Menu->Ansicht(), QStringLiteral("ActionVergleichen"),
-                 QStringLiteral("Dateien &vergleichen…"), QKeySequence(Qt::CTRL | Qt::Key_D),
-                 &TFormMain::ShowCompareWindow);
+    QMenu& ansicht = Menu->Ansicht();
+    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), QStringLiteral("Dateien &vergleichen…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
+    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), QStringLiteral("Speicher&belegung…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
+    ansicht.addSeparator();
+    const QString captions[] = {QStringLiteral("Gleiche Zeilen &zusammenfassen"),
+                                QStringLiteral("&Zeichen neben Dumps"),
+                                QStringLiteral("&Ungeschriebene Bytes markieren")};
+    for (std::size_t i = 0; i < std::size(ViewOptionKeys); ++i) {
+        const TViewOptionKey& key = ViewOptionKeys[i];
+        Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
+                        [this, option = key.Option](bool on) { SetViewOption(option, on); });
+    }
 
     QMenu& hilfe = Menu->Hilfe();
     AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
@@ -215,6 +280,57 @@ void TFormMain::ShowCompareWindow() {
     CompareWindow->show();
     CompareWindow->raise();
     CompareWindow->activateWindow();
+}
+
+void TFormMain::ShowMemoryMap() {
+    if (MemoryMapView == nullptr) {
+        MemoryMapView = new TMemoryMapView(this);
+        connect(MemoryMapView, &TMemoryMapView::AreaChosen, this, [this](int row) {
+            Guarded([this, row] {
+                AreaButtons()[row - 1]->setChecked(true);
+                ButtonStartClick();
+            });
+        });
+        MemoryMapView->SetImage(*FileData);
+        QSize size = MemoryMapView->sizeHint();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableGeometry().size());
+        MemoryMapView->resize(size);
+    }
+    MemoryMapView->show();
+    MemoryMapView->raise();
+    MemoryMapView->activateWindow();
+}
+
+const TListingOptions& TFormMain::ViewOptions() const {
+    return Ausgabe->Options();
+}
+
+void TFormMain::SetViewOption(bool TListingOptions::*option, bool on) {
+    TListingOptions options = Ausgabe->Options();
+    const bool changed = options.*option != on;
+    options.*option = on;
+    Ausgabe->SetOptions(options);
+    for (const TViewOptionKey& key : ViewOptionKeys)
+        if (QAction* action = findChild<QAction*>(QString::fromLatin1(key.Action));
+            key.Option == option && action)
+            action->setChecked(on);
+    if (changed && LastListing)
+        Guarded(LastListing);
+}
+
+void TFormMain::ReadViewOptions() {
+    for (const TViewOptionKey& key : ViewOptionKeys)
+        SetViewOption(key.Option, PrivatProfile->ReadString(key.Key, "0") == "1");
+}
+
+// A key is written once its option was on, so a profile that never had one stays as it was.
+void TFormMain::WriteViewOptions() {
+    for (const TViewOptionKey& key : ViewOptionKeys) {
+        const bool on = Ausgabe->Options().*key.Option;
+        if (on || PrivatProfile->ReadString(key.Key, "\x01") != "\x01")
+            PrivatProfile->WriteString(key.Key, on ? "1" : "0");
+    }
 }
 
 void TFormMain::ShowAbout() {
@@ -241,6 +357,7 @@ void TFormMain::FormCreate() {
                                          PrivatProfile->ReadString(ProfilePathKey, "")));
     FileData = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
+    ReadViewOptions();
 }
 
 void TFormMain::FormDestroy() {
@@ -251,6 +368,7 @@ void TFormMain::FormDestroy() {
             const std::string bytes = TInputPath::ProfileBytes(path);
             if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
                 PrivatProfile->WriteString(ProfilePathKey, bytes);
+            WriteViewOptions();
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }
@@ -304,6 +422,11 @@ void TFormMain::ButtonStartClick() {
     const TDecodeRun::TSelection rows = SelectedRows();
     const bool dump = ui->CheckBoxDump->isChecked();
     const std::string path = InputFile();
+    LastListing = [this, path, rows, dump] { ListAreas(path, rows, dump); };
+    ListAreas(path, rows, dump);
+}
+
+void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
     ListedRanges.clear();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
@@ -314,6 +437,12 @@ void TFormMain::ButtonStartClick() {
         ShowListing();
         throw;
     }
+    ShowListing();
+}
+
+void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
+    DecodeRun->LoadFile(path);
+    ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
     ShowListing();
 }
 
@@ -381,9 +510,9 @@ void TFormMain::GoToAddress(std::uint32_t address) {
         AreaButtons()[row - 1]->setChecked(true);
         ButtonStartClick();
     } else {
-        DecodeRun->LoadFile(InputFile());
-        ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
-        ShowListing();
+        const std::string path = InputFile();
+        LastListing = [this, path, address] { ListAround(path, address); };
+        ListAround(path, address);
     }
     MarkAddress(address);
 }
@@ -448,8 +577,12 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
     return true;
 }
 
+// The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
 void TFormMain::ShowListing() {
+    Ausgabe->Finish();
     ui->Memo->setPlainText(TCodePage::ListingText(Lines.Lines()));
+    if (MemoryMapView != nullptr)
+        MemoryMapView->SetImage(*FileData);
 }
 
 void TFormMain::Beenden() {
@@ -508,11 +641,16 @@ void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
 }
 
 void TFormMain::ShowException(const QString& text) {
-    ShowReport({"Disassembler", text, false});
+    ShowReport({QStringLiteral("Disassembler"), text, false});
 }
 
+// Where no window manager hands the keyboard back after a modal dialog (Xvfb,
+// offscreen), the window takes it itself, so that its shortcuts work at once.
 int TFormMain::RunDialog(QDialog& dialog) {
-    return DialogRunner ? DialogRunner(dialog) : dialog.exec();
+    const int result = DialogRunner ? DialogRunner(dialog) : dialog.exec();
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    return result;
 }
 
 void TFormMain::dragEnterEvent(QDragEnterEvent* event) {

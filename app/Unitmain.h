@@ -26,6 +26,7 @@ class TAusgabe;
 class TCompareWindow;
 class TFileInfo;
 class TMainMenu;
+class TMemoryMapView;
 class THexFileData;
 class TPrivatProfile;
 class TUser;
@@ -78,19 +79,31 @@ public:
     // The compare window, the main window's file against a second one.
     void ShowCompareWindow();
     TCompareWindow* CompareView() const { return CompareWindow.get(); }
+    // The memory-map picture of the latest build; null before it was first shown.
+    void ShowMemoryMap();
+    TMemoryMapView* MemoryMap() const { return MemoryMapView; }
+    // The view options of the menu (squeeze, characters, unwritten bytes); a change lists again.
+    void SetViewOption(bool TListingOptions::*option, bool on);
+    const TListingOptions& ViewOptions() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpControls();
+    void FitToScreen();
     void ConnectHandlers();
     void BuildMenu();
     void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
                       void (TFormMain::*handler)());
+    void ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump);
+    void ListAround(const std::string& path, std::uint32_t address);
     void ShowListing();
+    void ReadViewOptions();
+    void WriteViewOptions();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
@@ -125,4 +138,9 @@ private:
     std::unique_ptr<TDecodeRun> DecodeRun;
     // Made on first use; released before the printer it prints on.
     std::unique_ptr<TCompareWindow> CompareWindow;
+    TMemoryMapView* MemoryMapView = nullptr;
+    // The form lies in a scroll area: the screen is too small for it.
+    bool Scrolled = false;
+    // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
+    std::function<void()> LastListing;
 };

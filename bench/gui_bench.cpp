@@ -2,9 +2,12 @@
 // Start until the memo shows the largest listing, and printing that listing.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/gui_bench
+#include "HexFileData.h"
 #include "ListingPrinter.h"
+#include "MemoryMapView.h"
 #include "Unitmain.h"
 
+#include "FindBar.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -15,8 +18,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include "FindBar.h"
-#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -149,6 +150,50 @@ void FindTextMatches(benchmark::State& state) {
     state.counters["matches"] = double(f.Form->FindBar().MatchCount());
 }
 
+// Start with squeeze on: the largest listing, collapsed, until the memo shows it.
+void StartSqueezedToMemoFilled(benchmark::State& state) {
+    TFixture& f = Fixture();
+    f.Form->SetViewOption(&TListingOptions::Squeeze, true);
+    for (auto _ : state) {
+        f.Form->ButtonStartClick();
+        QApplication::processEvents();
+    }
+    state.counters["lines"] = double(f.Memo->document()->blockCount());
+    f.Form->SetViewOption(&TListingOptions::Squeeze, false);
+}
+
+// The memory-map picture of the worst-case file (the window written from 0x20000 on).
+struct TPicture {
+    TPicture() : View(nullptr) {
+        TMemoryStream stream;
+        stream.LoadFromFile(WORST_CASE_FILE);
+        Image.Read(stream, "UserSoftware");
+        View.resize(View.sizeHint());
+        View.show();
+        View.SetImage(Image);
+        QApplication::processEvents();
+    }
+    THexFileData Image{0, 0x7FFFF, 0};
+    TMemoryMapView View;
+};
+
+// After a Start: the counts taken anew and every band drawn.
+void MemoryMapPaintAfterStart(benchmark::State& state) {
+    TPicture picture;
+    for (auto _ : state) {
+        picture.View.SetImage(picture.Image);
+        picture.View.repaint();
+    }
+    state.counters["bands"] = double(picture.View.Bands().size());
+}
+
+// A paint of the picture as it stands (the window uncovered, the pointer moving over it).
+void MemoryMapPaint(benchmark::State& state) {
+    TPicture picture;
+    for (auto _ : state)
+        picture.View.repaint();
+}
+
 void GoToAddressShown(benchmark::State& state) {
     TFixture& f = Fixture();
     f.Form->ButtonStartClick();
@@ -203,6 +248,9 @@ void BarePainterLoop(benchmark::State& state) {
 
 BENCHMARK(StartToMemoFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BareSetPlainText)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartSqueezedToMemoFilled)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(MemoryMapPaintAfterStart)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(MemoryMapPaint)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(FindNextShown)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(FindAllMatches)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(FindTextMatches)->Unit(benchmark::kMillisecond)->Iterations(6);

@@ -32,13 +32,13 @@ class FormMainTest : public QObject {
 
 private:
     template <class T> T* Child(TFormMain& form, const char* name) {
-        T* child = form.findChild<T*>(name);
+        T* child = form.findChild<T*>(QString::fromLatin1(name));
         if (child == nullptr)
             qFatal("no control %s", name);
         return child;
     }
     std::unique_ptr<TFormMain> NewForm() { return std::make_unique<TFormMain>(ProfilePath().toStdString()); }
-    QString ProfilePath() const { return Folder.filePath("Disassembler.INI"); }
+    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
     QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo")->toPlainText(); }
     void Start(TFormMain& form, const char* area, const QString& path) {
         Child<QLineEdit>(form, "EditX19")->setText(path);
@@ -60,7 +60,7 @@ private slots:
 
     void captionShowsTheFileVersion() {
         auto form = NewForm();
-        QCOMPARE(form->windowTitle(), QString("KD358vano Disassembler (" DISASSEMBLER_VERSION ")"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("KD358vano Disassembler (" DISASSEMBLER_VERSION ")"));
     }
 
     void controlsHaveTheirPlaces_data() {
@@ -137,7 +137,8 @@ private slots:
         for (QAction* action : form->menuBar()->actions())
             if (action->isVisible())
                 titles << action->text();
-        QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
+        QCOMPARE(titles, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                      QStringLiteral("&Ansicht"), QStringLiteral("&Hilfe")}));
     }
 
     void menuEntriesDoWhatTheButtonsDo_data() {
@@ -145,14 +146,14 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("open") << "ActionOeffnen" << QKeySequence("Ctrl+O") << "ButtonX19"
-                              << "QFileDialog;open";
-        QTest::newRow("print") << "ActionDrucken" << QKeySequence("Ctrl+P") << "ButtonDrucken"
-                               << "Kein Drucker verfügbar.";
+        QTest::newRow("open") << QStringLiteral("ActionOeffnen") << QKeySequence(QStringLiteral("Ctrl+O"))
+                              << QStringLiteral("ButtonX19") << "QFileDialog;open";
+        QTest::newRow("print") << QStringLiteral("ActionDrucken") << QKeySequence(QStringLiteral("Ctrl+P"))
+                               << QStringLiteral("ButtonDrucken") << "Kein Drucker verfügbar.";
         QTest::newRow("printer setup") << "ActionDruckerSetup" << QKeySequence() << "ButtonDruckerSetup"
                                        << "QPrintDialog;open";
-        QTest::newRow("quit") << "ActionBeenden" << QKeySequence("Ctrl+Q") << "ButtonEnde"
-                              << "closed";
+        QTest::newRow("quit") << QStringLiteral("ActionBeenden") << QKeySequence(QStringLiteral("Ctrl+Q"))
+                              << QStringLiteral("ButtonEnde") << "closed";
     }
     void menuEntriesDoWhatTheButtonsDo() {
         QFETCH(QString, action);
@@ -164,16 +165,17 @@ private slots:
             auto form = NewForm();
             form->show();
             form->activateWindow();
-            QString seen = QTest::qWaitForWindowActive(form.get()) ? "" : "inactive;";
+            QString seen =
+                QTest::qWaitForWindowActive(form.get()) ? QStringLiteral("") : QStringLiteral("inactive;");
             form->SetDialogRunner([&](QDialog& dialog) {
-                seen += QString::fromLatin1(dialog.metaObject()->className()) + ";";
+                seen += QString::fromLatin1(dialog.metaObject()->className()) + QStringLiteral(";");
                 return int(QDialog::Rejected);
             });
             Shown.clear();
             press(*form);
             for (const auto& box : Shown)
-                seen += box.Text + ";";
-            seen += form->isVisible() ? "open" : "closed";
+                seen += box.Text + QStringLiteral(";");
+            seen += form->isVisible() ? QStringLiteral("open") : QStringLiteral("closed");
             return seen;
         };
         const auto form = NewForm();
@@ -199,9 +201,9 @@ private slots:
             text = dynamic_cast<QMessageBox&>(dialog).text();
             return int(QDialog::Accepted);
         });
-        form->findChild<QAction*>("ActionUeber")->trigger();
-        QVERIFY(text.contains("Version " DISASSEMBLER_VERSION));
-        QVERIFY(text.contains("KD358vano Disassembler"));
+        form->findChild<QAction*>(QStringLiteral("ActionUeber"))->trigger();
+        QVERIFY(text.contains(QStringLiteral("Version " DISASSEMBLER_VERSION)));
+        QVERIFY(text.contains(QStringLiteral("KD358vano Disassembler")));
     }
 
     // The panels' captions lie under the group boxes: the form looks the same without them.
@@ -217,17 +219,18 @@ private slots:
     }
 
     void areaButtonsFollowTheAreaTable() {
-        const QStringList expected = {"RadioButtonGeraeteParameter", "RadioButtonAdressTabelle",
-                                      "RadioButtonObjektTabelle",    "RadioButtonVerbindungsTabellen",
-                                      "RadioButtonZeilenParameter",  "RadioButtonSeitenParameter",
-                                      "RadioButtonTastenParameter",  "RadioButtonGrenzwertParameter",
-                                      "RadioButtonAlarmParameter",   "RadioButtonZeitglieder",
-                                      "RadioButtonVerknuepfungen",   "RadioButtonMultiplexer",
-                                      "RadioButtonTexteFormat",      "RadioButtonTexteAllg",
-                                      "RadioButtonTexte41",          "RadioButtonCharTab",
-                                      "RadioButtonTexte5",           "RadioButtonBitmaps1",
-                                      "RadioButtonBitmaps2",         "RadioButtonSystemfunktionen",
-                                      "RadioButtonUserData"};
+        const QStringList expected = {
+            QStringLiteral("RadioButtonGeraeteParameter"), QStringLiteral("RadioButtonAdressTabelle"),
+            QStringLiteral("RadioButtonObjektTabelle"),    QStringLiteral("RadioButtonVerbindungsTabellen"),
+            QStringLiteral("RadioButtonZeilenParameter"),  QStringLiteral("RadioButtonSeitenParameter"),
+            QStringLiteral("RadioButtonTastenParameter"),  QStringLiteral("RadioButtonGrenzwertParameter"),
+            QStringLiteral("RadioButtonAlarmParameter"),   QStringLiteral("RadioButtonZeitglieder"),
+            QStringLiteral("RadioButtonVerknuepfungen"),   QStringLiteral("RadioButtonMultiplexer"),
+            QStringLiteral("RadioButtonTexteFormat"),      QStringLiteral("RadioButtonTexteAllg"),
+            QStringLiteral("RadioButtonTexte41"),          QStringLiteral("RadioButtonCharTab"),
+            QStringLiteral("RadioButtonTexte5"),           QStringLiteral("RadioButtonBitmaps1"),
+            QStringLiteral("RadioButtonBitmaps2"),         QStringLiteral("RadioButtonSystemfunktionen"),
+            QStringLiteral("RadioButtonUserData")};
         auto form = NewForm();
         QList<QRadioButton*> buttons =
             Child<QGroupBox>(*form, "GroupBoxAuswahl")->findChildren<QRadioButton*>();
@@ -236,7 +239,7 @@ private slots:
         for (QRadioButton* button : buttons) {
             names << button->objectName();
             QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
-            QCOMPARE(button->isEnabled(), button->objectName() != "RadioButtonTexte5");
+            QCOMPARE(button->isEnabled(), button->objectName() != QStringLiteral("RadioButtonTexte5"));
         }
         QCOMPARE(names, expected);
         QVERIFY(!Child<QCheckBox>(*form, "CheckBoxDump")->isChecked());
@@ -259,35 +262,35 @@ private slots:
 
     void tabOrderFollowsTheForm() {
         auto form = NewForm();
-        const QStringList expected = {"EditX19",
-                                      "ButtonX19",
-                                      "RadioButtonObjektTabelle",
-                                      "RadioButtonVerbindungsTabellen",
-                                      "RadioButtonGeraeteParameter",
-                                      "ButtonStart",
-                                      "RadioButtonAdressTabelle",
-                                      "RadioButtonZeilenParameter",
-                                      "RadioButtonSeitenParameter",
-                                      "RadioButtonTastenParameter",
-                                      "RadioButtonTexte41",
-                                      "RadioButtonCharTab",
-                                      "RadioButtonTexte5",
-                                      "RadioButtonGrenzwertParameter",
-                                      "RadioButtonAlarmParameter",
-                                      "RadioButtonZeitglieder",
-                                      "RadioButtonVerknuepfungen",
-                                      "RadioButtonBitmaps1",
-                                      "RadioButtonBitmaps2",
-                                      "RadioButtonUserData",
-                                      "RadioButtonMultiplexer",
-                                      "RadioButtonTexteFormat",
-                                      "RadioButtonTexteAllg",
-                                      "RadioButtonSystemfunktionen",
-                                      "CheckBoxDump",
-                                      "Memo",
-                                      "ButtonDrucken",
-                                      "ButtonDruckerSetup",
-                                      "ButtonEnde"};
+        const QStringList expected = {QStringLiteral("EditX19"),
+                                      QStringLiteral("ButtonX19"),
+                                      QStringLiteral("RadioButtonObjektTabelle"),
+                                      QStringLiteral("RadioButtonVerbindungsTabellen"),
+                                      QStringLiteral("RadioButtonGeraeteParameter"),
+                                      QStringLiteral("ButtonStart"),
+                                      QStringLiteral("RadioButtonAdressTabelle"),
+                                      QStringLiteral("RadioButtonZeilenParameter"),
+                                      QStringLiteral("RadioButtonSeitenParameter"),
+                                      QStringLiteral("RadioButtonTastenParameter"),
+                                      QStringLiteral("RadioButtonTexte41"),
+                                      QStringLiteral("RadioButtonCharTab"),
+                                      QStringLiteral("RadioButtonTexte5"),
+                                      QStringLiteral("RadioButtonGrenzwertParameter"),
+                                      QStringLiteral("RadioButtonAlarmParameter"),
+                                      QStringLiteral("RadioButtonZeitglieder"),
+                                      QStringLiteral("RadioButtonVerknuepfungen"),
+                                      QStringLiteral("RadioButtonBitmaps1"),
+                                      QStringLiteral("RadioButtonBitmaps2"),
+                                      QStringLiteral("RadioButtonUserData"),
+                                      QStringLiteral("RadioButtonMultiplexer"),
+                                      QStringLiteral("RadioButtonTexteFormat"),
+                                      QStringLiteral("RadioButtonTexteAllg"),
+                                      QStringLiteral("RadioButtonSystemfunktionen"),
+                                      QStringLiteral("CheckBoxDump"),
+                                      QStringLiteral("Memo"),
+                                      QStringLiteral("ButtonDrucken"),
+                                      QStringLiteral("ButtonDruckerSetup"),
+                                      QStringLiteral("ButtonEnde")};
         QStringList chain;
         QWidget* widget = Child<QLineEdit>(*form, "EditX19");
         do {
@@ -299,41 +302,41 @@ private slots:
     }
 
     void startListsTheSelectedArea() {
-        const QString path = Folder.filePath("geraet.x19");
+        const QString path = Folder.filePath(QStringLiteral("geraet.x19"));
         QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x20000, {0x12, 0x34})));
         auto form = NewForm();
         Start(*form, "RadioButtonGeraeteParameter", path);
-        const QStringList lines = Memo(*form).split('\n');
+        const QStringList lines = Memo(*form).split(u'\n');
         QVERIFY(Shown.empty());
         QVERIFY(lines.size() > 2);
-        QCOMPARE(lines.at(0), "Geraete-Parameter");
-        QCOMPARE(lines.at(1), "020000: 12 34 FF FF FF FF FF FF");
+        QCOMPARE(lines.at(0), QStringLiteral("Geraete-Parameter"));
+        QCOMPARE(lines.at(1), QStringLiteral("020000: 12 34 FF FF FF FF FF FF"));
     }
 
     void dumpFlagIsReadAtStart() {
-        const QString path = Folder.filePath("adressen.x19");
+        const QString path = Folder.filePath(QStringLiteral("adressen.x19"));
         QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x20A00, {1, 2, 3, 4})));
         auto form = NewForm();
         Start(*form, "RadioButtonAdressTabelle", path);
         const QString plain = Memo(*form);
-        QVERIFY(!plain.contains("020A00: 01 02 03 04"));
+        QVERIFY(!plain.contains(QStringLiteral("020A00: 01 02 03 04")));
         Child<QCheckBox>(*form, "CheckBoxDump")->setChecked(true);
         QCOMPARE(Memo(*form), plain);
         QTest::mouseClick(Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
-        QVERIFY(Memo(*form).contains("020A00: 01 02 03 04 FF FF FF FF"));
+        QVERIFY(Memo(*form).contains(QStringLiteral("020A00: 01 02 03 04 FF FF FF FF")));
         QVERIFY(Memo(*form).size() > plain.size());
     }
 
     void emptyPathShowsTheNotFoundReportAndTheGenericBox() {
         auto form = NewForm();
-        Child<QPlainTextEdit>(*form, "Memo")->setPlainText("alt");
-        Start(*form, "RadioButtonObjektTabelle", "");
+        Child<QPlainTextEdit>(*form, "Memo")->setPlainText(QStringLiteral("alt"));
+        Start(*form, "RadioButtonObjektTabelle", QStringLiteral(""));
         QCOMPARE(Shown.size(), std::size_t(2));
-        QCOMPARE(Shown[0].Caption, "THexFileData::Read()-Error");
-        QVERIFY(Shown[0].Text.startsWith("THexFileData::Read: <UserSoftware> not found!\n"));
+        QCOMPARE(Shown[0].Caption, QStringLiteral("THexFileData::Read()-Error"));
+        QVERIFY(Shown[0].Text.startsWith(QStringLiteral("THexFileData::Read: <UserSoftware> not found!\n")));
         QVERIFY(Shown[0].Foreground);
-        QCOMPARE(Shown[1].Caption, "Disassembler");
-        QCOMPARE(Shown[1].Text, "Exception E_ErrorStr");
+        QCOMPARE(Shown[1].Caption, QStringLiteral("Disassembler"));
+        QCOMPARE(Shown[1].Text, QStringLiteral("Exception E_ErrorStr"));
         QVERIFY(!Shown[1].Foreground);
         QCOMPARE(Memo(*form), QString());
     }
@@ -343,25 +346,25 @@ private slots:
         std::vector<std::uint8_t> bytes(0x40000, 'B');
         bytes[0] = 'A';
         bytes[1] = 0;
-        const QString path = Folder.filePath("endlos.x19");
+        const QString path = Folder.filePath(QStringLiteral("endlos.x19"));
         QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x40000, bytes)));
         auto form = NewForm();
         Child<QCheckBox>(*form, "CheckBoxDump")->setChecked(true);
         Start(*form, "RadioButtonTexte41", path);
         QCOMPARE(Shown.size(), std::size_t(2));
-        QCOMPARE(Shown[0].Caption, "THexFileData::GetPointer()-Error");
-        QVERIFY(Shown[0].Text.startsWith("* dwAddr > dwAddrEnd *"));
-        QCOMPARE(Shown[1].Text, "Exception E_ErrorStr");
+        QCOMPARE(Shown[0].Caption, QStringLiteral("THexFileData::GetPointer()-Error"));
+        QVERIFY(Shown[0].Text.startsWith(QStringLiteral("* dwAddr > dwAddrEnd *")));
+        QCOMPARE(Shown[1].Text, QStringLiteral("Exception E_ErrorStr"));
         const QString memo = Memo(*form);
-        QVERIFY(memo.contains("040000: 41 00 42 42 42 42 42 42\n"));
-        QVERIFY(memo.endsWith("\n040000: A"));
-        QVERIFY(!memo.contains("040002: B"));
+        QVERIFY(memo.contains(QStringLiteral("040000: 41 00 42 42 42 42 42 42\n")));
+        QVERIFY(memo.endsWith(QStringLiteral("\n040000: A")));
+        QVERIFY(!memo.contains(QStringLiteral("040002: B")));
     }
 
     void noAreaSelectedEmptiesTheMemoSilently() {
         auto form = NewForm();
-        Child<QPlainTextEdit>(*form, "Memo")->setPlainText("alt");
-        Child<QLineEdit>(*form, "EditX19")->setText(Folder.filePath("fehlt.x19"));
+        Child<QPlainTextEdit>(*form, "Memo")->setPlainText(QStringLiteral("alt"));
+        Child<QLineEdit>(*form, "EditX19")->setText(Folder.filePath(QStringLiteral("fehlt.x19")));
         QTest::mouseClick(Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
         QVERIFY(Shown.empty());
         QCOMPARE(Memo(*form), QString());
@@ -387,33 +390,34 @@ private slots:
     }
 
     void dialogStartsAtThePathOfTheEdit() {
-        QVERIFY(QDir(Folder.path()).mkpath("sub"));
-        const QString folder = Folder.filePath("sub");
+        QVERIFY(QDir(Folder.path()).mkpath(QStringLiteral("sub")));
+        const QString folder = Folder.filePath(QStringLiteral("sub"));
         auto form = NewForm();
-        Child<QLineEdit>(*form, "EditX19")->setText(folder + "/fehlt.x19");
+        Child<QLineEdit>(*form, "EditX19")->setText(folder + QStringLiteral("/fehlt.x19"));
         bool asked = false;
         form->SetDialogRunner([&](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
             asked = true;
             EXPECT(files.windowTitle() == QString::fromUtf8("Compiler Output auswählen"));
             EXPECT(files.directory().absolutePath() == folder);
-            EXPECT(files.selectedFiles() == QStringList{folder + "/fehlt.x19"});
-            EXPECT(files.nameFilters() == (QStringList{"X19-Datei (*.x19)", "alle Dateien (*)"}));
-            EXPECT(files.selectedNameFilter() == "X19-Datei (*.x19)");
-            EXPECT(files.defaultSuffix() == "x19");
+            EXPECT(files.selectedFiles() == QStringList{folder + QStringLiteral("/fehlt.x19")});
+            EXPECT(files.nameFilters() ==
+                   (QStringList{QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")}));
+            EXPECT(files.selectedNameFilter() == QStringLiteral("X19-Datei (*.x19)"));
+            EXPECT(files.defaultSuffix() == QStringLiteral("x19"));
             return int(QDialog::Rejected);
         });
         QTest::mouseClick(Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
         QVERIFY(asked);
         QVERIFY(Failures.isEmpty());
-        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + "/fehlt.x19");
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + QStringLiteral("/fehlt.x19"));
 
         form->SetDialogRunner([&](QDialog& dialog) {
-            dynamic_cast<QFileDialog&>(dialog).selectFile("neu");
+            dynamic_cast<QFileDialog&>(dialog).selectFile(QStringLiteral("neu"));
             return int(QDialog::Accepted);
         });
         QTest::mouseClick(Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
-        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + "/neu.x19");
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + QStringLiteral("/neu.x19"));
     }
 
     void droppedFileFillsTheEdit_data() {
@@ -426,18 +430,18 @@ private slots:
         QFETCH(QString, target);
         auto form = NewForm();
         QWidget* widget = form.get();
-        if (target == "Memo")
+        if (target == QStringLiteral("Memo"))
             widget = Child<QPlainTextEdit>(*form, "Memo")->viewport();
         else if (!target.isEmpty())
             widget = Child<QLineEdit>(*form, "EditX19");
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile("/daten/abgelegt.x19")});
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/daten/abgelegt.x19"))});
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &drop);
-        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), "/daten/abgelegt.x19");
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), QStringLiteral("/daten/abgelegt.x19"));
         QCOMPARE(Memo(*form), QString());
     }
 
@@ -450,16 +454,17 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr)
                 return;
-            seen = box->windowTitle() + "|" + box->text();
+            seen = box->windowTitle() + QStringLiteral("|") + box->text();
             EXPECT(box->icon() == QMessageBox::Critical);
             EXPECT(box->standardButtons() == QMessageBox::Ok);
             EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
             EXPECT(box->isModal());
             box->accept();
         });
-        TMessageBox::ShowError(form.get(), {"THexFileData::Read()-Error", "Zeile 1\nZeile 2", true});
+        TMessageBox::ShowError(form.get(), {QStringLiteral("THexFileData::Read()-Error"),
+                                            QStringLiteral("Zeile 1\nZeile 2"), true});
         TMessageBox::SetRecorder(recorder);
-        QCOMPARE(seen, "THexFileData::Read()-Error|Zeile 1\nZeile 2");
+        QCOMPARE(seen, QStringLiteral("THexFileData::Read()-Error|Zeile 1\nZeile 2"));
         QVERIFY(Failures.isEmpty());
     }
 
@@ -467,7 +472,7 @@ private:
     QStringList Failures;
     void Expect(bool condition, const char* text) {
         if (!condition)
-            Failures << text;
+            Failures << QString::fromLatin1(text);
     }
 };
 

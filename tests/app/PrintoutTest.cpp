@@ -29,20 +29,23 @@ private:
         QProcess process;
         process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            return "<" + program + " failed>";
+            return QStringLiteral("<") + program + QStringLiteral(" failed>");
         return QString::fromUtf8(process.readAllStandardOutput());
     }
     static QString PdfText(const QString& pdf) {
-        return Run("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+        return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                 QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     }
-    static QString PdfInfo(const QString& pdf) { return Run("pdfinfo", {pdf}); }
+    static QString PdfInfo(const QString& pdf) { return Run(QStringLiteral("pdfinfo"), {pdf}); }
 
     // Columns of the print font between the left edge of the printable area
     // and the first word of the first page.
     static double FirstWordColumn(const QString& pdf, qreal left) {
-        const QString boxes = Run("pdftotext", {"-bbox", "-enc", "UTF-8", pdf, "-"});
+        const QString boxes =
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                              QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         static const QRegularExpression word(
-            R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]+)</word>)re");
+            QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"[^>]*>([^<]+)</word>)re"));
         const QRegularExpressionMatch match = word.match(boxes);
         if (!match.hasMatch())
             return -1;
@@ -52,18 +55,19 @@ private:
     }
 
     std::unique_ptr<TFormMain> NewForm() {
-        auto form = std::make_unique<TFormMain>(Folder.filePath("Disassembler.INI").toStdString());
-        form->findChild<QPlainTextEdit*>("Memo")->clear();
+        auto form =
+            std::make_unique<TFormMain>(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->clear();
         return form;
     }
     void PrintTo(TFormMain& form, const QString& pdf) {
         form.Printer().setOutputFormat(QPrinter::PdfFormat);
         form.Printer().setOutputFileName(pdf);
-        QTest::mouseClick(form.findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonDrucken")), Qt::LeftButton);
     }
     // The printed lines without the page breaks and the trailing blanks of a page.
     static QStringList PrintedLines(const QString& text) {
-        QStringList lines = QString(text).remove('\f').split('\n');
+        QStringList lines = QString(text).remove(u'\f').split(u'\n');
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;
@@ -79,68 +83,71 @@ private slots:
 
     void memoLinesPrintBehindTwelveBlanks() {
         auto form = NewForm();
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(QString::fromUtf8(
-            "Geraete-Parameter\n020000: 12 34 FF FF FF FF FF FF\n\nvom Benutzer getippt: äöü €"));
-        const QString pdf = Folder.filePath("listing.pdf");
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))
+            ->setPlainText(QString::fromUtf8(
+                "Geraete-Parameter\n020000: 12 34 FF FF FF FF FF FF\n\nvom Benutzer getippt: äöü €"));
+        const QString pdf = Folder.filePath(QStringLiteral("listing.pdf"));
         PrintTo(*form, pdf);
         QVERIFY(Shown.empty());
         const QStringList lines = PrintedLines(PdfText(pdf));
-        const QStringList expected = {"Geraete-Parameter", "020000: 12 34 FF FF FF FF FF FF", "",
+        const QStringList expected = {QStringLiteral("Geraete-Parameter"),
+                                      QStringLiteral("020000: 12 34 FF FF FF FF FF FF"), QString(),
                                       QString::fromUtf8("vom Benutzer getippt: äöü €")};
         QCOMPARE(lines, expected);
         const qreal left = form->Printer().pageLayout().paintRect(QPageLayout::Point).left();
         QCOMPARE(qRound(FirstWordColumn(pdf, left)), 12);
-        QVERIFY(PdfInfo(pdf).contains(QRegularExpression("Title: +KD358_Disassembler\n")));
-        QCOMPARE(form->findChild<QPlainTextEdit*>("Memo")->toPlainText().count('\n'), 3);
+        QVERIFY(PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("Title: +KD358_Disassembler\n"))));
+        QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->toPlainText().count(u'\n'), 3);
     }
 
     void emptyMemoStillMakesATitledJob() {
         auto form = NewForm();
-        const QString pdf = Folder.filePath("leer.pdf");
+        const QString pdf = Folder.filePath(QStringLiteral("leer.pdf"));
         PrintTo(*form, pdf);
         QVERIFY(Shown.empty());
         const QString info = PdfInfo(pdf);
-        QVERIFY(info.contains(QRegularExpression("Title: +KD358_Disassembler\n")));
-        QVERIFY(info.contains(QRegularExpression("Pages: +1\n")));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Title: +KD358_Disassembler\n"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
         QCOMPARE(PdfText(pdf).trimmed(), QString());
     }
 
     void lineWiderThanThePageWraps() {
         auto form = NewForm();
-        const QString wide = QString("0123456789").repeated(30);
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(wide + "\nnach");
-        const QString pdf = Folder.filePath("breit.pdf");
+        const QString wide = QStringLiteral("0123456789").repeated(30);
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))
+            ->setPlainText(wide + QStringLiteral("\nnach"));
+        const QString pdf = Folder.filePath(QStringLiteral("breit.pdf"));
         PrintTo(*form, pdf);
         const QStringList lines = PrintedLines(PdfText(pdf));
-        QVERIFY2(lines.size() > 2, qPrintable(lines.join('|')));
-        QCOMPARE(lines.mid(0, lines.size() - 1).join("").remove(' '), wide);
-        QCOMPARE(lines.last(), "            nach");
+        QVERIFY2(lines.size() > 2, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.mid(0, lines.size() - 1).join(QStringLiteral("")).remove(u' '), wide);
+        QCOMPARE(lines.last(), QStringLiteral("            nach"));
     }
 
     void manyLinesRunOntoFurtherPages() {
         auto form = NewForm();
         QStringList memo;
         for (int i = 0; i < 200; ++i)
-            memo << QString("Zeile %1").arg(i);
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(memo.join('\n'));
-        const QString pdf = Folder.filePath("lang.pdf");
+            memo << QStringLiteral("Zeile %1").arg(i);
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(memo.join(u'\n'));
+        const QString pdf = Folder.filePath(QStringLiteral("lang.pdf"));
         PrintTo(*form, pdf);
         const QString text = PdfText(pdf);
-        QVERIFY(text.count('\f') >= 2);
+        QVERIFY(text.count(u'\f') >= 2);
         QStringList printed = PrintedLines(text);
-        printed.removeAll("");
+        printed.removeAll(QStringLiteral(""));
         QCOMPARE(printed.size(), 200);
-        QCOMPARE(printed.first(), "Zeile 0");
-        QCOMPARE(printed.last(), "Zeile 199");
+        QCOMPARE(printed.first(), QStringLiteral("Zeile 0"));
+        QCOMPARE(printed.last(), QStringLiteral("Zeile 199"));
     }
 
     void printWithoutPrinterShowsAnError() {
         auto form = NewForm();
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText("x");
-        PrintTo(*form, "");
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(QStringLiteral("x"));
+        PrintTo(*form, QStringLiteral(""));
         QCOMPARE(Shown.size(), std::size_t(1));
-        QCOMPARE(Shown[0].Caption, "Disassembler");
-        QVERIFY(Shown[0].Text.contains("Drucker"));
+        QCOMPARE(Shown[0].Caption, QStringLiteral("Disassembler"));
+        QVERIFY(Shown[0].Text.contains(QStringLiteral("Drucker")));
     }
 
     // A disk that fills up during the job, made by a limit on the size of written files.
@@ -148,9 +155,9 @@ private slots:
         auto form = NewForm();
         QStringList memo;
         for (int i = 0; i < 3000; ++i)
-            memo << QString("Zeile %1 ").arg(i) + QString("x").repeated(60);
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText(memo.join('\n'));
-        const QString pdf = Folder.filePath("voll.pdf");
+            memo << QStringLiteral("Zeile %1 ").arg(i) + QStringLiteral("x").repeated(60);
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(memo.join(u'\n'));
+        const QString pdf = Folder.filePath(QStringLiteral("voll.pdf"));
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
         old.close();
@@ -163,35 +170,37 @@ private slots:
         PrintTo(*form, pdf);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
         QCOMPARE(Shown.size(), std::size_t(1));
-        QVERIFY2(Shown[0].Text.contains("fehlgeschlagen"), qPrintable(Shown[0].Text));
+        QVERIFY2(Shown[0].Text.contains(QStringLiteral("fehlgeschlagen")), qPrintable(Shown[0].Text));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("alt"));
         old.close();
-        QCOMPARE(QDir(Folder.path()).entryList({"*voll.pdf*"}, QDir::Files | QDir::Hidden), QStringList{"voll.pdf"});
+        QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("*voll.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("voll.pdf")});
 
         Shown.clear();
-        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDrucken")), Qt::LeftButton);
         QVERIFY(Shown.empty());
         QStringList printed = PrintedLines(PdfText(pdf));
-        printed.removeAll("");
+        printed.removeAll(QString());
         QCOMPARE(printed.size(), 3000);
         QCOMPARE(printed.last(), memo.last().trimmed());
     }
 
     void setupChoiceHoldsForLaterPrints() {
         auto form = NewForm();
-        const QString pdf = Folder.filePath("setup.pdf");
+        const QString pdf = Folder.filePath(QStringLiteral("setup.pdf"));
         form->SetDialogRunner([&](QDialog& dialog) {
             auto& print = dynamic_cast<QPrintDialog&>(dialog);
             print.printer()->setOutputFormat(QPrinter::PdfFormat);
             print.printer()->setOutputFileName(pdf);
             return int(QDialog::Accepted);
         });
-        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDruckerSetup"), Qt::LeftButton);
-        form->findChild<QPlainTextEdit*>("Memo")->setPlainText("nach Setup");
-        QTest::mouseClick(form->findChild<QPushButton*>("ButtonDrucken"), Qt::LeftButton);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDruckerSetup")),
+                          Qt::LeftButton);
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(QStringLiteral("nach Setup"));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDrucken")), Qt::LeftButton);
         QVERIFY(Shown.empty());
-        QCOMPARE(PrintedLines(PdfText(pdf)), QStringList{"nach Setup"});
+        QCOMPARE(PrintedLines(PdfText(pdf)), QStringList{QStringLiteral("nach Setup")});
     }
 };
 

@@ -4,6 +4,7 @@
 #include "Unitmain.h"
 #include "X19Fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -32,14 +33,17 @@ class WindowToolsTest : public QObject {
 
 private:
     std::unique_ptr<TFormMain> NewForm() {
-        auto form = std::make_unique<TFormMain>(Folder.filePath("Disassembler.INI").toStdString());
+        auto form =
+            std::make_unique<TFormMain>(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("the window did not become active; shortcuts will not reach it");
         return form;
     }
-    static QPlainTextEdit& Memo(TFormMain& form) { return *form.findChild<QPlainTextEdit*>("Memo"); }
+    static QPlainTextEdit& Memo(TFormMain& form) {
+        return *form.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+    }
     static QString Marked(TFormMain& form) {
         return Memo(form).textCursor().selectedText().replace(QChar(0x2029), QChar(u'\n'));
     }
@@ -47,13 +51,13 @@ private:
         return Memo(form).document()->findBlockByNumber(number).text();
     }
     void Start(TFormMain& form, const char* area, const QString& path) {
-        form.findChild<QLineEdit*>("EditX19")->setText(path);
-        form.findChild<QRadioButton*>(area)->setChecked(true);
-        QTest::mouseClick(form.findChild<QPushButton*>("ButtonStart"), Qt::LeftButton);
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+        form.findChild<QRadioButton*>(QString::fromLatin1(area))->setChecked(true);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
     }
     // The example-like image: the device parameters and the user data.
     QString ImageFile() {
-        const QString path = Folder.filePath("bild.x19");
+        const QString path = Folder.filePath(QStringLiteral("bild.x19"));
         std::vector<std::uint8_t> bytes(0x40);
         for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = std::uint8_t(i);
@@ -68,7 +72,7 @@ private:
             dynamic_cast<QInputDialog&>(dialog).setTextValue(text);
             return int(QDialog::Accepted);
         });
-        form.findChild<QAction*>("ActionGeheZu")->trigger();
+        form.findChild<QAction*>(QStringLiteral("ActionGeheZu"))->trigger();
     }
 
     QTemporaryDir Folder;
@@ -86,35 +90,38 @@ private slots:
                                                    "040008: 4B 44 33 01 02 03 04 4B\n"
                                                    "040010: 44 33 FF FF FF FF FF FF\n"
                                                    "040018: Wärme¬Pumpe 4B 44 33"));
-        QTest::keySequence(form.get(), QKeySequence("Ctrl+F"));
-        auto* bar = form->findChild<TFindBar*>("FindBar");
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+F")));
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
         QVERIFY(bar != nullptr && bar->isVisible());
         QCOMPARE(bar->geometry().top(), Memo(*form).geometry().bottom() + 1);
-        QCOMPARE(form->findChild<QStatusBar*>("StatusBar1")->geometry().top(), bar->geometry().bottom() + 1);
+        QCOMPARE(form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->geometry().top(),
+                 bar->geometry().bottom() + 1);
 
-        QTest::keyClicks(&bar->Field(), "4b 44 33");
+        QTest::keyClicks(&bar->Field(), QStringLiteral("4b 44 33"));
         QCOMPARE(bar->MatchCount(), 4); // three in dump lines (one across a line end) and one as text
-        QCOMPARE(Marked(*form), "4B 44 33");
+        QCOMPARE(Marked(*form), QStringLiteral("4B 44 33"));
         QCOMPARE(Memo(*form).textCursor().blockNumber(), 1);
-        QCOMPARE(bar->Status(), "1 von 4");
+        QCOMPARE(bar->Status(), QStringLiteral("1 von 4"));
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Memo(*form).textCursor().blockNumber(), 2);
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
-        QCOMPARE(Marked(*form), "4B\n040010: 44 33");
-        QCOMPARE(bar->Status(), "3 von 4");
+        QCOMPARE(Marked(*form), QStringLiteral("4B\n040010: 44 33"));
+        QCOMPARE(bar->Status(), QStringLiteral("3 von 4"));
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
-        QVERIFY2(bar->Status().startsWith("1 von 4 – Ende erreicht"), qPrintable(bar->Status()));
+        QVERIFY2(bar->Status().startsWith(QStringLiteral("1 von 4 – Ende erreicht")),
+                 qPrintable(bar->Status()));
         QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-        QVERIFY2(bar->Status().startsWith("4 von 4 – Anfang erreicht"), qPrintable(bar->Status()));
+        QVERIFY2(bar->Status().startsWith(QStringLiteral("4 von 4 – Anfang erreicht")),
+                 qPrintable(bar->Status()));
         QVERIFY(!Memo(*form).extraSelections().isEmpty());
 
         bar->Field().setText(QString::fromUtf8("wärme¬p"));
         QCOMPARE(Marked(*form), QString::fromUtf8("Wärme¬P"));
-        form->findChild<QCheckBox*>("FindCaseSensitive")->setChecked(true);
-        QCOMPARE(bar->Status(), "nicht gefunden");
+        form->findChild<QCheckBox*>(QStringLiteral("FindCaseSensitive"))->setChecked(true);
+        QCOMPARE(bar->Status(), QStringLiteral("nicht gefunden"));
         bar->Field().setText(QString::fromUtf8("Wärme¬P"));
-        QCOMPARE(bar->Status(), "1 von 1");
+        QCOMPARE(bar->Status(), QStringLiteral("1 von 1"));
         QTest::keyClick(&bar->Field(), Qt::Key_Escape);
         QVERIFY(!bar->isVisible());
         QVERIFY(Memo(*form).extraSelections().isEmpty());
@@ -146,15 +153,38 @@ private slots:
         QCOMPARE(Marked(*form), marked);
     }
 
+    // Through the real dialog, answered by keys: the find bar takes the keys after it.
+    void findBarTakesTheFocusAfterGoTo() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", ImageFile());
+        form->SetDialogRunner([](QDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog] {
+                QTest::keyClicks(dialog.focusWidget(), QStringLiteral("70020"));
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            });
+            return dialog.exec();
+        });
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+G")));
+        QCOMPARE(Marked(*form), QStringLiteral("070020: 20 21 22 23 24 25 26 27"));
+        QTRY_VERIFY(form->isActiveWindow());
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+F")));
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
+        QVERIFY(bar != nullptr && bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &bar->Field());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("070028"));
+        QCOMPARE(bar->Field().text(), QStringLiteral("070028"));
+        QCOMPARE(Marked(*form), QStringLiteral("070028"));
+    }
+
     void goToAddressRefusesWhatIsNoAddress() {
         auto form = NewForm();
         Start(*form, "RadioButtonUserData", ImageFile());
         const QString before = Memo(*form).toPlainText();
         for (const char* typed : {"xyz", "80000", ""}) {
             Shown.clear();
-            AnswerAddress(*form, typed);
+            AnswerAddress(*form, QString::fromLatin1(typed));
             QCOMPARE(Shown.size(), std::size_t(1));
-            QVERIFY(Shown[0].Text.contains("keine Adresse"));
+            QVERIFY(Shown[0].Text.contains(QStringLiteral("keine Adresse")));
         }
         QCOMPARE(Memo(*form).toPlainText(), before);
     }
@@ -163,12 +193,12 @@ private slots:
         auto form = NewForm();
         Memo(*form).setPlainText(QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421"));
         QString error;
-        const QString utf8 = Folder.filePath("listing-utf8.txt");
+        const QString utf8 = Folder.filePath(QStringLiteral("listing-utf8.txt"));
         QVERIFY(form->WriteListing(utf8, false, error));
         QFile one(utf8);
         QVERIFY(one.open(QIODevice::ReadOnly));
         QCOMPARE(one.readAll(), QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421\n").toUtf8());
-        const QString cp1252 = Folder.filePath("listing-1252.txt");
+        const QString cp1252 = Folder.filePath(QStringLiteral("listing-1252.txt"));
         QVERIFY(form->WriteListing(cp1252, true, error));
         QFile two(cp1252);
         QVERIFY(two.open(QIODevice::ReadOnly));
@@ -179,35 +209,35 @@ private slots:
     void saveThroughTheDialogTakesTheEncodingFromTheFilter() {
         auto form = NewForm();
         Memo(*form).setPlainText(QString::fromUtf8("Ä"));
-        const QString path = Folder.filePath("gewaehlt");
+        const QString path = Folder.filePath(QStringLiteral("gewaehlt"));
         form->SetDialogRunner([&](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
             files.selectNameFilter(files.nameFilters().at(1));
             files.selectFile(path);
             return int(QDialog::Accepted);
         });
-        QTest::keySequence(form.get(), QKeySequence("Ctrl+S"));
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(Shown.empty());
-        QFile file(path + ".txt");
+        QFile file(path + QStringLiteral(".txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("\xC4\n"));
     }
 
     void failedSaveSaysWhyAndKeepsTheFile() {
         auto form = NewForm();
-        const QString path = Folder.filePath("alt.txt");
+        const QString path = Folder.filePath(QStringLiteral("alt.txt"));
         QVERIFY(TX19Fixture::Write(path, "alt\n"));
         Memo(*form).setPlainText(QString::fromUtf8("Ωmega"));
         QString error;
         QVERIFY(!form->WriteListing(path, true, error));
-        QVERIFY(error.contains("Windows-1252"));
-        QVERIFY(!form->WriteListing(Folder.filePath("alt.txt/unter.txt"), false, error));
+        QVERIFY(error.contains(QStringLiteral("Windows-1252")));
+        QVERIFY(!form->WriteListing(Folder.filePath(QStringLiteral("alt.txt/unter.txt")), false, error));
         QVERIFY(!error.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("alt\n"));
-        QCOMPARE(QDir(Folder.path()).entryList({"alt.txt*"}, QDir::Files | QDir::Hidden),
-                 QStringList{"alt.txt"});
+        QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("alt.txt*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("alt.txt")});
     }
 
     void recordReportNamesItsLine() {
@@ -216,13 +246,15 @@ private slots:
         const QByteArray bad = good.left(good.size() - 2) + (good.endsWith("00") ? "01" : "00");
         QVERIFY(text.split('\n').at(2).startsWith(good)); // line 3 of the file
         text.replace(good, bad);
-        const QString path = Folder.filePath("pruefsumme.x19");
+        const QString path = Folder.filePath(QStringLiteral("pruefsumme.x19"));
         QVERIFY(TX19Fixture::Write(path, text));
         auto form = NewForm();
         Start(*form, "RadioButtonUserData", path);
         QCOMPARE(Shown.size(), std::size_t(1));
-        QVERIFY(Shown[0].Text.startsWith("checksumme-error '" + QString::fromLatin1(bad) + "'!\n"));
-        QVERIFY2(Shown[0].Text.endsWith("\nZeile 3 der Eingabedatei"), qPrintable(Shown[0].Text));
+        QVERIFY(Shown[0].Text.startsWith(QStringLiteral("checksumme-error '") + QString::fromLatin1(bad) +
+                                         QStringLiteral("'!\n")));
+        QVERIFY2(Shown[0].Text.endsWith(QStringLiteral("\nZeile 3 der Eingabedatei")),
+                 qPrintable(Shown[0].Text));
     }
 
     // A character outside Windows-1252, and a name that is not valid UTF-8.
@@ -241,15 +273,15 @@ private slots:
         QFile image(ImageFile());
         QVERIFY(image.copy(QFile::decodeName(folder + "kopie")));
         QVERIFY(std::rename((folder + "kopie").constData(), path.c_str()) == 0);
-        QFile::remove(Folder.filePath("Disassembler.INI"));
+        QFile::remove(Folder.filePath(QStringLiteral("Disassembler.INI")));
         NewForm()->SetInputFile(path);
         auto again = NewForm();
         QCOMPARE(again->InputFile(), path);
-        again->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        again->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
         again->ButtonStartClick();
         QVERIFY(Shown.empty());
-        QCOMPARE(Line(*again, 0), "User-Data");
-        QFile profile(Folder.filePath("Disassembler.INI"));
+        QCOMPARE(Line(*again, 0), QStringLiteral("User-Data"));
+        QFile profile(Folder.filePath(QStringLiteral("Disassembler.INI")));
         QVERIFY(profile.open(QIODevice::ReadOnly));
         const QByteArray text = profile.readAll();
         QVERIFY2(text.contains("EditX19=" + folder + kept + "\r\n"), text.constData());
@@ -263,23 +295,25 @@ private slots:
         QVERIFY(std::rename(QFile::encodeName(ImageFile()).constData(), path.constData()) == 0);
         auto form = NewForm();
         form->SetInputPath(QFile::decodeName(path));
-        QVERIFY(form->findChild<QLineEdit*>("EditX19")->text().contains(QChar(0xFFFD)));
-        form->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->text().contains(QChar(0xFFFD)));
+        form->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
         form->ButtonStartClick();
         QVERIFY(Shown.empty());
-        QCOMPARE(Line(*form, 0), "User-Data");
+        QCOMPARE(Line(*form, 0), QStringLiteral("User-Data"));
         QVERIFY(std::remove(path.constData()) == 0); // Qt cannot remove a name it cannot decode
     }
 
     void longRecordIsShortenedInTheBox() {
-        const QString record = ":" + QString("0").repeated(1000000);
-        const QString text = "checksumme-error '" + record + "'!\nTHexFileData::Name: ''\n";
+        const QString record = QStringLiteral(":") + QStringLiteral("0").repeated(1000000);
+        const QString text =
+            QStringLiteral("checksumme-error '") + record + QStringLiteral("'!\nTHexFileData::Name: ''\n");
         const QString shown = TMessageBox::BoxText(text).remove(QChar(0x200B));
         QVERIFY(shown.size() < 400);
-        QVERIFY(shown.startsWith("checksumme-error ':000"));
+        QVERIFY(shown.startsWith(QStringLiteral("checksumme-error ':000")));
         QVERIFY(shown.contains(QString::fromUtf8("…'! (1000001 Zeichen)\nTHexFileData::Name: ''\n")));
         // A record of ordinary length stays whole; it may only break between its characters.
-        const QString ordinary = "checksumme-error '" + QString("A").repeated(590) + "'!";
+        const QString ordinary =
+            QStringLiteral("checksumme-error '") + QStringLiteral("A").repeated(590) + QStringLiteral("'!");
         QCOMPARE(TMessageBox::BoxText(ordinary).remove(QChar(0x200B)), ordinary);
     }
 
@@ -291,7 +325,7 @@ private slots:
     void longRecordBoxFitsTheScreen() {
         QFETCH(int, length);
         QByteArray line = ":" + QByteArray(length, '0') + "\r\n";
-        const QString path = Folder.filePath("lang.x19");
+        const QString path = Folder.filePath(QStringLiteral("lang.x19"));
         QVERIFY(TX19Fixture::Write(path, "<UserSoftware>\r\n" + line));
         const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
         auto form = NewForm();
@@ -305,15 +339,16 @@ private slots:
             boxText = shown->text();
             shown->accept();
         });
-        form->findChild<QLineEdit*>("EditX19")->setText(path);
-        form->findChild<QRadioButton*>("RadioButtonUserData")->setChecked(true);
+        form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+        form->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
         form->ButtonStartClick();
         TMessageBox::SetRecorder(recorder);
         QVERIFY(!box.isEmpty());
         QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(box),
-                 qPrintable(QString("%1x%2").arg(box.width()).arg(box.height())));
+                 qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
         QVERIFY(boxText.size() < 3000);
-        QVERIFY(boxText.remove(QChar(0x200B)).contains(length < 600 ? "0000'!" : "Zeichen)"));
+        QVERIFY(boxText.remove(QChar(0x200B))
+                    .contains(length < 600 ? QStringLiteral("0000'!") : QStringLiteral("Zeichen)")));
     }
 };
 

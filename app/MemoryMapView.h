@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AreaUsage.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class THexFileData;
+
+// The memory-map picture: the image window as one band per area in address
+// order (and the stretches that no area holds), each band coloured by which
+// of its bytes records wrote, which of those hold 0xFF and which no record
+// wrote. The pointer over a band names it with its counts; a click on an area
+// asks for its listing.
+//
+//   TMemoryMapView view(&mainWindow);                  // a window of its own
+//   view.SetImage(image);                              // after every build
+//   connect(&view, &TMemoryMapView::AreaChosen, ...);  // the area table's row
+class TMemoryMapView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum TKind { Written, WrittenFF, Unwritten };
+
+    explicit TMemoryMapView(QWidget* parent);
+
+    // Takes the counts of the latest build; the picture keeps no reference to the image.
+    void SetImage(const THexFileData& image);
+
+    // The bands in address order, with the core's counts.
+    const std::vector<TAreaUsage>& Bands() const { return Usage; }
+    // The band under a point of the widget; -1 for none.
+    int BandAt(const QPoint& point) const;
+    // Where a band's bar lies in the widget.
+    QRect BarRect(int band) const;
+    QString ToolTip(int band) const;
+    static QColor Colour(TKind kind);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // A click on the band of an area: its row of the area table.
+    void AreaChosen(int row);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // The counts of one stretch of a band at the picture's finest resolution.
+    struct TPiece {
+        std::uint32_t Bytes;
+        std::uint32_t Written;
+        std::uint32_t WrittenFF;
+    };
+
+    int RowHeight() const;
+    int LabelWidth() const;
+    void MeasureLabels();
+    QRect LegendRect() const;
+    QString Label(int band) const;
+    void RenderBars();
+    void RenderBar(QImage& bars, int band, const QRect& rect) const;
+    void PaintLegend(QPainter& painter) const;
+
+    std::vector<TAreaUsage> Usage;
+    std::vector<std::vector<TPiece>> Pieces; // per band, its bytes in order
+    QImage Bars;                             // the bars as last drawn; null: draw anew
+    int LabelsWide = 0;                      // the widest band label
+};
