@@ -30,26 +30,24 @@ TTextEncoder::TTextEncoder(TEncoding encoding) : Encoding(encoding) {
     }
 }
 
+// Written straight into room for the longest form (three bytes a character), then cut to size.
 void TTextEncoder::Append(std::string& out, std::string_view text, bool keepLineFeeds) const {
     if (Encoding == TEncoding::Cp1252) {
         out += text;
         return;
     }
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* run = p;
-        while (p < end && IsPrintableAscii(static_cast<unsigned char>(*p)))
-            ++p;
-        out.append(run, p);
-        if (p == end)
-            break;
-        const unsigned char c = static_cast<unsigned char>(*p++);
-        if (c == '\n' && keepLineFeeds) {
-            out += '\n';
+    const std::size_t start = out.size();
+    out.resize(start + 3 * text.size());
+    char* q = out.data() + start;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (IsPrintableAscii(c) || (c == '\n' && keepLineFeeds)) {
+            *q++ = ch;
             continue;
         }
         const TSequence& s = Shown[c];
-        out.append(s.Bytes, s.Length);
+        for (unsigned char i = 0; i < s.Length; ++i)
+            *q++ = s.Bytes[i];
     }
+    out.resize(static_cast<std::size_t>(q - out.data()));
 }

@@ -40,7 +40,7 @@ void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
 THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset)
     : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset) {
     cbBufferSize = dwAddrEnd - dwAddrStart + 1;
-    pData = std::make_unique_for_overwrite<std::uint8_t[]>(cbBufferSize);
+    pData = MakePageArray<std::uint8_t>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
     ResetWritten();
 }
@@ -125,7 +125,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     pData.reset();
     if (cbBufferSize == 0)
         return true;
-    pData = std::make_unique_for_overwrite<std::uint8_t[]>(cbBufferSize);
+    pData = MakePageArray<std::uint8_t>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
     ResetWritten();
     stream.Seek(dwSectionPos);
@@ -423,7 +423,7 @@ void THexFileData::ResetWritten() {
         return;
     }
     if (!pWritten)
-        pWritten = std::make_unique_for_overwrite<std::uint64_t[]>(WrittenWords(cbBufferSize));
+        pWritten = MakePageArray<std::uint64_t>(WrittenWords(cbBufferSize));
     std::memset(pWritten.get(), 0, WrittenWords(cbBufferSize) * sizeof(std::uint64_t));
 }
 

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "HexDigits.h"
 #include "MemoryStream.h"
+#include "PageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -110,8 +111,8 @@ private:
 
     std::size_t dwSectionPos = 0;
     std::uint32_t cbBufferSize;
-    std::unique_ptr<std::uint8_t[]> pData;
-    std::unique_ptr<std::uint64_t[]> pWritten; // bit i of word w: offset 64 * w + i was stored
+    TPageArray<std::uint8_t> pData;
+    TPageArray<std::uint64_t> pWritten; // bit i of word w: offset 64 * w + i was stored
     bool KeepWritten = true;
     std::string Name;
     std::string Info;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UninitializedAllocator.h"
+#include "PageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,7 @@ public:
     // refused before it is read whole, so that no input can use up the memory.
     static constexpr std::size_t MaxSize = std::size_t{1} << 30;
     // Read into, so not zeroed first.
-    using TBytes = std::vector<std::uint8_t, TUninitializedAllocator<std::uint8_t>>;
+    using TBytes = std::vector<std::uint8_t, TPageAllocator<std::uint8_t>>;
 
     // Loads a regular file; anything else (missing, unreadable, a folder, a FIFO,
     // a device) or a file over MaxSize leaves the stream empty and gives false.
