@@ -22,7 +22,7 @@
 
 namespace {
 
-std::vector<std::string> Listing(THexFileData& image, int row, bool dump) {
+std::vector<std::string> Listing(const THexFileData& image, int row, bool dump) {
     TMemo memo;
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
@@ -63,7 +63,8 @@ std::vector<std::string> Applied(const std::vector<std::string>& oldLines, const
     return result;
 }
 
-FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, const TAreaBounds& area) {
+FUZZ_NO_COVERAGE std::size_t BytesChanged(const THexFileData& a, const THexFileData& b,
+                                          const TAreaBounds& area) {
     std::size_t changed = 0;
     for (std::uint32_t address = area.First; address <= area.Last; ++address)
         changed += a.GetByte(address) != b.GetByte(address) ? 1 : 0;
@@ -72,8 +73,8 @@ FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, cons
 
 void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& mirrored, bool dump) {
     const TAreaRow& row = AreaTable[static_cast<std::size_t>(diff.Row - 1)];
-    THexFileData& oldImage = comparison.Image(TComparison::Old);
-    THexFileData& newImage = comparison.Image(TComparison::New);
+    const THexFileData& oldImage = comparison.Image(TComparison::Old);
+    const THexFileData& newImage = comparison.Image(TComparison::New);
     const std::vector<std::string> oldLines = Listing(oldImage, diff.Row, dump);
     const std::vector<std::string> newLines = Listing(newImage, diff.Row, dump);
     FUZZ_CHECK(Applied(oldLines, diff) == newLines);

@@ -51,7 +51,7 @@ void THexFileData::Report(std::string_view caption, std::string message, const c
     TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
 }
 
-std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {
+std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) const {
     if (buffer == nullptr)
         return nullptr;
     const char* check = nullptr;
@@ -72,7 +72,7 @@ std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAdd
     return buffer + (dwAddr - dwAddrStart);
 }
 
-std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr) {
+std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr) const {
     const std::uint8_t* p = GetPointer(pData.get(), dwAddr);
     return p ? *p : 0xFF;
 }

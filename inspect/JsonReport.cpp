@@ -107,7 +107,7 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
     Doc->Root["areas"] = std::move(areas);
 }
 
-void TJsonReport::AddTable(THexFileData& data, const TAreaRow& row) {
+void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
     const TAreaBounds& area = *row.Area;
     TJson table{{"area", std::string(row.Name)},
                 {"title", Utf8(area.Title)},

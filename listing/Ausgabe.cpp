@@ -47,7 +47,8 @@ void TAusgabe::Finish() {
         Squeeze->Finish();
 }
 
-void TAusgabe::Dump(std::string_view title, THexFileData& data, std::uint32_t dwStart, std::uint32_t dwEnd) {
+void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart,
+                    std::uint32_t dwEnd) {
     Zeile(title);
     const bool plain = !Opts.Chars && !Opts.Gaps;
     std::uint32_t remaining = dwEnd - dwStart + 1;
@@ -72,7 +73,7 @@ void TAusgabe::Dump(std::string_view title, THexFileData& data, std::uint32_t dw
 }
 
 // The byte fields as the options want them, then the characters.
-void TAusgabe::AppendFields(THexFileData& data, std::uint32_t dwAddr, std::uint32_t n) {
+void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t n) {
     char chars[BytesPerLine];
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint8_t value = data.GetByte(dwAddr + i);

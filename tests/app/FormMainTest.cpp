@@ -442,23 +442,24 @@ private slots:
     }
 
     void realBoxIsModalCriticalWithOneButton() {
-        const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
-        auto form = NewForm();
-        form->show();
         QString seen;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            seen = box->windowTitle() + "|" + box->text();
-            EXPECT(box->icon() == QMessageBox::Critical);
-            EXPECT(box->standardButtons() == QMessageBox::Ok);
-            EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            EXPECT(box->isModal());
-            box->accept();
-        });
-        TMessageBox::ShowError(form.get(), {"THexFileData::Read()-Error", "Zeile 1\nZeile 2", true});
-        TMessageBox::SetRecorder(recorder);
+        {
+            const TMessageBox::TScope realBoxes(nullptr);
+            auto form = NewForm();
+            form->show();
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr)
+                    return;
+                seen = box->windowTitle() + "|" + box->text();
+                EXPECT(box->icon() == QMessageBox::Critical);
+                EXPECT(box->standardButtons() == QMessageBox::Ok);
+                EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                EXPECT(box->isModal());
+                box->accept();
+            });
+            TMessageBox::ShowError(form.get(), {"THexFileData::Read()-Error", "Zeile 1\nZeile 2", true});
+        }
         QCOMPARE(seen, "THexFileData::Read()-Error|Zeile 1\nZeile 2");
         QVERIFY(Failures.isEmpty());
     }

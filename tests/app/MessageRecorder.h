@@ -7,15 +7,10 @@
 // Records every message box of the window while it lives, instead of showing it.
 class TMessageRecorder {
 public:
-    TMessageRecorder()
-        : Previous(TMessageBox::SetRecorder([this](const TMessageBox::TMessage& m) { Shown.push_back(m); })) {
-    }
-    ~TMessageRecorder() { TMessageBox::SetRecorder(Previous); }
-    TMessageRecorder(const TMessageRecorder&) = delete;
-    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+    TMessageRecorder() : Scope([this](const TMessageBox::TMessage& m) { Shown.push_back(m); }) {}
 
     std::vector<TMessageBox::TMessage> Shown;
 
 private:
-    TMessageBox::TRecorder Previous;
+    TMessageBox::TScope Scope;
 };
