@@ -379,6 +379,8 @@ const std::uint8_t* THexFileData::DecodePlainS1(const char* line, std::size_t le
     const std::size_t count = raw[0];
     if (len != 2 * count + 4 || ByteSum(raw, count + 1) != 0xFF)
         return nullptr;
+    // DecodeHexPairs wrote raw[0..4] (its SSE2 stores are beyond what the analyzer follows).
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
     dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
     dwCount = static_cast<std::uint32_t>(count - 3);
     return raw + 3;

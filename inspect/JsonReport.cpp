@@ -7,6 +7,9 @@
 
 using TJson = nlohmann::ordered_json;
 
+// The implicit move of the document is nlohmann::ordered_json's, noexcept by the library's word;
+// clang-tidy 14 finds a possible throw somewhere inside the library beneath that move.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct TJsonReport::TDocument {
     TJson Root;
 };

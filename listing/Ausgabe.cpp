@@ -62,7 +62,7 @@ void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint3
         if (plain) {
             for (std::uint32_t i = 0; i < n; ++i)
                 AppendByte(Line, data.GetByte(dwAddr++));
-            Line.append(3 * (BytesPerLine - n), ' ');
+            Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
         } else {
             AppendFields(data, dwAddr, n);
             dwAddr += n;
@@ -85,7 +85,7 @@ void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std:
             chars[i] = DumpChar(value);
         }
     }
-    Line.append(3 * (BytesPerLine - n), ' ');
+    Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
     if (Opts.Chars) {
         Line += "  ";
         Line.append(chars, n);
