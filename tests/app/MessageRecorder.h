@@ -1,16 +1,7 @@
 #pragma once
 
 #include "MessageBox.h"
-
-#include <vector>
+#include "Recorder.h"
 
 // Records every message box of the window while it lives, instead of showing it.
-class TMessageRecorder {
-public:
-    TMessageRecorder() : Scope([this](const TMessageBox::TMessage& m) { Shown.push_back(m); }) {}
-
-    std::vector<TMessageBox::TMessage> Shown;
-
-private:
-    TMessageBox::TScope Scope;
-};
+using TMessageRecorder = TRecorder<TMessageBox::TScope, TMessageBox::TMessage>;
