@@ -4,15 +4,17 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <utility>
+
 TMessageBox::TRecorder& TMessageBox::Recorder() {
     static TRecorder recorder;
     return recorder;
 }
 
-TMessageBox::TRecorder TMessageBox::SetRecorder(TRecorder recorder) {
-    TRecorder previous = std::move(Recorder());
-    Recorder() = std::move(recorder);
-    return previous;
+TMessageBox::TScope::TScope(TRecorder recorder) : Outer(std::exchange(Recorder(), std::move(recorder))) {}
+
+TMessageBox::TScope::~TScope() {
+    Recorder() = std::move(Outer);
 }
 
 void TMessageBox::ShowError(QWidget* parent, const TMessage& message) {

@@ -7,7 +7,12 @@
 class QWidget;
 
 // The window's modal error box: critical icon, one OK button, brought to the
-// front. Tests install a recorder that takes the box's place.
+// front. Every report of the windows reaches the user through ShowError, the
+// image's reports too (the main window turns them into messages), so a recorder
+// installed for the lifetime of a scope sees them all instead of the boxes:
+//
+//   TMessageBox::TScope boxes([&](const TMessageBox::TMessage& m) { shown.push_back(m); });
+//   TMessageBox::TScope realBoxes(nullptr);   // the real box again, inside a recording scope
 class TMessageBox {
 public:
     struct TMessage {
@@ -17,8 +22,18 @@ public:
     };
     using TRecorder = std::function<void(const TMessage&)>;
 
-    // Gives the recorder that was installed before.
-    static TRecorder SetRecorder(TRecorder recorder);
+    // Installs a recorder (null: the real box) for the lifetime of the scope, then restores the previous one.
+    class TScope {
+    public:
+        explicit TScope(TRecorder recorder);
+        ~TScope();
+        TScope(const TScope&) = delete;
+        TScope& operator=(const TScope&) = delete;
+
+    private:
+        TRecorder Outer;
+    };
+
     static void ShowError(QWidget* parent, const TMessage& message);
 
     // The text as the box shows it, so that the box is laid out at once and fits

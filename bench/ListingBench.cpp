@@ -90,17 +90,17 @@ template <typename TList> void ListInto(benchmark::State& state, TList list) {
 }
 
 void BM_UserTexteWithDump(benchmark::State& state) {
-    ListInto(state, [](TUser& user, THexFileData& data) { user.UserTexte(data, true); });
+    ListInto(state, [](TUser& user, const THexFileData& data) { user.UserTexte(data, true); });
 }
 BENCHMARK(BM_UserTexteWithDump);
 
 void BM_Bitmaps1(benchmark::State& state) {
-    ListInto(state, [](TUser& user, THexFileData& data) { user.Bitmaps1(data); });
+    ListInto(state, [](TUser& user, const THexFileData& data) { user.Bitmaps1(data); });
 }
 BENCHMARK(BM_Bitmaps1);
 
 void BM_VerbindungsTabelleWithDump(benchmark::State& state) {
-    ListInto(state, [](TUser& user, THexFileData& data) { user.VerbindungsTabelle(data, true); });
+    ListInto(state, [](TUser& user, const THexFileData& data) { user.VerbindungsTabelle(data, true); });
 }
 BENCHMARK(BM_VerbindungsTabelleWithDump);
 

@@ -22,6 +22,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import x19records  # noqa: E402
+
 BASE = 0x20000
 END = 0x7FFFF
 USER_TEXTS = (0x40000, 0x4FFFF)
@@ -43,11 +46,6 @@ def objcopy(binary_path, hex_path):
                     ".data+0x%X" % BASE, binary_path, hex_path], check=True)
 
 
-def this_format(record):
-    body = bytes.fromhex(record[1:])
-    return ":" + (body[:-1] + bytes([(body[-1] - 1) & 0xFF])).hex().upper()
-
-
 def main():
     x19_path, hex_path = sys.argv[1], sys.argv[2]
     changed = float(sys.argv[3].split("=", 1)[1]) if len(sys.argv) > 3 else 0.0
@@ -58,7 +56,7 @@ def main():
         objcopy(binary, hex_path)
     with open(hex_path, "rb") as f:
         records = [line.decode("ascii") for line in f.read().splitlines() if line]
-    lines = ["<Header>", "<UserSoftware>"] + [this_format(r) for r in records] + ["<SystemSoftware>"]
+    lines = ["<Header>", "<UserSoftware>"] + [x19records.this_format(r) for r in records] + ["<SystemSoftware>"]
     with open(x19_path, "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("ascii"))
 

@@ -16,7 +16,7 @@ public:
 // Lines gathered in the output encoding and written to a descriptor in large blocks.
 class TOutputBuffer {
 public:
-    static constexpr std::size_t BlockSize = 64 * 1024;
+    static constexpr std::size_t BlockSize = std::size_t{64} * 1024;
     // Writes up to size bytes as TStandardStreams::Write does; tests put other calls in its place.
     using TWriteCall = std::ptrdiff_t (*)(int fd, const void* data, std::size_t size);
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::uint32_t ShtNobits = 8;
-constexpr std::uint64_t cbNamesMax = 1024 * 1024;
+constexpr std::uint64_t cbNamesMax = std::uint64_t{1024} * 1024;
 
 using LE = TLittleEndian;
 

@@ -57,8 +57,8 @@ bool TPeVersionResource::ReadSections(TBinaryFile& file, std::uint32_t& dwResour
     const std::size_t countPos = wMagic == 0x10B ? 92 : 108;
     if (LE::U32(bytes, countPos) <= ResourceDirectory)
         return false;
-    dwResourceRva = LE::U32(bytes, countPos + 4 + 8 * ResourceDirectory);
-    cbResourceSize = LE::U32(bytes, countPos + 8 + 8 * ResourceDirectory);
+    dwResourceRva = LE::U32(bytes, countPos + 4 + std::size_t{8} * ResourceDirectory);
+    cbResourceSize = LE::U32(bytes, countPos + 8 + std::size_t{8} * ResourceDirectory);
     if (dwResourceRva == 0 || !file.Read(optionalPos + cbOptional, 40ULL * wSections, bytes))
         return false;
     for (std::size_t i = 0; i < wSections; ++i)

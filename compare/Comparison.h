@@ -35,6 +35,7 @@ public:
     bool SectionFound(TSide side) const { return Found[side]; }
     bool ImagesEqual();
     THexFileData& Image(TSide side) { return side == Old ? OldImage : NewImage; }
+    const THexFileData& Image(TSide side) const { return side == Old ? OldImage : NewImage; }
 
     // Row 1..21 of the area table; a row without an area never differs.
     TAreaDiff CompareRow(int row);

@@ -21,6 +21,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import x19records  # noqa: E402
+
 BASE = 0x20000
 END = 0x7122F  # last byte of "User-Data"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -160,25 +163,17 @@ def record_bytes(record):
     return bytes.fromhex(record[1:])
 
 
-def this_format(record):
-    """objcopy's checksum makes the record sum 0x00; this format wants 0xFF."""
-    body = record_bytes(record)
-    return ":" + (body[:-1] + bytes([(body[-1] - 1) & 0xFF])).hex().upper()
-
-
 def erased(record):
     body = record_bytes(record)
     return body[3] == 0x00 and all(b == 0xFF for b in body[4:-1])
 
 
 def intel_record(offset, rtype, payload=b""):
-    """A record written here, with this format's checksum."""
-    body = bytes([len(payload), offset >> 8, offset & 0xFF, rtype]) + payload
-    return ":" + (body + bytes([(0xFF - sum(body)) & 0xFF])).hex().upper()
+    return x19records.record(rtype, offset, payload)
 
 
 def write_file(path, revision):
-    user = [this_format(r) for r in objcopy_records(build_image(revision)) if not erased(r)]
+    user = [x19records.this_format(r) for r in objcopy_records(build_image(revision)) if not erased(r)]
     version = "KD358 V2.1 HZ " if revision < 2 else "KD358 V2.2 HZ "
     header = [intel_record(0x0000, 0x00, text(version))]
     system = [intel_record(0x0000, 0x02, le16(0x0010)), intel_record(0x0000, 0x00, bytes([0xDE, 0xAD, 0xBE, 0xEF])),

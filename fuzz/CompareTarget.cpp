@@ -23,7 +23,7 @@
 
 namespace {
 
-std::vector<std::string> Listing(THexFileData& image, int row, const TCompareOptions& options) {
+std::vector<std::string> Listing(const THexFileData& image, int row, const TCompareOptions& options) {
     TMemo memo;
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(options.Listing);
@@ -67,8 +67,8 @@ std::vector<std::string> Applied(const std::vector<std::string>& oldLines, const
 }
 
 // With unwritten bytes shown, a byte whose written state changed counts as well.
-FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, const TAreaBounds& area,
-                                          bool gaps) {
+FUZZ_NO_COVERAGE std::size_t BytesChanged(const THexFileData& a, const THexFileData& b,
+                                          const TAreaBounds& area, bool gaps) {
     std::size_t changed = 0;
     for (std::uint32_t address = area.First; address <= area.Last; ++address)
         changed +=
@@ -81,8 +81,8 @@ FUZZ_NO_COVERAGE std::size_t BytesChanged(THexFileData& a, THexFileData& b, cons
 void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& mirrored,
                const TCompareOptions& options) {
     const TAreaRow& row = AreaTable[static_cast<std::size_t>(diff.Row - 1)];
-    THexFileData& oldImage = comparison.Image(TComparison::Old);
-    THexFileData& newImage = comparison.Image(TComparison::New);
+    const THexFileData& oldImage = comparison.Image(TComparison::Old);
+    const THexFileData& newImage = comparison.Image(TComparison::New);
     const std::vector<std::string> oldLines = Listing(oldImage, diff.Row, options);
     const std::vector<std::string> newLines = Listing(newImage, diff.Row, options);
     FUZZ_CHECK(Applied(oldLines, diff) == newLines);

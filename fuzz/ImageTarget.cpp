@@ -29,7 +29,7 @@ constexpr std::uint32_t ListedStart = 0x20000;
 constexpr std::size_t RememberedImages = 1 << 16;
 
 // A listing ends normally without a report, or on a read past the window with exactly that report.
-void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, TReportLog& log) {
+void ListArea(const TAreaRow& row, bool dump, TUser& user, const THexFileData& image, TReportLog& log) {
     log.Clear();
     try {
         row.List(user, image, dump);
@@ -43,7 +43,7 @@ void ListArea(const TAreaRow& row, bool dump, TUser& user, THexFileData& image, 
     }
 }
 
-void ListEveryArea(THexFileData& image, TReportLog& log) {
+void ListEveryArea(const THexFileData& image, TReportLog& log) {
     TMemo memo;
     std::size_t lines = 0;
     memo.SetLineHandler([&lines](std::string_view) { ++lines; });

@@ -73,7 +73,7 @@ void CheckTerminalSafe(std::string_view line) {
         FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
 }
 
-std::size_t List(const TAreaRow& row, bool dump, THexFileData& image, TReportLog& log) {
+std::size_t List(const TAreaRow& row, bool dump, const THexFileData& image, TReportLog& log) {
     TMemo memo;
     std::size_t lines = 0;
     memo.SetLineHandler([&lines](std::string_view line) {

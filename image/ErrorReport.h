@@ -30,7 +30,7 @@ public:
         std::string Whole() const;
     };
     // Lines longer than this are quoted by reference (no valid record line comes near it).
-    static constexpr std::size_t QuoteCopyLimit = 64 * 1024;
+    static constexpr std::size_t QuoteCopyLimit = std::size_t{64} * 1024;
     using THandler = std::function<void(const TShown&)>;
 
     // Installs a handler for the lifetime of the scope, then restores the previous one.

@@ -31,7 +31,7 @@ inline bool DecodeHex32(const char* text, std::uint8_t* out) {
     __m128i packed[2];
     int bad = 0;
     for (int half = 0; half < 2; ++half) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 16 * half));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + std::ptrdiff_t{16} * half));
         const __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20));
         const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8('0' - 1)),
                                               _mm_cmplt_epi8(c, _mm_set1_epi8('9' + 1)));

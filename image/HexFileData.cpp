@@ -51,7 +51,7 @@ void THexFileData::Report(std::string_view caption, std::string message, const c
     TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
 }
 
-std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) {
+std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) const {
     if (buffer == nullptr)
         return nullptr;
     const char* check = nullptr;
@@ -72,7 +72,7 @@ std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAdd
     return buffer + (dwAddr - dwAddrStart);
 }
 
-std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr) {
+std::uint8_t THexFileData::GetByte(std::uint32_t dwAddr) const {
     const std::uint8_t* p = GetPointer(pData.get(), dwAddr);
     return p ? *p : 0xFF;
 }
@@ -379,6 +379,8 @@ const std::uint8_t* THexFileData::DecodePlainS1(const char* line, std::size_t le
     const std::size_t count = raw[0];
     if (len != 2 * count + 4 || ByteSum(raw, count + 1) != 0xFF)
         return nullptr;
+    // DecodeHexPairs wrote raw[0..4] (its SSE2 stores are beyond what the analyzer follows).
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
     dwAddr = std::uint32_t{raw[1]} << 8 | raw[2];
     dwCount = static_cast<std::uint32_t>(count - 3);
     return raw + 3;

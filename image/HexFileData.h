@@ -41,8 +41,8 @@ public:
     THexFileData(const THexFileData&) = delete;
     THexFileData& operator=(const THexFileData&) = delete;
 
-    std::uint8_t* GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr);
-    std::uint8_t GetByte(std::uint32_t dwAddr);
+    std::uint8_t* GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) const;
+    std::uint8_t GetByte(std::uint32_t dwAddr) const;
 
     bool ReadLine(TMemoryStream& stream, std::string& line);
     bool Read(TMemoryStream& stream, const std::string& name);

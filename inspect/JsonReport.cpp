@@ -7,6 +7,9 @@
 
 using TJson = nlohmann::ordered_json;
 
+// The implicit move of the document is nlohmann::ordered_json's, noexcept by the library's word;
+// clang-tidy 14 finds a possible throw somewhere inside the library beneath that move.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct TJsonReport::TDocument {
     TJson Root;
 };
@@ -107,7 +110,7 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
     Doc->Root["areas"] = std::move(areas);
 }
 
-void TJsonReport::AddTable(THexFileData& data, const TAreaRow& row) {
+void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
     const TAreaBounds& area = *row.Area;
     TJson table{{"area", std::string(row.Name)},
                 {"title", Utf8(area.Title)},

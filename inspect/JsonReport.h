@@ -30,7 +30,7 @@ public:
 
     void SetSummary(const TUsageSummary& summary);
     // May raise E_ErrorStr (a read outside the image window); the table is then left out.
-    void AddTable(THexFileData& data, const TAreaRow& row);
+    void AddTable(const THexFileData& data, const TAreaRow& row);
     void AddReport(const std::string& caption, const std::string& text, std::size_t line);
     // The document with a final line feed; invalid bytes in the file name become U+FFFD.
     std::string Text() const;

@@ -14,11 +14,11 @@ struct TAreaRow {
     int Row;                 // 1-based, the order in which the decode run tests the rows
     std::string_view Name;   // the operation's name without "TUser::"
     const TAreaBounds* Area; // title and bounds; null for "Texte 5 Byte", which has no area
-    void (TUser::*Plain)(THexFileData&);
-    void (TUser::*WithDump)(THexFileData&, bool);
+    void (TUser::*Plain)(const THexFileData&);
+    void (TUser::*WithDump)(const THexFileData&, bool);
 
     bool TakesDump() const { return WithDump != nullptr; }
-    void List(TUser& user, THexFileData& data, bool dump) const {
+    void List(TUser& user, const THexFileData& data, bool dump) const {
         if (WithDump != nullptr)
             (user.*WithDump)(data, dump);
         else

@@ -47,7 +47,8 @@ void TAusgabe::Finish() {
         Squeeze->Finish();
 }
 
-void TAusgabe::Dump(std::string_view title, THexFileData& data, std::uint32_t dwStart, std::uint32_t dwEnd) {
+void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart,
+                    std::uint32_t dwEnd) {
     Zeile(title);
     const bool plain = !Opts.Chars && !Opts.Gaps;
     std::uint32_t remaining = dwEnd - dwStart + 1;
@@ -61,7 +62,7 @@ void TAusgabe::Dump(std::string_view title, THexFileData& data, std::uint32_t dw
         if (plain) {
             for (std::uint32_t i = 0; i < n; ++i)
                 AppendByte(Line, data.GetByte(dwAddr++));
-            Line.append(3 * (BytesPerLine - n), ' ');
+            Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
         } else {
             AppendFields(data, dwAddr, n);
             dwAddr += n;
@@ -72,7 +73,7 @@ void TAusgabe::Dump(std::string_view title, THexFileData& data, std::uint32_t dw
 }
 
 // The byte fields as the options want them, then the characters.
-void TAusgabe::AppendFields(THexFileData& data, std::uint32_t dwAddr, std::uint32_t n) {
+void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t n) {
     char chars[BytesPerLine];
     for (std::uint32_t i = 0; i < n; ++i) {
         const std::uint8_t value = data.GetByte(dwAddr + i);
@@ -84,7 +85,7 @@ void TAusgabe::AppendFields(THexFileData& data, std::uint32_t dwAddr, std::uint3
             chars[i] = DumpChar(value);
         }
     }
-    Line.append(3 * (BytesPerLine - n), ' ');
+    Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
     if (Opts.Chars) {
         Line += "  ";
         Line.append(chars, n);

@@ -32,12 +32,12 @@ public:
     void Zeile(std::string_view text);
     // Title line, 8 bytes a line "%06lX:" + " %02X"..., padded to 31 characters, then an empty line.
     // A read outside the image window leaves at once; the lines written so far stay.
-    void Dump(std::string_view title, THexFileData& data, std::uint32_t dwStart, std::uint32_t dwEnd);
+    void Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart, std::uint32_t dwEnd);
     // The end of a listing: writes the lines a squeeze holds back. Nothing to do without squeeze.
     void Finish();
 
 private:
-    void AppendFields(THexFileData& data, std::uint32_t dwAddr, std::uint32_t n);
+    void AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t n);
 
     TMemo* Memo;
     TListingOptions Opts;

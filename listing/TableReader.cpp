@@ -2,7 +2,7 @@
 
 namespace {
 
-std::uint32_t Next(THexFileData& data, std::uint32_t& dwAddr, int bytes) {
+std::uint32_t Next(const THexFileData& data, std::uint32_t& dwAddr, int bytes) {
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i)
         value |= std::uint32_t{data.GetByte(dwAddr++)} << (8 * i);
@@ -11,12 +11,12 @@ std::uint32_t Next(THexFileData& data, std::uint32_t& dwAddr, int bytes) {
 
 } // namespace
 
-std::uint16_t TTableReader::Count(THexFileData& data, const TAreaBounds& area) {
+std::uint16_t TTableReader::Count(const THexFileData& data, const TAreaBounds& area) {
     std::uint32_t dwAddr = area.First;
     return static_cast<std::uint16_t>(Next(data, dwAddr, 2));
 }
 
-void TTableReader::BusEntries(THexFileData& data, const TAreaBounds& area, TBusTable kind,
+void TTableReader::BusEntries(const THexFileData& data, const TAreaBounds& area, TBusTable kind,
                               const std::function<void(const TBusEntry&)>& take) {
     std::uint32_t dwAddr = area.First + 2;
     for (std::uint32_t number = 0; dwAddr < area.Last; ++number) {
@@ -41,7 +41,7 @@ void TTableReader::BusEntries(THexFileData& data, const TAreaBounds& area, TBusT
     }
 }
 
-void TTableReader::Texts(THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+void TTableReader::Texts(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
                          const std::function<void(const TTextEntry&)>& take) {
     std::string text;
     std::uint32_t dwAddr = dwFirst;

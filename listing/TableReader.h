@@ -34,12 +34,12 @@ public:
         const std::string& Text; // Windows-1252 bytes before the terminator
     };
 
-    static std::uint16_t Count(THexFileData& data, const TAreaBounds& area);
+    static std::uint16_t Count(const THexFileData& data, const TAreaBounds& area);
     // Every slot from after the count up to the area's end, whatever the count says.
-    static void BusEntries(THexFileData& data, const TAreaBounds& area, TBusTable kind,
+    static void BusEntries(const THexFileData& data, const TAreaBounds& area, TBusTable kind,
                            const std::function<void(const TBusEntry&)>& take);
     // Every text from dwFirst while a text starts before dwLast; a text runs to its terminator
     // even past dwLast; a text ended by 0xFF with nothing before it is skipped.
-    static void Texts(THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
+    static void Texts(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
                       const std::function<void(const TTextEntry&)>& take);
 };

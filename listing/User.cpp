@@ -24,67 +24,67 @@ void AppendEntryLabel(std::string& line, const char* label, std::uint32_t number
 
 TUser::TUser(TAusgabe* ausgabe) : Ausgabe(ausgabe) {}
 
-std::uint8_t TUser::NextByte(THexFileData& data, std::uint32_t& dwAddr) {
+std::uint8_t TUser::NextByte(const THexFileData& data, std::uint32_t& dwAddr) {
     return data.GetByte(dwAddr++);
 }
 
-std::uint16_t TUser::NextWord(THexFileData& data, std::uint32_t& dwAddr) {
+std::uint16_t TUser::NextWord(const THexFileData& data, std::uint32_t& dwAddr) {
     const std::uint16_t low = NextByte(data, dwAddr);
     const std::uint16_t high = NextByte(data, dwAddr);
     return static_cast<std::uint16_t>(low | high << 8);
 }
 
-std::uint32_t TUser::NextDWord(THexFileData& data, std::uint32_t& dwAddr) {
+std::uint32_t TUser::NextDWord(const THexFileData& data, std::uint32_t& dwAddr) {
     const std::uint32_t low = NextWord(data, dwAddr);
     const std::uint32_t high = NextWord(data, dwAddr);
     return low | high << 16;
 }
 
-void TUser::DumpArea(THexFileData& data, const TAreaBounds& area) {
+void TUser::DumpArea(const THexFileData& data, const TAreaBounds& area) {
     Ausgabe->Dump(area.Title, data, area.First, area.Last);
 }
 
-void TUser::GeraeteParameter(THexFileData& data) {
+void TUser::GeraeteParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::GeraeteParameter);
 }
-void TUser::ZeilenParameter(THexFileData& data) {
+void TUser::ZeilenParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::ZeilenParameter);
 }
-void TUser::SeitenParameter(THexFileData& data) {
+void TUser::SeitenParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::SeitenParameter);
 }
-void TUser::TastenParameter(THexFileData& data) {
+void TUser::TastenParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::TastenParameter);
 }
-void TUser::GrenzwertParameter(THexFileData& data) {
+void TUser::GrenzwertParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::GrenzwertParameter);
 }
-void TUser::AlarmParameter(THexFileData& data) {
+void TUser::AlarmParameter(const THexFileData& data) {
     DumpArea(data, MemoryMap::AlarmParameter);
 }
-void TUser::Zeitglieder(THexFileData& data) {
+void TUser::Zeitglieder(const THexFileData& data) {
     DumpArea(data, MemoryMap::Zeitglieder);
 }
-void TUser::Verknuepfungen(THexFileData& data) {
+void TUser::Verknuepfungen(const THexFileData& data) {
     DumpArea(data, MemoryMap::Verknuepfungen);
 }
-void TUser::Multiplexer(THexFileData& data) {
+void TUser::Multiplexer(const THexFileData& data) {
     DumpArea(data, MemoryMap::Multiplexer);
 }
-void TUser::Bitmaps1(THexFileData& data) {
+void TUser::Bitmaps1(const THexFileData& data) {
     DumpArea(data, MemoryMap::Bitmaps1);
 }
-void TUser::Bitmaps2(THexFileData& data) {
+void TUser::Bitmaps2(const THexFileData& data) {
     DumpArea(data, MemoryMap::Bitmaps2);
 }
-void TUser::Systemfunktionen(THexFileData& data) {
+void TUser::Systemfunktionen(const THexFileData& data) {
     DumpArea(data, MemoryMap::Systemfunktionen);
 }
-void TUser::UserData(THexFileData& data) {
+void TUser::UserData(const THexFileData& data) {
     DumpArea(data, MemoryMap::UserData);
 }
 
-void TUser::Bereich(THexFileData& data, const TAddressRange& range) {
+void TUser::Bereich(const THexFileData& data, const TAddressRange& range) {
     std::string title = "Bereich ";
     LineFormat::AppendAddress(title, range.First);
     title += '-';
@@ -92,20 +92,21 @@ void TUser::Bereich(THexFileData& data, const TAddressRange& range) {
     Ausgabe->Dump(title, data, range.First, range.Last);
 }
 
-void TUser::AdressTabelle(THexFileData& data, bool dump) {
+void TUser::AdressTabelle(const THexFileData& data, bool dump) {
     BusTabelle(data, MemoryMap::AdressTabelle, TTableReader::TBusTable::Adressen, dump);
 }
 
-void TUser::ObjektTabelle(THexFileData& data, bool dump) {
+void TUser::ObjektTabelle(const THexFileData& data, bool dump) {
     BusTabelle(data, MemoryMap::ObjektTabelle, TTableReader::TBusTable::Objekte, dump);
 }
 
-void TUser::VerbindungsTabelle(THexFileData& data, bool dump) {
+void TUser::VerbindungsTabelle(const THexFileData& data, bool dump) {
     BusTabelle(data, MemoryMap::VerbindungsTabelle, TTableReader::TBusTable::Verbindungen, dump);
 }
 
 // Count line, then one entry line per slot up to the area's end, whatever the count says.
-void TUser::BusTabelle(THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind, bool dump) {
+void TUser::BusTabelle(const THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind,
+                       bool dump) {
     if (dump)
         Ausgabe->Dump(area.Title, data, area.First, area.Last);
     Ausgabe->Zeile(area.Title);
@@ -153,25 +154,25 @@ void TUser::BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTab
     }
 }
 
-void TUser::TexteFormat(THexFileData& data, bool dump) {
+void TUser::TexteFormat(const THexFileData& data, bool dump) {
     TextTable(data, MemoryMap::TexteFormat, dump);
 }
-void TUser::TexteAllg(THexFileData& data, bool dump) {
+void TUser::TexteAllg(const THexFileData& data, bool dump) {
     TextTable(data, MemoryMap::TexteAllg, dump);
 }
-void TUser::UserTexte(THexFileData& data, bool dump) {
+void TUser::UserTexte(const THexFileData& data, bool dump) {
     TextTable(data, MemoryMap::UserTexte, dump);
 }
 
 // The character table is a plain dump, whatever the flag says.
-void TUser::CharTab(THexFileData& data, bool /*dump*/) {
+void TUser::CharTab(const THexFileData& data, bool /*dump*/) {
     DumpArea(data, MemoryMap::CharTab);
 }
 
 // "Texte 5 Byte" has no area and lists nothing.
-void TUser::Texte5(THexFileData& /*data*/, bool /*dump*/) {}
+void TUser::Texte5(const THexFileData& /*data*/, bool /*dump*/) {}
 
-void TUser::TextTable(THexFileData& data, const TAreaBounds& area, bool dump) {
+void TUser::TextTable(const THexFileData& data, const TAreaBounds& area, bool dump) {
     if (dump)
         Ausgabe->Dump(area.Title, data, area.First, area.Last);
     TextTabelle(data, area.Title, area.First, area.Last);
@@ -179,7 +180,7 @@ void TUser::TextTable(THexFileData& data, const TAreaBounds& area, bool dump) {
 
 // A text runs to its terminator (0x00 or 0xFF) even past dwLast; a text ended
 // by 0xFF with nothing before it writes no line.
-void TUser::TextTabelle(THexFileData& data, std::string_view title, std::uint32_t dwFirst,
+void TUser::TextTabelle(const THexFileData& data, std::string_view title, std::uint32_t dwFirst,
                         std::uint32_t dwLast) {
     std::string line(title);
     line += TextLegend;

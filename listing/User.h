@@ -25,43 +25,45 @@ public:
     explicit TUser(TAusgabe* ausgabe);
 
     // Read at the running address and move it on by 1, 2 or 4 bytes.
-    std::uint8_t NextByte(THexFileData& data, std::uint32_t& dwAddr);
-    std::uint16_t NextWord(THexFileData& data, std::uint32_t& dwAddr);
-    std::uint32_t NextDWord(THexFileData& data, std::uint32_t& dwAddr);
+    std::uint8_t NextByte(const THexFileData& data, std::uint32_t& dwAddr);
+    std::uint16_t NextWord(const THexFileData& data, std::uint32_t& dwAddr);
+    std::uint32_t NextDWord(const THexFileData& data, std::uint32_t& dwAddr);
 
-    void GeraeteParameter(THexFileData& data);
-    void AdressTabelle(THexFileData& data, bool dump);
-    void ObjektTabelle(THexFileData& data, bool dump);
-    void VerbindungsTabelle(THexFileData& data, bool dump);
-    void ZeilenParameter(THexFileData& data);
-    void SeitenParameter(THexFileData& data);
-    void TastenParameter(THexFileData& data);
-    void GrenzwertParameter(THexFileData& data);
-    void AlarmParameter(THexFileData& data);
-    void Zeitglieder(THexFileData& data);
-    void Verknuepfungen(THexFileData& data);
-    void Multiplexer(THexFileData& data);
-    void TexteFormat(THexFileData& data, bool dump);
-    void TexteAllg(THexFileData& data, bool dump);
-    void UserTexte(THexFileData& data, bool dump);
-    void CharTab(THexFileData& data, bool dump);
-    void Texte5(THexFileData& data, bool dump);
-    void Bitmaps1(THexFileData& data);
-    void Bitmaps2(THexFileData& data);
-    void Systemfunktionen(THexFileData& data);
-    void UserData(THexFileData& data);
+    void GeraeteParameter(const THexFileData& data);
+    void AdressTabelle(const THexFileData& data, bool dump);
+    void ObjektTabelle(const THexFileData& data, bool dump);
+    void VerbindungsTabelle(const THexFileData& data, bool dump);
+    void ZeilenParameter(const THexFileData& data);
+    void SeitenParameter(const THexFileData& data);
+    void TastenParameter(const THexFileData& data);
+    void GrenzwertParameter(const THexFileData& data);
+    void AlarmParameter(const THexFileData& data);
+    void Zeitglieder(const THexFileData& data);
+    void Verknuepfungen(const THexFileData& data);
+    void Multiplexer(const THexFileData& data);
+    void TexteFormat(const THexFileData& data, bool dump);
+    void TexteAllg(const THexFileData& data, bool dump);
+    void UserTexte(const THexFileData& data, bool dump);
+    void CharTab(const THexFileData& data, bool dump);
+    void Texte5(const THexFileData& data, bool dump);
+    void Bitmaps1(const THexFileData& data);
+    void Bitmaps2(const THexFileData& data);
+    void Systemfunktionen(const THexFileData& data);
+    void UserData(const THexFileData& data);
     // Any range of the image as a dump titled "Bereich 020000-0201FF".
-    void Bereich(THexFileData& data, const TAddressRange& range);
+    void Bereich(const THexFileData& data, const TAddressRange& range);
 
     // Legend line, then one line per stored text from dwFirst on (texts end at 0x00 or 0xFF).
-    void TextTabelle(THexFileData& data, std::string_view title, std::uint32_t dwFirst, std::uint32_t dwLast);
+    void TextTabelle(const THexFileData& data, std::string_view title, std::uint32_t dwFirst,
+                     std::uint32_t dwLast);
 
 private:
-    void DumpArea(THexFileData& data, const TAreaBounds& area);
-    void BusTabelle(THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind, bool dump);
+    void DumpArea(const THexFileData& data, const TAreaBounds& area);
+    void BusTabelle(const THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind,
+                    bool dump);
     static void BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind,
                          std::string& line);
-    void TextTable(THexFileData& data, const TAreaBounds& area, bool dump);
+    void TextTable(const THexFileData& data, const TAreaBounds& area, bool dump);
     void MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
                        std::string& line) const;
 

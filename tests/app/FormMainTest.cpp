@@ -446,24 +446,25 @@ private slots:
     }
 
     void realBoxIsModalCriticalWithOneButton() {
-        const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
-        auto form = NewForm();
-        form->show();
         QString seen;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            seen = box->windowTitle() + QStringLiteral("|") + box->text();
-            EXPECT(box->icon() == QMessageBox::Critical);
-            EXPECT(box->standardButtons() == QMessageBox::Ok);
-            EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-            EXPECT(box->isModal());
-            box->accept();
-        });
-        TMessageBox::ShowError(form.get(), {QStringLiteral("THexFileData::Read()-Error"),
-                                            QStringLiteral("Zeile 1\nZeile 2"), true});
-        TMessageBox::SetRecorder(recorder);
+        {
+            const TMessageBox::TScope realBoxes(nullptr);
+            auto form = NewForm();
+            form->show();
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr)
+                    return;
+                seen = box->windowTitle() + QStringLiteral("|") + box->text();
+                EXPECT(box->icon() == QMessageBox::Critical);
+                EXPECT(box->standardButtons() == QMessageBox::Ok);
+                EXPECT(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                EXPECT(box->isModal());
+                box->accept();
+            });
+            TMessageBox::ShowError(form.get(), {QStringLiteral("THexFileData::Read()-Error"),
+                                                QStringLiteral("Zeile 1\nZeile 2"), true});
+        }
         QCOMPARE(seen, QStringLiteral("THexFileData::Read()-Error|Zeile 1\nZeile 2"));
         QVERIFY(Failures.isEmpty());
     }

@@ -327,22 +327,23 @@ private slots:
         QByteArray line = ":" + QByteArray(length, '0') + "\r\n";
         const QString path = Folder.filePath(QStringLiteral("lang.x19"));
         QVERIFY(TX19Fixture::Write(path, "<UserSoftware>\r\n" + line));
-        const TMessageBox::TRecorder recorder = TMessageBox::SetRecorder(nullptr);
-        auto form = NewForm();
         QRect box;
         QString boxText;
-        QTimer::singleShot(0, [&] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (shown == nullptr)
-                return;
-            box = shown->frameGeometry();
-            boxText = shown->text();
-            shown->accept();
-        });
-        form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
-        form->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
-        form->ButtonStartClick();
-        TMessageBox::SetRecorder(recorder);
+        {
+            const TMessageBox::TScope realBoxes(nullptr);
+            auto form = NewForm();
+            QTimer::singleShot(0, [&] {
+                auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (shown == nullptr)
+                    return;
+                box = shown->frameGeometry();
+                boxText = shown->text();
+                shown->accept();
+            });
+            form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+            form->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
+            form->ButtonStartClick();
+        }
         QVERIFY(!box.isEmpty());
         QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(box),
                  qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));

@@ -1,4 +1,5 @@
-#include "ProcessRun.h"
+#include "ChildProcess.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@
 // X19LIST, EXAMPLE_FILE, SMALL_FILE and GOLDEN_DIR come from the build. SMALL_FILE is
 // tests/cli/fixtures/small.x19 (made by make-small.py there); the golden listings
 // below are x19list's stdout for it, checked by eye when they were made, with the
-// file's path written as SMALL.
+// file's path written as SMALL (golden/remake.sh remakes them).
 
 namespace {
 
@@ -22,14 +23,6 @@ using nlohmann::json;
 
 class InspectOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir = fs::path(::testing::TempDir()) /
-              ("x19inspect_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     TProcessResult Run(std::vector<std::string> args) {
         std::replace(args.begin(), args.end(), std::string("SMALL"), std::string(SMALL_FILE));
         std::replace(args.begin(), args.end(), std::string("FILE"), std::string(EXAMPLE_FILE));
@@ -37,12 +30,11 @@ protected:
     }
 
     std::string WriteInput(const std::string& name, const std::string& text) {
-        const std::string path = (Dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        return Folder.Write(name, text);
     }
 
-    fs::path Dir;
+    TTempFolder Folder;
+    const fs::path& Dir = Folder.Path();
 };
 
 std::size_t CountLines(const std::string& text) {
@@ -69,7 +61,7 @@ TEST_P(InspectGoldenTest, ListsTheSmallFixtureAsCommitted) {
     std::string out = result.Out;
     for (std::size_t at; (at = out.find(SMALL_FILE)) != std::string::npos;)
         out.replace(at, std::string(SMALL_FILE).size(), "SMALL");
-    EXPECT_EQ(out, ReadWholeFile(fs::path(GOLDEN_DIR) / GetParam().Golden));
+    EXPECT_EQ(out, TTempFolder::Read(fs::path(GOLDEN_DIR) / GetParam().Golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +110,7 @@ TEST_F(InspectOptionsTest, BusTablesAsJsonValues) {
 }
 
 TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
-    std::string text = ReadWholeFile(SMALL_FILE);
+    std::string text = TTempFolder::Read(SMALL_FILE);
     text.replace(text.find(":060A0000030001090209D7"), 23, ":060A0000030001090209D8");
     const std::string path = WriteInput("bad.x19", text);
     const TProcessResult info = Run({"--info", "--json", path});

@@ -1,6 +1,7 @@
+#include "ChildProcess.h"
 #include "CompilerOutput.h"
 #include "FileSystemPath.h"
-#include "ProcessRun.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <vector>
 
 // X19LIST, EXAMPLE_FILE, EXAMPLE_FILE_2 and GOLDEN_DIR come from the build.
-// The golden comparisons are x19list --diff's stdout for the two example files
+// The golden comparisons (remade by golden/remake.sh) are x19list --diff's stdout for the two example files
 // (kd358-heizung-2.x19 is the next build of kd358-heizung.x19, made by the same
 // script), with the paths cut to the file names; checked by eye against the
 // listings of both files when they were made.
@@ -31,15 +32,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 class X19listDiffTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Dir =
-            fs::path(::testing::TempDir()) /
-            ("x19list_diff_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     // Runs x19list; the example paths in its output become their file names.
     TProcessResult Run(const std::vector<std::string>& args,
                        const std::string& stdinPath = TChildProcess::NullDevice) {
@@ -52,14 +44,15 @@ protected:
     }
 
     std::string WriteInput(const std::string& name, const std::string& text) {
-        const std::string path = (Dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        return Folder.Write(name, text);
     }
 
-    static std::string Golden(const std::string& name) { return ReadWholeFile(fs::path(GOLDEN_DIR) / name); }
+    static std::string Golden(const std::string& name) {
+        return TTempFolder::Read(fs::path(GOLDEN_DIR) / name);
+    }
 
-    fs::path Dir;
+    TTempFolder Folder;
+    const fs::path& Dir = Folder.Path();
 };
 
 struct GoldenDiffCase {
@@ -157,7 +150,7 @@ TEST_F(X19listDiffTest, StandardInputAsOneFile) {
 }
 
 TEST_F(X19listDiffTest, BadRecordIsReportedForItsFileAndTheRestCompared) {
-    std::string text = ReadWholeFile(EXAMPLE_FILE_2);
+    std::string text = TTempFolder::Read(EXAMPLE_FILE_2);
     const std::string record = ":100010004D75737465726861757300D0DA3401FFD0";
     const std::size_t pos = text.find(record);
     ASSERT_NE(pos, std::string::npos);

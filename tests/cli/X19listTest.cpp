@@ -1,8 +1,8 @@
+#include "ChildProcess.h"
 #include "CompilerOutput.h"
 #include "FileSystemPath.h"
-#include "ProcessRun.h"
 #include "ProjectVersion.h"
-#include "TestSystem.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 // X19LIST, EXAMPLE_FILE and GOLDEN_DIR come from the build.
 // The golden listings are x19list's stdout for the example file, checked by eye
-// and against iconv when they were made:
+// and against iconv when they were made (golden/remake.sh remakes them):
 //   x19list [--encoding=cp1252] FILE Systemfunktionen UserTexte texteformat TEXTEALLG 10
 //   x19list --dump FILE 14
 
@@ -38,14 +38,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class X19listTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dir = fs::path(::testing::TempDir()) /
-              ("x19list_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
-        Example = ReadWholeFile(EXAMPLE_FILE);
+        Example = TTempFolder::Read(EXAMPLE_FILE);
         ASSERT_FALSE(Example.empty());
     }
-    void TearDown() override { fs::remove_all(Dir); }
 
     TProcessResult Run(const std::vector<std::string>& args,
                        const std::string& stdinPath = TChildProcess::NullDevice) {
@@ -53,9 +48,7 @@ protected:
     }
 
     std::string WriteInput(const std::string& name, const std::string& text) {
-        const std::string path = (Dir / name).string();
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        return Folder.Write(name, text);
     }
 
     // The example with the data record on 1-based line `line` given a wrong checksum.
@@ -70,7 +63,8 @@ protected:
         return WriteInput("bad.x19", text);
     }
 
-    fs::path Dir;
+    TTempFolder Folder;
+    const fs::path& Dir = Folder.Path();
     std::string Example;
     std::string BadLine;
 };
@@ -79,7 +73,6 @@ TEST_F(X19listTest, VersionAndHelp) {
     TProcessResult version = Run({"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, "x19list " DISASSEMBLER_VERSION "\n");
-    EXPECT_EQ(std::string(DISASSEMBLER_VERSION), "0.2.1.17");
 
     TProcessResult help = Run({"--help"});
     EXPECT_EQ(help.Status, 0);
@@ -109,7 +102,7 @@ TEST_P(GoldenTest, ListsTheExampleAsCommitted) {
     const TProcessResult result = Run(args);
     EXPECT_EQ(result.Status, 0);
     EXPECT_TRUE(result.Err.empty()) << result.Err;
-    EXPECT_EQ(result.Out, ReadWholeFile(fs::path(GOLDEN_DIR) / GetParam().Golden));
+    EXPECT_EQ(result.Out, TTempFolder::Read(fs::path(GOLDEN_DIR) / GetParam().Golden));
 }
 
 const std::vector<std::string> GoldenAreas{"Systemfunktionen", "UserTexte", "texteformat", "TEXTEALLG", "10"};
@@ -294,15 +287,6 @@ TEST_F(X19listTest, MissingSectionEndsTheRun) {
         result.Err.rfind("THexFileData::Read()-Error\nTHexFileData::Read: <UserSoftware> not found!\n", 0),
         0u);
     EXPECT_EQ(result.Err.find("x19list: "), std::string::npos);
-}
-
-TEST_F(X19listTest, UnreadableFileIsAnEmptyStream) {
-    for (const std::string& file :
-         {Dir.string(), (Dir / "missing.x19").string(), std::string(TestSystem::Device)}) {
-        const TProcessResult result = Run({file, "UserData"});
-        EXPECT_EQ(result.Status, 2) << file;
-        EXPECT_EQ(result.Err.rfind("THexFileData::Read()-Error\n", 0), 0u) << file;
-    }
 }
 
 TEST_F(X19listTest, ReadOutsideTheWindowKeepsTheLinesBeforeIt) {

@@ -1,7 +1,7 @@
 #include "FileInfo.h"
 #include "FileSystemPath.h"
 #include "OwnVersion.h"
-#include "TestSystem.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@ TItems Items(const TFileInfo& info) {
 
 TEST(FileInfo, OwnExecutableCarriesTheProjectVersion) {
     const TFileInfo info("0");
-    EXPECT_EQ(info.GetItem(3), "0.2.1.17");
     EXPECT_EQ(info.GetItem(3), DISASSEMBLER_VERSION);
     EXPECT_TRUE(std::filesystem::equivalent(info.GetFileName(), TEST_EXECUTABLE)) << info.GetFileName();
     TItems expected;
@@ -52,9 +51,10 @@ TEST(FileInfo, OneTranslation) {
 }
 
 TEST(FileInfo, FileNamedBeyondAscii) {
-    const std::filesystem::path copy =
-        std::filesystem::temp_directory_path() / TFileSystemPath::From("Ger\xC3\xA4t \xCE\xA9 " + std::to_string(TestSystem::ProcessId()) + ".exe");
-    std::filesystem::copy_file(Fixtures + "/one.exe", copy, std::filesystem::copy_options::overwrite_existing);
+    const TTempFolder folder;
+    const std::filesystem::path copy = folder.Path() / TFileSystemPath::From("Ger\xC3\xA4t \xCE\xA9.exe");
+    std::filesystem::copy_file(Fixtures + "/one.exe", copy,
+                               std::filesystem::copy_options::overwrite_existing);
     const TFileInfo info(TFileSystemPath::Text(copy));
     std::filesystem::remove(copy);
     EXPECT_EQ(info.GetItem(3), "1.2.3.4");

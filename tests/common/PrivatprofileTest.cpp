@@ -1,5 +1,6 @@
-#include "FileSystemPath.h"
 #include "Privatprofile.h"
+#include "FileSystemPath.h"
+#include "TempFolder.h"
 #include "TestSystem.h"
 
 #include <gtest/gtest.h>
@@ -18,20 +19,6 @@ namespace {
 
 class ProfileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        Folder = fs::temp_directory_path() / ("common-profile-" + std::to_string(TestSystem::ProcessId()) +
-                                              "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        Path = (Folder / "decoder.INI").string();
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::permissions(Folder, fs::perms::owner_all, error);
-        fs::remove_all(Folder, error);
-    }
-
     void Store(const std::string& text) const { std::ofstream(Path, std::ios::binary) << text; }
     std::string Contents() const {
         std::ifstream stream(Path, std::ios::binary);
@@ -41,8 +28,9 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(Folder), {}));
     }
 
-    fs::path Folder;
-    std::string Path;
+    TTempFolder Temp;
+    const fs::path& Folder = Temp.Path();
+    std::string Path = (Folder / "decoder.INI").string();
 };
 
 TEST_F(ProfileTest, EmptyFileNameIsTheExecutableWithIni) {

@@ -1,5 +1,6 @@
 #include "ProfileLocation.h"
 #include "Privatprofile.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +54,6 @@ TEST(ProfileLocation, ChoosesBesideTheExecutableOrTheConfigFolder) {
 class ProfilePlaceTest : public testing::Test {
 protected:
     void SetUp() override {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        Folder =
-            fs::temp_directory_path() / ("common-place-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(Folder);
         fs::create_directories(Folder / "bin");
         Exe = (Folder / "bin" / "Disassembler").string();
         std::ofstream(Exe) << "";
@@ -72,7 +69,6 @@ protected:
             unsetenv("XDG_CONFIG_HOME");
         std::error_code error;
         fs::permissions(Folder / "bin", fs::perms::owner_all, error);
-        fs::remove_all(Folder, error);
     }
 
     static std::string Contents(const fs::path& path) {
@@ -80,7 +76,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(stream), {});
     }
 
-    fs::path Folder;
+    TTempFolder Temp;
+    const fs::path& Folder = Temp.Path();
     std::string Exe;
     std::string OldConfigHome;
     bool HadConfigHome = false;

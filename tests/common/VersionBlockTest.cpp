@@ -1,6 +1,6 @@
 #include "VersionBlock.h"
 #include "OwnVersion.h"
-#include "TestSystem.h"
+#include "TempFolder.h"
 #include "VersionLoader.h"
 
 #include <gtest/gtest.h>
@@ -70,9 +70,8 @@ TEST(VersionBlock, OwnExecutableSectionHoldsTheBuiltBlock) {
 TEST(VersionBlock, TruncatedFilesAreReadSafely) {
     std::ifstream in(Fixtures + "/one.exe", std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(in)), {});
-    const std::string cutPath = (std::filesystem::temp_directory_path() /
-                                 ("common-cut-" + std::to_string(TestSystem::ProcessId()) + ".exe"))
-                                    .string();
+    const TTempFolder folder;
+    const std::string cutPath = folder.File("cut.exe").string();
     std::string full;
     TVersionBlock(TVersionLoader::Load(Fixtures + "/one.exe", 2048))
         .QueryText("\\StringFileInfo\\040704E4\\CompanyName", full);

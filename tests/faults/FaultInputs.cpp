@@ -1,6 +1,7 @@
 #include "FaultInputs.h"
 
-#include <cstdio>
+#include "CompilerOutput.h"
+
 #include <random>
 
 namespace {
@@ -14,31 +15,10 @@ std::uint8_t RecordByte(std::size_t record, std::size_t i) {
 }
 
 std::string SegmentRecord(std::uint32_t dwLinear) {
-    const std::uint8_t segment[2] = {static_cast<std::uint8_t>(dwLinear >> 12), 0};
-    return TFaultInputs::IntelRecord(0x02, 0, segment, 2);
+    return CompilerOutput::Record(0x02, 0, {static_cast<std::uint8_t>(dwLinear >> 12), 0});
 }
 
 } // namespace
-
-std::string TFaultInputs::IntelRecord(std::uint8_t type, std::uint16_t address, const std::uint8_t* data,
-                                      std::size_t count) {
-    char field[3];
-    std::string line = ":";
-    unsigned sum = 0;
-    auto append = [&](std::uint8_t byte) {
-        std::snprintf(field, sizeof field, "%02X", byte);
-        line += field;
-        sum += byte;
-    };
-    append(static_cast<std::uint8_t>(count));
-    append(static_cast<std::uint8_t>(address >> 8));
-    append(static_cast<std::uint8_t>(address));
-    append(type);
-    for (std::size_t i = 0; i < count; ++i)
-        append(data[i]);
-    std::snprintf(field, sizeof field, "%02X", (0xFF - sum) & 0xFF);
-    return line + field + "\r\n";
-}
 
 std::string TFaultInputs::LongLine(std::size_t size) {
     return std::string(size, 'A');
@@ -67,7 +47,7 @@ std::string TFaultInputs::ManyRecords(std::size_t count) {
             text += SegmentRecord(dwLinear);
         for (std::uint32_t i = 0; i < RecordSize; ++i)
             data[i] = RecordByte(record, i);
-        text += IntelRecord(0x00, static_cast<std::uint16_t>(dwLinear), data, RecordSize);
+        CompilerOutput::AppendRecord(text, 0x00, static_cast<std::uint16_t>(dwLinear), data);
     }
     return text + ":00000001FE\r\n";
 }
@@ -94,7 +74,7 @@ std::string TFaultInputs::WholeWindow() {
             text += SegmentRecord(dwLinear);
         for (std::uint32_t i = 0; i < RecordSize; ++i)
             data[i] = WholeWindowByte(dwLinear + i);
-        text += IntelRecord(0x00, static_cast<std::uint16_t>(dwLinear), data, RecordSize);
+        CompilerOutput::AppendRecord(text, 0x00, static_cast<std::uint16_t>(dwLinear), data);
     }
     return text + ":00000001FE\r\n<Ende>\r\n:00000001FE\r\n";
 }

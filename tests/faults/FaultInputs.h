@@ -22,8 +22,4 @@ public:
     // writes them, checksums made for a byte sum of 0xFF, in a section.
     static std::string WholeWindow();
     static std::uint8_t WholeWindowByte(std::uint32_t dwAddr);
-
-    // One Intel HEX record with the one's complement checksum.
-    static std::string IntelRecord(std::uint8_t type, std::uint16_t address, const std::uint8_t* data,
-                                   std::size_t count);
 };

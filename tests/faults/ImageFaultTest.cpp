@@ -7,6 +7,7 @@
 #include "FaultCases.h"
 #include "HexFileData.h"
 #include "Memo.h"
+#include "ReportRecorder.h"
 #include "TempFolder.h"
 #include "User.h"
 
@@ -16,15 +17,6 @@
 #include <vector>
 
 namespace {
-
-class TRecorder {
-public:
-    TRecorder() : Scope([this](const TErrorReport::TShown& shown) { Shown.push_back(shown); }) {}
-    std::vector<TErrorReport::TShown> Shown;
-
-private:
-    TErrorReport::TScope Scope;
-};
 
 class ImageFault : public ::testing::TestWithParam<TFaultCase> {
 protected:
@@ -44,7 +36,7 @@ protected:
 TEST_P(ImageFault, ReportsAtMostOnceAndListsEveryArea) {
     const TFaultCase& fault = GetParam();
     ASSERT_TRUE(Run.LoadFile(Folder.Write("input.x19", fault.Make())));
-    TRecorder recorder;
+    TReportRecorder recorder;
     bool found = false;
     bool result = false;
     try {

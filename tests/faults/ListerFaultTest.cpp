@@ -2,7 +2,6 @@
 // regular file: its exit status, its first report and its peak memory.
 
 #include "ChildProcess.h"
-#include "ChildRun.h"
 #include "FaultCases.h"
 #include "TempFolder.h"
 #include "TestSystem.h"
@@ -32,7 +31,7 @@ struct TListerRun {
     std::string FirstErrorLine;
 };
 
-// path "-" reads standard input from inFile (see TChildRun::Start).
+// path "-" reads standard input from inFile (see TChildProcess::RunMeasured).
 TListerRun ListFile(const TTempFolder& folder, const std::string& path,
                     const std::vector<std::string>& options, const std::string& areas,
                     const std::string& inFile = TChildProcess::NullDevice) {
@@ -41,7 +40,8 @@ TListerRun ListFile(const TTempFolder& folder, const std::string& path,
     args.push_back(path);
     args.push_back(areas);
     const std::string err = folder.File("stderr").string();
-    const TChildRun run = TChildRun::Start(args, TChildProcess::NullDevice, err, inFile);
+    const TChildProcess::TResult run =
+        TChildProcess::RunMeasured(args, TChildProcess::NullDevice, err, inFile);
     const std::string text = TTempFolder::Read(err);
     return {run.ExitStatus, run.PeakKiB, text.substr(0, text.find('\n'))};
 }
@@ -54,39 +54,31 @@ void Note(const std::string& name, const TListerRun& run) {
 
 class ListerFault : public ::testing::TestWithParam<TFaultCase> {};
 
-TEST_P(ListerFault, EndsWithTheFirstReportOfTheFile) {
-    const TFaultCase& fault = GetParam();
-    TTempFolder folder;
-    const std::string path = folder.Write("input.x19", fault.Make());
-    const TListerRun run = ListFile(folder, path, {"--dump"}, fault.Areas);
-    Note(fault.Name, run);
-    EXPECT_EQ(run.ExitStatus, fault.ExitStatus);
-    EXPECT_EQ(run.FirstErrorLine, fault.Caption);
-}
-
-// Whatever the input, x19list needs at most twice its size plus 16 MiB, from a path or through a pipe.
-TEST_P(ListerFault, PeakMemoryAtMostTwiceTheInput) {
-#ifdef SANITIZED_BUILD
-    GTEST_SKIP() << "peak memory is not measured under the sanitizers";
-#else
+// Each file ends with its first report; x19list needs at most twice the input's size plus 16 MiB,
+// from a path or (outside the sanitizers, which measure no peaks) through a pipe.
+TEST_P(ListerFault, EndsWithTheFirstReportWithinTwiceTheInput) {
     const TFaultCase& fault = GetParam();
     TTempFolder folder;
     const std::string input = fault.Make();
     const std::string path = folder.Write("input.x19", input);
-    [[maybe_unused]] const long limitKiB = static_cast<long>(2 * input.size() / 1024) + 16 * 1024;
-    for (const auto& [name, run] :
-         {std::pair{"path", ListFile(folder, path, {"--dump"}, fault.Areas)},
-          std::pair{"pipe", ListFile(folder, "-", {"--dump"}, fault.Areas, "|" + path)}}) {
+    std::vector<std::pair<std::string, TListerRun>> runs{
+        {"path", ListFile(folder, path, {"--dump"}, fault.Areas)}};
+#ifndef SANITIZED_BUILD
+    runs.emplace_back("pipe", ListFile(folder, "-", {"--dump"}, fault.Areas, "|" + path));
+#endif
+    for (const auto& [name, run] : runs) {
         Note(fault.Name + " (" + name + ")", run);
         EXPECT_EQ(run.ExitStatus, fault.ExitStatus) << name;
         EXPECT_EQ(run.FirstErrorLine, fault.Caption) << name;
-#ifdef _WIN32
-        continue; // under wine the loader's own 30 MiB count in, and ended processes often keep no counters
-#else
+    }
+    // Not on Windows: under wine the loader's own 30 MiB count in, and ended processes often keep
+    // no counters.
+#if !defined(SANITIZED_BUILD) && !defined(_WIN32)
+    const long limitKiB = static_cast<long>(2 * input.size() / 1024) + 16 * 1024;
+    for (const auto& [name, run] : runs) {
         if (run.PeakKiB < 0)
             GTEST_SKIP() << "peak memory not measured: /usr/bin/time (Debian package time) is missing";
         EXPECT_LE(run.PeakKiB, limitKiB) << name;
-#endif
     }
 #endif
 }

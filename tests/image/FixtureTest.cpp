@@ -1,29 +1,24 @@
 #include "HexFileData.h"
+#include "ReportCaption.h"
 #include "ReportRecorder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 // Fixtures made by GNU objcopy and srec_cat (fixtures/make-fixtures.sh), checksums rewritten
 // to this format's rule where the writer made the standard one.
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(FIXTURE_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TBuilt Load(THexFileData& image, const std::string& name) {
-    TMemoryStream stream;
-    EXPECT_TRUE(stream.LoadFromFile(std::string(FIXTURE_DIR) + "/" + name));
-    return ReadUserSoftware(image, stream);
+    return TTempFolder::Read(std::string(FIXTURE_DIR) + "/" + name);
 }
 
 // The image holds the payload at base and 0xFF everywhere else.
-void ExpectPayloadAt(THexFileData& image, std::uint32_t base, std::size_t length) {
+void ExpectPayloadAt(const THexFileData& image, std::uint32_t base, std::size_t length) {
     const std::string payload = Fixture("payload.bin");
     ASSERT_GE(payload.size(), length);
     for (std::uint32_t a = 0; a <= image.AddrEnd(); ++a) {
@@ -33,49 +28,49 @@ void ExpectPayloadAt(THexFileData& image, std::uint32_t base, std::size_t length
     }
 }
 
-TEST(Fixtures, ObjcopyIntelHexEqualsItsPayload) {
-    THexFileData image(0, 0x7FFFF, 0);
-    const TBuilt r = Load(image, "objcopy-20000.x19");
-    EXPECT_TRUE(r.Result);
-    EXPECT_TRUE(r.Shown.empty());
-    ExpectPayloadAt(image, 0x20000, 600);
+struct TFixtureCase {
+    const char* Name;
+    const char* File;
+    std::string_view Caption; // empty: the build ends without a report
+    const char* TextStart;    // the report's text begins with it
+    std::uint32_t PayloadBase;
+    std::size_t PayloadLength; // the bytes of the payload stored before any report
+};
+
+void PrintTo(const TFixtureCase& c, std::ostream* os) {
+    *os << c.Name;
 }
 
-TEST(Fixtures, SrecCatS1EqualsItsPayload) {
+class Fixtures : public ::testing::TestWithParam<TFixtureCase> {};
+
+TEST_P(Fixtures, BuildTheirPayloadOrStopAtTheFirstBadRecord) {
+    const TFixtureCase& c = GetParam();
     THexFileData image(0, 0x7FFFF, 0);
-    const TBuilt r = Load(image, "srec-s1-1000.x19");
-    EXPECT_TRUE(r.Result);
-    EXPECT_TRUE(r.Shown.empty());
-    ExpectPayloadAt(image, 0x1000, 600);
+    TMemoryStream stream;
+    ASSERT_TRUE(stream.LoadFromFile(std::string(FIXTURE_DIR) + "/" + c.File));
+    const TBuilt r = ReadUserSoftware(image, stream);
+    EXPECT_EQ(r.Result, c.Caption.empty());
+    ASSERT_EQ(r.Shown.size(), c.Caption.empty() ? 0u : 1u);
+    if (!c.Caption.empty()) {
+        EXPECT_EQ(r.Shown[0].Caption, c.Caption);
+        EXPECT_EQ(r.Shown[0].Text.rfind(c.TextStart, 0), 0u) << r.Shown[0].Text;
+    }
+    ExpectPayloadAt(image, c.PayloadBase, c.PayloadLength);
 }
 
-TEST(Fixtures, StandardChecksumsAreRefusedAtTheFirstRecord) {
-    THexFileData image(0, 0x7FFFF, 0);
-    const TBuilt r = Load(image, "objcopy-standard-checksums.x19");
-    EXPECT_FALSE(r.Result);
-    ASSERT_EQ(r.Shown.size(), 1u);
-    EXPECT_EQ(r.Shown[0].Text.substr(0, r.Shown[0].Text.find('\n')), "checksumme-error ':020000022000DC'!");
-    ExpectPayloadAt(image, 0, 0);
-}
-
-TEST(Fixtures, SrecCatCountRecordEndsTheBuildAfterTheData) {
-    THexFileData image(0, 0x7FFFF, 0);
-    const TBuilt r = Load(image, "srec-s1-with-s5.x19");
-    EXPECT_FALSE(r.Result);
-    ASSERT_EQ(r.Shown.size(), 1u);
-    EXPECT_EQ(r.Shown[0].Text.rfind("unknown Motorola-S not supported 'S5", 0), 0u);
-    ExpectPayloadAt(image, 0x1000, 600);
-}
-
-// srec_cat's records run from 0x7FE00 past the window: all up to 0x7FFFF stored, the next refused.
-TEST(Fixtures, RecordsPastTheWindowStopAtTheFirstOutside) {
-    THexFileData image(0, 0x7FFFF, 0);
-    const TBuilt r = Load(image, "srec-7FE00.x19");
-    EXPECT_FALSE(r.Result);
-    ASSERT_EQ(r.Shown.size(), 1u);
-    EXPECT_EQ(r.Shown[0].Caption, "THexFileData::MakePatchData()-Error");
-    EXPECT_EQ(r.Shown[0].Text.rfind("Hex-Data bigger than Buffer-Size!\nBuffer[0x0000-0x7FFFF]\n:", 0), 0u);
-    ExpectPayloadAt(image, 0x7FE00, 0x200);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Writers, Fixtures,
+    ::testing::Values(
+        TFixtureCase{"ObjcopyIntelHexEqualsItsPayload", "objcopy-20000.x19", "", "", 0x20000, 600},
+        TFixtureCase{"SrecCatS1EqualsItsPayload", "srec-s1-1000.x19", "", "", 0x1000, 600},
+        TFixtureCase{"StandardChecksumsAreRefusedAtTheFirstRecord", "objcopy-standard-checksums.x19",
+                     TReportCaption::AuswertungIntelHex, "checksumme-error ':020000022000DC'!\n", 0, 0},
+        TFixtureCase{"SrecCatCountRecordEndsTheBuildAfterTheData", "srec-s1-with-s5.x19",
+                     TReportCaption::MakePatchData, "unknown Motorola-S not supported 'S5", 0x1000, 600},
+        // srec_cat's records run from 0x7FE00 past the window: all up to 0x7FFFF stored, the next refused.
+        TFixtureCase{"RecordsPastTheWindowStopAtTheFirstOutside", "srec-7FE00.x19",
+                     TReportCaption::MakePatchData,
+                     "Hex-Data bigger than Buffer-Size!\nBuffer[0x0000-0x7FFFF]\n:", 0x7FE00, 0x200}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -28,7 +28,7 @@ TEST(FileLayoutTest, SectionsWithTheirFirstLineAndLineCount) {
 }
 
 TEST(FileLayoutTest, RecordsCountUpToWhereTheBuildStops) {
-    const std::string s1 = "S1060100FF0102F6\n";
+    const std::string s1 = CompilerOutput::S1Record(0x0100, {0xFF, 0x01, 0x02}); // S1060100FF0102F6
     struct {
         std::string Text;
         TFileLayout::TRecordKind Kind;

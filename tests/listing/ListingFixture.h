@@ -2,9 +2,9 @@
 
 #include "Ausgabe.h"
 #include "CompilerOutput.h"
-#include "ErrorReport.h"
 #include "HexFileData.h"
 #include "Memo.h"
+#include "ReportRecorder.h"
 #include "User.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ protected:
 
     const std::vector<std::string>& Lines() const { return Memo.Lines(); }
 
-    std::vector<TErrorReport::TShown> Reports;
-    TErrorReport::TScope Scope{[this](const TErrorReport::TShown& shown) { Reports.push_back(shown); }};
+    TReportRecorder Recorder;
+    std::vector<TErrorReport::TShown>& Reports = Recorder.Shown;
     THexFileData Data{0, 0x7FFFF, 0};
     TMemo Memo;
     TAusgabe Ausgabe{&Memo};

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 // Builds compiler output text for tests: Intel HEX records with this format's
 // checksum (the record's bytes sum to 0xFF), extended segment records for
-// addresses above 64 KiB, CR LF line ends.
+// addresses above 64 KiB, CR LF line ends; S1 records.
 namespace CompilerOutput {
 
 struct TPatch {
@@ -16,22 +17,50 @@ struct TPatch {
     std::vector<std::uint8_t> Bytes;
 };
 
-inline std::string Record(std::uint8_t type, std::uint16_t offset, const std::vector<std::uint8_t>& bytes) {
+// Appends one record line (CR LF) to text.
+inline void AppendRecord(std::string& text, std::uint8_t type, std::uint16_t offset,
+                         std::span<const std::uint8_t> bytes) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::vector<std::uint8_t> fields{static_cast<std::uint8_t>(bytes.size()),
-                                     static_cast<std::uint8_t>(offset >> 8),
-                                     static_cast<std::uint8_t>(offset & 0xFF), type};
-    fields.insert(fields.end(), bytes.begin(), bytes.end());
     std::uint8_t sum = 0;
-    for (const std::uint8_t b : fields)
+    const auto append = [&](std::uint8_t b) {
+        text += digits[b >> 4];
+        text += digits[b & 0xF];
         sum = static_cast<std::uint8_t>(sum + b);
-    fields.push_back(static_cast<std::uint8_t>(0xFF - sum));
-    std::string line = ":";
-    for (const std::uint8_t b : fields) {
+    };
+    text += ':';
+    append(static_cast<std::uint8_t>(bytes.size()));
+    append(static_cast<std::uint8_t>(offset >> 8));
+    append(static_cast<std::uint8_t>(offset & 0xFF));
+    append(type);
+    for (const std::uint8_t b : bytes)
+        append(b);
+    append(static_cast<std::uint8_t>(0xFF - sum));
+    text += "\r\n";
+}
+
+inline std::string Record(std::uint8_t type, std::uint16_t offset, const std::vector<std::uint8_t>& bytes) {
+    std::string line;
+    AppendRecord(line, type, offset, bytes);
+    return line;
+}
+
+// One S1 record line (LF): S-record checksums are the one's complement already.
+inline std::string S1Record(std::uint16_t address, const std::vector<std::uint8_t>& bytes) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string line = "S1";
+    std::uint8_t sum = 0;
+    const auto append = [&](std::uint8_t b) {
         line += digits[b >> 4];
         line += digits[b & 0xF];
-    }
-    return line + "\r\n";
+        sum = static_cast<std::uint8_t>(sum + b);
+    };
+    append(static_cast<std::uint8_t>(bytes.size() + 3));
+    append(static_cast<std::uint8_t>(address >> 8));
+    append(static_cast<std::uint8_t>(address & 0xFF));
+    for (const std::uint8_t b : bytes)
+        append(b);
+    append(static_cast<std::uint8_t>(0xFF - sum));
+    return line + "\n";
 }
 
 // Data records of at most 16 bytes that never cross a 64 KiB boundary.

@@ -2,24 +2,18 @@
 
 #include "ErrorReport.h"
 #include "HexFileData.h"
+#include "Recorder.h"
 
 #include <string>
 #include <vector>
 
-// Records every standard error report shown while it lives.
-class TReportRecorder {
-  public:
-    TReportRecorder() : Scope([this](const TErrorReport::TShown& shown) { Shown.push_back(shown); }) {}
-
-    std::vector<TErrorReport::TShown> Shown;
-
+// Records every standard error report of the image shown while it lives.
+class TReportRecorder : public TRecorder<TErrorReport::TScope, TErrorReport::TShown> {
+public:
     std::string FirstLine(std::size_t i = 0) const {
         const std::string text = Shown.at(i).Whole();
         return text.substr(0, text.find('\n'));
     }
-
-  private:
-    TErrorReport::TScope Scope;
 };
 
 // The result of one Read of section "UserSoftware" and the reports it showed.

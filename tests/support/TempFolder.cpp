@@ -10,7 +10,7 @@ TTempFolder::TTempFolder() {
     std::random_device random;
     for (int attempt = 0; attempt < 100 && Folder.empty(); ++attempt) {
         const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("disassembler-faults-" + std::to_string(random()));
+            std::filesystem::temp_directory_path() / ("disassembler-tests-" + std::to_string(random()));
         std::error_code error;
         if (std::filesystem::create_directory(folder, error))
             Folder = folder;
