@@ -8,7 +8,7 @@
 
 // A file opened for reading byte ranges at any position.
 class TBinaryFile {
-  public:
+public:
     explicit TBinaryFile(const std::string& path);
 
     bool IsOpen() const { return bOpen; }
@@ -16,7 +16,7 @@ class TBinaryFile {
     // False, and bytes empty, when the range does not lie wholly inside the file.
     bool Read(std::uint64_t pos, std::uint64_t count, std::vector<std::uint8_t>& bytes);
 
-  private:
+private:
     std::ifstream Stream;
     std::uint64_t cbSize = 0;
     bool bOpen = false;

@@ -16,7 +16,7 @@
 // characters, folder, name and extension to 255 each, GetDir and GetFileName
 // to 255, ReplaceExt to 259).
 class TDateiName {
-  public:
+public:
     explicit TDateiName(const std::string& path);
 
     std::string GetDir() const;
@@ -28,7 +28,7 @@ class TDateiName {
     const char* Name() const { return szName; }
     const char* Ext() const { return szExt; }
 
-  private:
+private:
     void Split(const std::string& path);
 
     char szDrive[3] = {};

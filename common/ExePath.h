@@ -4,7 +4,7 @@
 
 // The full path of the running program's executable file.
 class TExePath {
-  public:
+public:
     // Empty when the system does not tell it.
     static std::string Get();
 };

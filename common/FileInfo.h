@@ -14,7 +14,7 @@
 // from the string table that the first translation entry names. The block is
 // read into 2048 bytes (VersionLoader.h), so keys beyond that are lost.
 class TFileInfo {
-  public:
+public:
     explicit TFileInfo(const std::string& fileName);
 
     // Empty for an index outside 1 to 10 and for an item the file does not have.
@@ -24,7 +24,7 @@ class TFileInfo {
     // Empty when the file did not exist.
     const std::string& GetFileName() const { return FileName; }
 
-  private:
+private:
     static constexpr std::size_t cbBlock = 2048;
     static constexpr std::size_t ItemCount = 10;
     static const std::array<const char*, ItemCount> Keys;

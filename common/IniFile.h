@@ -22,7 +22,7 @@
 // the end of the file; new lines end like the file's first line (CR LF for an
 // empty file).
 class TIniFile {
-  public:
+public:
     explicit TIniFile(std::string fileName);
 
     // False when the file exists but cannot be read or is not a regular file; a missing file loads as empty.
@@ -38,7 +38,7 @@ class TIniFile {
     static bool IsSafe(std::string_view section, std::string_view key, std::string_view value);
     static std::string_view Trim(std::string_view text);
 
-  private:
+private:
     struct TRange {
         std::size_t First = 0; // the section's header line
         std::size_t End = 0;   // the next section's header line, or the line count

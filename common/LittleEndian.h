@@ -6,7 +6,7 @@
 
 // Little-endian numbers in a byte buffer; 0 for a number that does not lie wholly inside it.
 class TLittleEndian {
-  public:
+public:
     static std::uint64_t Read(const std::vector<std::uint8_t>& bytes, std::size_t pos, std::size_t cbSize) {
         if (pos > bytes.size() || cbSize > bytes.size() - pos)
             return 0;

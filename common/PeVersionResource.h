@@ -10,11 +10,11 @@
 // Of several version resources the one with the number 1 is taken, else the
 // first; of several languages the first.
 class TPeVersionResource {
-  public:
+public:
     // False when the file is no PE file or holds no version resource.
     static bool Find(TBinaryFile& file, std::uint64_t& pos, std::uint32_t& cbSize);
 
-  private:
+private:
     struct TSection {
         std::uint32_t dwVirtualAddress = 0;
         std::uint32_t cbVirtualSize = 0;

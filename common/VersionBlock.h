@@ -21,14 +21,14 @@
 // short keeps what lies wholly inside it: a node is found only when it ends
 // inside the block.
 class TVersionBlock {
-  public:
+public:
     explicit TVersionBlock(std::vector<std::uint8_t> bytes);
 
     bool QueryValue(std::string_view path, std::vector<std::uint8_t>& value) const;
     // The value's text up to its NUL, in Windows-1252.
     bool QueryText(std::string_view path, std::string& text) const;
 
-  private:
+private:
     struct TNode {
         std::size_t Pos = 0;
         std::size_t End = 0; // the node's end, cut to its parent's end

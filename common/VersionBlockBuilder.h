@@ -13,7 +13,7 @@
 //
 //   constexpr auto block = TVersionBlockBuilder::Make({0, 2, 1, 17}, 0x0407, 0x04E4, strings);
 class TVersionBlockBuilder {
-  public:
+public:
     static constexpr std::size_t cbCapacity = 2048;
 
     struct TString {
@@ -48,7 +48,7 @@ class TVersionBlockBuilder {
     constexpr std::size_t Size() const { return cbUsed; }
     constexpr std::uint8_t operator[](std::size_t pos) const { return Buffer[pos]; }
 
-  private:
+private:
     static constexpr std::array<char, 9> TableName(std::uint16_t wLanguage, std::uint16_t wCodePage) {
         constexpr char digits[] = "0123456789ABCDEF";
         const std::uint32_t value = (static_cast<std::uint32_t>(wLanguage) << 16) | wCodePage;

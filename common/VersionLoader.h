@@ -11,7 +11,7 @@
 // disassembler_embed_version). At most cbMax bytes are taken; a longer block
 // is cut off there.
 class TVersionLoader {
-  public:
+public:
     static constexpr const char* VersionSection = ".kd_version";
 
     // Empty when the file cannot be read or holds no version block.

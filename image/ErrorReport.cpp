@@ -73,8 +73,7 @@ std::string TErrorReport::Compose(std::string message, const std::string& name, 
 
 void TErrorReport::Raise(std::string_view caption, std::string message, const std::string& name,
                          const std::string& info, const char* file, int line) {
-    TShown shown{std::string(caption), Compose(std::move(message), name, info, file, line),
-                 true};
+    TShown shown{std::string(caption), Compose(std::move(message), name, info, file, line), true};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));
 }
@@ -96,12 +95,8 @@ void TErrorReport::Raise(std::string_view caption, TQuote message, const std::st
         owner = std::make_shared<const std::string>(quote);
         view = *owner;
     }
-    TShown shown{std::string(caption),
-                 Compose(std::move(head), name, info, file, line),
-                 true,
-                 view,
-                 at,
-                 owner};
+    TShown shown{
+        std::string(caption), Compose(std::move(head), name, info, file, line), true, view, at, owner};
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text), view, at, std::move(owner));
 }
