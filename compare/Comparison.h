@@ -4,6 +4,7 @@
 #include "CompareOptions.h"
 #include "HexFileData.h"
 #include "LineDiff.h"
+#include "PageAllocator.h"
 
 #include <string>
 #include <string_view>
@@ -47,10 +48,10 @@ public:
     const TCompareOptions& Options() const { return Opts; }
 
 private:
-    // One area's listing: the lines one after another in one buffer.
+    // One area's listing: the lines one after another in one buffer (large, so its pages come at once).
     struct TListing {
-        std::string Text;
-        std::vector<std::size_t> Ends;
+        std::basic_string<char, std::char_traits<char>, TPageAllocator<char>> Text;
+        std::vector<std::size_t, TPageAllocator<std::size_t>> Ends;
         std::vector<std::string_view> Lines;
     };
 
