@@ -18,7 +18,7 @@
 template <typename T> class TPageAllocator {
 public:
     using value_type = T;
-    static constexpr std::size_t LargeBytes = 128 * 1024;
+    static constexpr std::size_t LargeBytes = std::size_t{128} * 1024;
 
     TPageAllocator() = default;
     template <typename U> TPageAllocator(const TPageAllocator<U>&) noexcept {}
