@@ -52,7 +52,7 @@ private:
     struct TListing {
         std::basic_string<char, std::char_traits<char>, TPageAllocator<char>> Text;
         std::vector<std::size_t, TPageAllocator<std::size_t>> Ends;
-        std::vector<std::string_view> Lines;
+        TLineDiff::TLines Lines;
     };
 
     template <typename TLister> void List(TSide side, TListing& listing, bool& ended, const TLister& lister);

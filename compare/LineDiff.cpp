@@ -11,6 +11,7 @@ namespace {
 using TEdit = TLineDiff::TEdit;
 using TOp = TLineDiff::TOp;
 using TLines = TLineDiff::TLines;
+using TEdits = TLineDiff::TEdits;
 
 // Beyond this many line pairs in one gap the edit script is written without a
 // search: every old line removed, every new line added. Still a correct diff.
@@ -25,7 +26,7 @@ bool operator<(const TKey& a, const TKey& b) {
     return std::tie(a.Segment, a.Address, a.After) < std::tie(b.Segment, b.Address, b.After);
 }
 
-void Keys(const TLines& lines, std::vector<TKey>& keys) {
+void Keys(const TLines& lines, TLineDiff::TKeys& keys) {
     keys.clear();
     keys.reserve(lines.size());
     TKey key;
@@ -47,7 +48,7 @@ void Keys(const TLines& lines, std::vector<TKey>& keys) {
 
 class TEditWriter {
 public:
-    explicit TEditWriter(std::vector<TEdit>& edits) : Edits(edits) {}
+    explicit TEditWriter(TEdits& edits) : Edits(edits) {}
 
     void Same() { Edits.push_back({TOp::Same, Index(Old++), Index(New++)}); }
     void Removed() { Edits.push_back({TOp::Removed, Index(Old++), Index(New)}); }
@@ -79,10 +80,10 @@ private:
     }
 
     void Search(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd, std::size_t newEnd) {
-        const TLines a(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
-                       oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
-        const TLines b(newLines.begin() + static_cast<std::ptrdiff_t>(New),
-                       newLines.begin() + static_cast<std::ptrdiff_t>(newEnd));
+        const std::vector<std::string_view> a(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
+                                              oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
+        const std::vector<std::string_view> b(newLines.begin() + static_cast<std::ptrdiff_t>(New),
+                                              newLines.begin() + static_cast<std::ptrdiff_t>(newEnd));
         dtl::Diff<std::string_view, std::vector<std::string_view>> diff(a, b);
         diff.compose();
         for (const auto& [line, info] : diff.getSes().getSequence()) {
@@ -95,7 +96,7 @@ private:
         }
     }
 
-    std::vector<TEdit>& Edits;
+    TEdits& Edits;
     std::size_t Old = 0;
     std::size_t New = 0;
 };
@@ -124,11 +125,11 @@ bool TLineDiff::LineAddress(std::string_view line, std::uint32_t& address) {
     return true;
 }
 
-const std::vector<TLineDiff::TEdit>& TLineDiff::Edits(const TLines& oldLines, const TLines& newLines) {
+const TLineDiff::TEdits& TLineDiff::Edits(const TLines& oldLines, const TLines& newLines) {
     Keys(oldLines, OldKeys);
     Keys(newLines, NewKeys);
-    const std::vector<TKey>& oldKeys = OldKeys;
-    const std::vector<TKey>& newKeys = NewKeys;
+    const TKeys& oldKeys = OldKeys;
+    const TKeys& newKeys = NewKeys;
     EditList.clear();
     EditList.reserve(oldLines.size() > newLines.size() ? oldLines.size() : newLines.size());
     TEditWriter writer(EditList);
@@ -160,7 +161,7 @@ namespace {
 
 // The index one past the last edit of the hunk that holds the change at `first`:
 // changes less than 2 * context common lines apart share a hunk.
-std::size_t HunkEnd(const std::vector<TEdit>& edits, std::size_t first, std::size_t context) {
+std::size_t HunkEnd(const TEdits& edits, std::size_t first, std::size_t context) {
     std::size_t last = first;
     std::size_t k = first + 1;
     while (k < edits.size()) {
@@ -179,7 +180,7 @@ std::size_t HunkEnd(const std::vector<TEdit>& edits, std::size_t first, std::siz
     return last + 1 + context < edits.size() ? last + 1 + context : edits.size();
 }
 
-THunk MakeHunk(const std::vector<TEdit>& edits, std::size_t begin, std::size_t end, const TLines& oldLines,
+THunk MakeHunk(const TEdits& edits, std::size_t begin, std::size_t end, const TLines& oldLines,
                const TLines& newLines) {
     THunk hunk;
     const std::size_t oldFirst = edits[begin].Old;
@@ -201,8 +202,8 @@ THunk MakeHunk(const std::vector<TEdit>& edits, std::size_t begin, std::size_t e
 
 } // namespace
 
-std::vector<THunk> TLineDiff::Hunks(const std::vector<TEdit>& edits, const TLines& oldLines,
-                                    const TLines& newLines, std::size_t context) {
+std::vector<THunk> TLineDiff::Hunks(const TEdits& edits, const TLines& oldLines, const TLines& newLines,
+                                    std::size_t context) {
     std::vector<THunk> hunks;
     std::size_t k = 0;
     while (k < edits.size()) {

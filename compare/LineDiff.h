@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaDiff.h"
+#include "PageAllocator.h"
 
 #include <cstddef>
 #include <string>
@@ -21,7 +22,8 @@
 //   std::vector<THunk> hunks = differ.Hunks(oldLines, newLines, 3);
 class TLineDiff {
 public:
-    using TLines = std::vector<std::string_view>;
+    // Long listings: their pages come at once.
+    using TLines = std::vector<std::string_view, TPageAllocator<std::string_view>>;
 
     enum class TOp : char { Same = ' ', Removed = '-', Added = '+' };
     struct TEdit {
@@ -29,6 +31,7 @@ public:
         std::uint32_t Old; // index into the old lines (Same, Removed)
         std::uint32_t New; // index into the new lines (Same, Added)
     };
+    using TEdits = std::vector<TEdit, TPageAllocator<TEdit>>;
     // Where a line stands in its listing: the run of rising addresses it belongs
     // to (a dump before a table starts over at the area's first address), the
     // address it carries or follows, and how many lines it follows that address by.
@@ -37,17 +40,18 @@ public:
         std::uint32_t Address = 0;
         std::uint32_t After = 0;
     };
+    using TKeys = std::vector<TKey, TPageAllocator<TKey>>;
 
-    const std::vector<TEdit>& Edits(const TLines& oldLines, const TLines& newLines);
+    const TEdits& Edits(const TLines& oldLines, const TLines& newLines);
     // Unified hunks with `context` lines of context around each change.
     std::vector<THunk> Hunks(const TLines& oldLines, const TLines& newLines, std::size_t context);
-    static std::vector<THunk> Hunks(const std::vector<TEdit>& edits, const TLines& oldLines,
-                                    const TLines& newLines, std::size_t context);
+    static std::vector<THunk> Hunks(const TEdits& edits, const TLines& oldLines, const TLines& newLines,
+                                    std::size_t context);
     // The address that a listing line begins with ("020A00 ...", "040000: ..."), if any.
     static bool LineAddress(std::string_view line, std::uint32_t& address);
 
 private:
-    std::vector<TKey> OldKeys;
-    std::vector<TKey> NewKeys;
-    std::vector<TEdit> EditList;
+    TKeys OldKeys;
+    TKeys NewKeys;
+    TEdits EditList;
 };
