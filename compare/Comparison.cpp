@@ -55,13 +55,18 @@ std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) c
     return changed;
 }
 
-// The buffers of a listing keep their room from area to area.
+// The buffers of a listing keep their room from area to area. They get room
+// at once for what an area's listing usually needs (a line of a text table
+// stands for 2 bytes or more, of some 10 characters each; a dump line for 8),
+// since each move to a larger buffer is costly.
 template <typename TLister>
-void TComparison::List(TSide side, TListing& listing, bool& ended, const TLister& lister) {
+void TComparison::List(TSide side, std::size_t bytes, TListing& listing, bool& ended, const TLister& lister) {
     Current = side;
     listing.Text.clear();
     listing.Ends.clear();
     listing.Lines.clear();
+    listing.Text.reserve(bytes * 10 + 4096);
+    listing.Ends.reserve(bytes / 2 + 64);
     TMemo memo;
     memo.SetLineHandler([&listing](std::string_view line) {
         listing.Text += line;
@@ -77,6 +82,7 @@ void TComparison::List(TSide side, TListing& listing, bool& ended, const TLister
         ended = true;
     }
     ausgabe.Finish();
+    listing.Lines.reserve(listing.Ends.size());
     std::size_t start = 0;
     for (const std::size_t end : listing.Ends) {
         listing.Lines.emplace_back(listing.Text.data() + start, end - start);
@@ -90,8 +96,8 @@ void TComparison::CompareListings(TAreaDiff& diff, std::uint32_t first, std::uin
     if (ImagesEqual())
         return;
     diff.BytesChanged = BytesChanged(first, last);
-    List(Old, Listings[Old], diff.OldEnded, lister);
-    List(New, Listings[New], diff.NewEnded, lister);
+    List(Old, last - first + 1, Listings[Old], diff.OldEnded, lister);
+    List(New, last - first + 1, Listings[New], diff.NewEnded, lister);
     diff.Hunks = Differ.Hunks(Listings[Old].Lines, Listings[New].Lines, Opts.Context);
     for (const THunk& hunk : diff.Hunks)
         for (const TDiffLine& line : hunk.Lines) {

@@ -55,7 +55,8 @@ private:
         TLineDiff::TLines Lines;
     };
 
-    template <typename TLister> void List(TSide side, TListing& listing, bool& ended, const TLister& lister);
+    template <typename TLister>
+    void List(TSide side, std::size_t bytes, TListing& listing, bool& ended, const TLister& lister);
     template <typename TLister>
     void CompareListings(TAreaDiff& diff, std::uint32_t first, std::uint32_t last, const TLister& lister);
     std::size_t BytesChanged(std::uint32_t first, std::uint32_t last) const;
