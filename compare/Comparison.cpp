@@ -60,18 +60,13 @@ std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) c
 // stands for 2 bytes or more, of some 10 characters each; a dump line for 8),
 // since each move to a larger buffer is costly.
 template <typename TLister>
-void TComparison::List(TSide side, std::size_t bytes, TListing& listing, bool& ended, const TLister& lister) {
+void TComparison::List(TSide side, std::size_t bytes, TListingLines& listing, bool& ended,
+                       const TLister& lister) {
     Current = side;
-    listing.Text.clear();
-    listing.Ends.clear();
-    listing.Lines.clear();
-    listing.Text.reserve(bytes * 10 + 4096);
-    listing.Ends.reserve(bytes / 2 + 64);
+    listing.Clear();
+    listing.Reserve(bytes / 2 + 64, bytes * 10 + 4096);
     TMemo memo;
-    memo.SetLineHandler([&listing](std::string_view line) {
-        listing.Text += line;
-        listing.Ends.push_back(listing.Text.size());
-    });
+    memo.SetLineHandler([&listing](std::string_view line) { listing.Add(line); });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Opts.Listing);
     TUser user(&ausgabe);
@@ -82,12 +77,6 @@ void TComparison::List(TSide side, std::size_t bytes, TListing& listing, bool& e
         ended = true;
     }
     ausgabe.Finish();
-    listing.Lines.reserve(listing.Ends.size());
-    std::size_t start = 0;
-    for (const std::size_t end : listing.Ends) {
-        listing.Lines.emplace_back(listing.Text.data() + start, end - start);
-        start = end;
-    }
 }
 
 template <typename TLister>
@@ -98,7 +87,7 @@ void TComparison::CompareListings(TAreaDiff& diff, std::uint32_t first, std::uin
     diff.BytesChanged = BytesChanged(first, last);
     List(Old, last - first + 1, Listings[Old], diff.OldEnded, lister);
     List(New, last - first + 1, Listings[New], diff.NewEnded, lister);
-    diff.Hunks = Differ.Hunks(Listings[Old].Lines, Listings[New].Lines, Opts.Context);
+    diff.Hunks = Differ.Hunks(Listings[Old], Listings[New], Opts.Context);
     for (const THunk& hunk : diff.Hunks)
         for (const TDiffLine& line : hunk.Lines) {
             diff.LinesRemoved += line.Mark == '-' ? 1 : 0;

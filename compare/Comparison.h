@@ -48,15 +48,8 @@ public:
     const TCompareOptions& Options() const { return Opts; }
 
 private:
-    // One area's listing: the lines one after another in one buffer (large, so its pages come at once).
-    struct TListing {
-        std::basic_string<char, std::char_traits<char>, TPageAllocator<char>> Text;
-        std::vector<std::size_t, TPageAllocator<std::size_t>> Ends;
-        TLineDiff::TLines Lines;
-    };
-
     template <typename TLister>
-    void List(TSide side, std::size_t bytes, TListing& listing, bool& ended, const TLister& lister);
+    void List(TSide side, std::size_t bytes, TListingLines& listing, bool& ended, const TLister& lister);
     template <typename TLister>
     void CompareListings(TAreaDiff& diff, std::uint32_t first, std::uint32_t last, const TLister& lister);
     std::size_t BytesChanged(std::uint32_t first, std::uint32_t last) const;
@@ -64,7 +57,7 @@ private:
     TCompareOptions Opts;
     THexFileData OldImage{0, 0x7FFFF, 0};
     THexFileData NewImage{0, 0x7FFFF, 0};
-    TListing Listings[2];
+    TListingLines Listings[2];
     TLineDiff Differ;
     TSide Current = Old;
     bool Found[2] = {false, false};

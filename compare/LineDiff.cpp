@@ -26,25 +26,40 @@ bool operator<(const TKey& a, const TKey& b) {
     return std::tie(a.Segment, a.Address, a.After) < std::tie(b.Segment, b.Address, b.After);
 }
 
-void Keys(const TLines& lines, TLineDiff::TKeys& keys) {
-    keys.clear();
-    keys.reserve(lines.size());
-    TKey key;
-    bool addressed = false;
-    for (const std::string_view line : lines) {
-        std::uint32_t address = 0;
-        if (TLineDiff::LineAddress(line, address)) {
-            if (addressed && address <= key.Address)
-                ++key.Segment;
-            key.Address = address;
-            key.After = 0;
-            addressed = true;
-        } else {
-            ++key.After;
-        }
-        keys.push_back(key);
+// The keys of a listing's lines, one after another.
+class TKeyCursor {
+public:
+    explicit TKeyCursor(const TLines& lines) : Lines(lines) {
+        if (!Lines.empty())
+            Take();
     }
-}
+    bool AtEnd() const { return Index >= Lines.size(); }
+    std::size_t Position() const { return Index; }
+    const TKey& Key() const { return Current; }
+    void Next() {
+        if (++Index < Lines.size())
+            Take();
+    }
+
+private:
+    void Take() {
+        std::uint32_t address = 0;
+        if (TLineDiff::LineAddress(Lines[Index], address)) {
+            if (Addressed && address <= Current.Address)
+                ++Current.Segment;
+            Current.Address = address;
+            Current.After = 0;
+            Addressed = true;
+        } else {
+            ++Current.After;
+        }
+    }
+
+    const TLines& Lines;
+    std::size_t Index = 0;
+    TKey Current;
+    bool Addressed = false;
+};
 
 class TEditWriter {
 public:
@@ -69,10 +84,19 @@ public:
 private:
     static std::uint32_t Index(std::size_t i) { return static_cast<std::uint32_t>(i); }
 
+    static std::vector<std::string_view> Views(const TLines& lines, std::size_t begin, std::size_t end) {
+        std::vector<std::string_view> views;
+        views.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            views.push_back(lines[i]);
+        return views;
+    }
+
     bool AnyCommon(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd,
                    std::size_t newEnd) const {
-        std::unordered_set<std::string_view> seen(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
-                                                  oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
+        std::unordered_set<std::string_view> seen;
+        for (std::size_t i = Old; i < oldEnd; ++i)
+            seen.insert(oldLines[i]);
         for (std::size_t j = New; j < newEnd; ++j)
             if (seen.count(newLines[j]) != 0)
                 return true;
@@ -80,10 +104,8 @@ private:
     }
 
     void Search(const TLines& oldLines, const TLines& newLines, std::size_t oldEnd, std::size_t newEnd) {
-        const std::vector<std::string_view> a(oldLines.begin() + static_cast<std::ptrdiff_t>(Old),
-                                              oldLines.begin() + static_cast<std::ptrdiff_t>(oldEnd));
-        const std::vector<std::string_view> b(newLines.begin() + static_cast<std::ptrdiff_t>(New),
-                                              newLines.begin() + static_cast<std::ptrdiff_t>(newEnd));
+        const std::vector<std::string_view> a = Views(oldLines, Old, oldEnd);
+        const std::vector<std::string_view> b = Views(newLines, New, newEnd);
         dtl::Diff<std::string_view, std::vector<std::string_view>> diff(a, b);
         diff.compose();
         for (const auto& [line, info] : diff.getSes().getSequence()) {
@@ -126,27 +148,23 @@ bool TLineDiff::LineAddress(std::string_view line, std::uint32_t& address) {
 }
 
 const TLineDiff::TEdits& TLineDiff::Edits(const TLines& oldLines, const TLines& newLines) {
-    Keys(oldLines, OldKeys);
-    Keys(newLines, NewKeys);
-    const TKeys& oldKeys = OldKeys;
-    const TKeys& newKeys = NewKeys;
     EditList.clear();
     EditList.reserve(oldLines.size() > newLines.size() ? oldLines.size() : newLines.size());
     TEditWriter writer(EditList);
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < oldLines.size() && j < newLines.size()) {
-        if (oldKeys[i] == newKeys[j]) {
-            if (oldLines[i] == newLines[j]) {
-                writer.Gap(oldLines, newLines, i, j);
+    TKeyCursor i(oldLines);
+    TKeyCursor j(newLines);
+    while (!i.AtEnd() && !j.AtEnd()) {
+        if (i.Key() == j.Key()) {
+            if (oldLines[i.Position()] == newLines[j.Position()]) {
+                writer.Gap(oldLines, newLines, i.Position(), j.Position());
                 writer.Same();
             }
-            ++i;
-            ++j;
-        } else if (oldKeys[i] < newKeys[j]) {
-            ++i;
+            i.Next();
+            j.Next();
+        } else if (i.Key() < j.Key()) {
+            i.Next();
         } else {
-            ++j;
+            j.Next();
         }
     }
     writer.Gap(oldLines, newLines, oldLines.size(), newLines.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaDiff.h"
+#include "ListingLines.h"
 #include "PageAllocator.h"
 
 #include <cstddef>
@@ -22,8 +23,7 @@
 //   std::vector<THunk> hunks = differ.Hunks(oldLines, newLines, 3);
 class TLineDiff {
 public:
-    // Long listings: their pages come at once.
-    using TLines = std::vector<std::string_view, TPageAllocator<std::string_view>>;
+    using TLines = TListingLines;
 
     enum class TOp : char { Same = ' ', Removed = '-', Added = '+' };
     struct TEdit {
@@ -40,7 +40,6 @@ public:
         std::uint32_t Address = 0;
         std::uint32_t After = 0;
     };
-    using TKeys = std::vector<TKey, TPageAllocator<TKey>>;
 
     const TEdits& Edits(const TLines& oldLines, const TLines& newLines);
     // Unified hunks with `context` lines of context around each change.
@@ -51,7 +50,5 @@ public:
     static bool LineAddress(std::string_view line, std::uint32_t& address);
 
 private:
-    TKeys OldKeys;
-    TKeys NewKeys;
     TEdits EditList;
 };

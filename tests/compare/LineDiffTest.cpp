@@ -11,13 +11,18 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
+TListingLines Listing(const TLines& lines) {
+    TListingLines listing;
+    for (const std::string& line : lines)
+        listing.Add(line);
+    return listing;
+}
+
 // The hunks as x19list writes them, one string.
 std::string Unified(const TLines& oldLines, const TLines& newLines) {
     std::string text;
-    const TLineDiff::TLines oldViews(oldLines.begin(), oldLines.end());
-    const TLineDiff::TLines newViews(newLines.begin(), newLines.end());
     TLineDiff differ;
-    for (const THunk& hunk : differ.Hunks(oldViews, newViews, 3)) {
+    for (const THunk& hunk : differ.Hunks(Listing(oldLines), Listing(newLines), 3)) {
         text += TDiffText::HunkHeader(hunk) + "\n";
         for (const TDiffLine& line : hunk.Lines)
             text += line.Mark + line.Text + "\n";
