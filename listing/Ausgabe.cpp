@@ -72,22 +72,38 @@ void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint3
     Zeile({});
 }
 
-// The byte fields as the options want them, then the characters.
-void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t n) {
+// The byte fields as the options want them, then the characters, put together
+// before they go into the line at once.
+void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t count) {
+    const std::uint32_t n = count < BytesPerLine ? count : BytesPerLine;
+    char fields[3 * BytesPerLine + 2 + BytesPerLine];
     char chars[BytesPerLine];
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint8_t value = data.GetByte(dwAddr + i);
+    std::uint8_t values[BytesPerLine];
+    const bool inWindow = data.HasData() && dwAddr >= data.AddrStart() &&
+                          dwAddr - data.AddrStart() < data.BufferSize() &&
+                          n <= data.BufferSize() - (dwAddr - data.AddrStart());
+    for (std::uint32_t i = 0; i < n; ++i) // a read outside the window reports through GetByte
+        values[i] = inWindow ? data.Data()[dwAddr - data.AddrStart() + i] : data.GetByte(dwAddr + i);
+    char* q = fields;
+    for (std::uint32_t i = 0; i < n; ++i, q += 3) {
+        const std::uint8_t value = values[i];
+        q[0] = ' ';
         if (Opts.Gaps && !data.IsWritten(dwAddr + i)) {
-            Line += " --";
+            q[1] = q[2] = '-';
             chars[i] = ' ';
         } else {
-            AppendByte(Line, value);
+            q[1] = LineFormat::HexDigits[value >> 4];
+            q[2] = LineFormat::HexDigits[value & 0xF];
             chars[i] = DumpChar(value);
         }
     }
-    Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
+    for (std::uint32_t i = n; i < BytesPerLine; ++i, q += 3)
+        q[0] = q[1] = q[2] = ' ';
     if (Opts.Chars) {
-        Line += "  ";
-        Line.append(chars, n);
+        *q++ = ' ';
+        *q++ = ' ';
+        for (std::uint32_t i = 0; i < n; ++i)
+            *q++ = chars[i];
     }
+    Line.append(fields, static_cast<std::size_t>(q - fields));
 }

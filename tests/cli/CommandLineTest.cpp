@@ -141,6 +141,29 @@ TEST(TextEncoderTest, ReportKeepsItsLineFeedsOnly) {
     EXPECT_EQ(raw, "a\x1B[2J\nb\r\n");
 }
 
+// Runs of printable ASCII are taken eight characters at a time: any other byte
+// at any place of such a run must come out as it does alone.
+TEST(TextEncoderTest, EveryByteEncodesAloneAndWithinARunAlike) {
+    const TTextEncoder encoder(TEncoding::Utf8);
+    for (unsigned byte = 0; byte <= 0xFF; ++byte)
+        for (std::size_t place = 0; place < 20; ++place) {
+            std::string text(20, 'A');
+            text[place] = static_cast<char>(byte);
+            std::string line;
+            std::string report;
+            for (const char c : text) {
+                encoder.AppendLine(line, std::string_view(&c, 1));
+                encoder.AppendText(report, std::string_view(&c, 1));
+            }
+            std::string encodedLine = "x";
+            encoder.AppendLine(encodedLine, text);
+            std::string encodedReport = "x";
+            encoder.AppendText(encodedReport, text);
+            ASSERT_EQ(encodedLine, "x" + line) << "byte " << byte << " at " << place;
+            ASSERT_EQ(encodedReport, "x" + report) << "byte " << byte << " at " << place;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bytes, TextEncoderTest,
                          ::testing::Values(EncodeCase{"Ascii", "A b~", "A b~"}, EncodeCase{"Empty", "", ""},
                                            EncodeCase{"Tab", "a\tb", "a\u2409b"},
