@@ -39,19 +39,17 @@ bool TComparison::ImagesEqual() {
     return Equal == 1;
 }
 
-// Both images cover the same window, so one offset serves both.
+// Both images cover the same window, so one offset serves both. With the
+// unwritten bytes shown, a byte that only one side wrote counts as changed too.
 std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) const {
     const std::uint8_t* oldBytes = OldImage.Data() + (first - OldImage.AddrStart());
     const std::uint8_t* newBytes = NewImage.Data() + (first - OldImage.AddrStart());
     std::size_t changed = 0;
-    for (std::uint32_t i = 0; i <= last - first; ++i)
-        changed += oldBytes[i] != newBytes[i] ? 1 : 0;
-    if (Opts.Listing.Gaps)
-        for (std::uint32_t i = 0; i <= last - first; ++i)
-            changed +=
-                oldBytes[i] == newBytes[i] && OldImage.IsWritten(first + i) != NewImage.IsWritten(first + i)
-                    ? 1
-                    : 0;
+    for (std::uint32_t i = 0; i <= last - first; ++i) {
+        const bool writtenDiffers =
+            Opts.Listing.Gaps && OldImage.IsWritten(first + i) != NewImage.IsWritten(first + i);
+        changed += oldBytes[i] != newBytes[i] || writtenDiffers ? 1 : 0;
+    }
     return changed;
 }
 
