@@ -45,6 +45,23 @@ TLister::TLister(const TOptions& options, int outFd, int errFd)
         Json = std::make_unique<TJsonReport>(Options.File);
 }
 
+// Runs one step of a listing. A failed write to standard output ends the run
+// (false); any other failure ends the listing, named unless it was reported.
+template <typename TStep> bool TLister::Guarded(bool& ended, const TStep& step) {
+    try {
+        step();
+    } catch (const E_ErrorStr&) {
+        ended = true;
+    } catch (const E_WriteError& e) {
+        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
+        return false;
+    } catch (const std::exception& e) {
+        WriteMessage(std::string("x19list: ") + e.what() + "\n");
+        ended = true;
+    }
+    return true;
+}
+
 int TLister::Run() {
     TMemo memo;
     memo.SetLineHandler([this](std::string_view line) { Out.AppendLine(line); });
@@ -55,7 +72,8 @@ int TLister::Run() {
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
 
     bool ended = false;
-    try {
+    bool refused = false;
+    const bool written = Guarded(ended, [&] {
         if (Options.File == "-")
             run.NewMemoryStream().LoadFromDescriptor(0);
         else
@@ -63,30 +81,20 @@ int TLister::Run() {
         Stream = run.MemoryStream();
         if (Stream->TooLarge()) {
             WriteRefusedInput();
-            return Ended;
+            refused = true;
+            return;
         }
         memo.Clear();
         ended = !List(run);
-    } catch (const E_ErrorStr&) {
-        ended = true;
-    } catch (const E_WriteError& e) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
+    });
+    if (!written || refused)
         return Ended;
-    } catch (const std::exception& e) {
-        WriteMessage(std::string("x19list: ") + e.what() + "\n");
-        ended = true;
-    }
-    try {
-        ausgabe.Finish();
-        if (Json)
-            Out.AppendText(Json->Text());
-    } catch (const E_WriteError& e) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
+    if (!Guarded(ended, [&] {
+            ausgabe.Finish();
+            if (Json)
+                Out.AppendText(Json->Text());
+        }))
         return Ended;
-    } catch (const std::exception& e) {
-        WriteMessage(std::string("x19list: ") + e.what() + "\n");
-        ended = true;
-    }
     if (!Out.Flush()) {
         WriteMessage(std::string("x19list: error writing standard output: ") + std::strerror(Out.Error()) +
                      "\n");

@@ -31,6 +31,7 @@ public:
 
 private:
     bool List(TDecodeRun& run);
+    template <typename TStep> bool Guarded(bool& ended, const TStep& step);
     bool ListInfo(TMemoryStream& stream);
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
