@@ -113,6 +113,9 @@ TEST_F(DecodeRunTest, BadRecordIsReportedOnceAndThePartialImageListed) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Caption, "THexFileData::AuswertungIntelHex()-Error");
     EXPECT_EQ(Reports[0].Text.rfind("checksumme-error ':", 0), 0u);
+    // The window names the input line of a record report: header, two records, then the bad one's pair.
+    EXPECT_TRUE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    EXPECT_EQ(Run.RecordLine(), 5u);
     ASSERT_EQ(Lines().size(), 34u);
     EXPECT_EQ(Lines()[1], "03FF00: 11 FF FF FF FF FF FF FF");
     EXPECT_EQ(Lines()[2], "03FF08: FF FF FF FF FF FF FF FF");
@@ -200,9 +203,14 @@ TEST_F(DecodeRunTest, StreamFilledByTheCallerIsListed) {
 
 TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
     EXPECT_EQ(Run.MemoryStream(), nullptr);
+    EXPECT_EQ(Run.RecordLine(), 0u);
     EXPECT_THROW(Run.ListSelectedArea(Rows({1}), false), E_ErrorStr);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Caption, "THexFileData::Read()-Error");
+    EXPECT_FALSE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    EXPECT_THROW(Run.ListRanges({{0x20000, 0x2000F}}), E_ErrorStr);
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_EQ(Reports[1].Caption, "THexFileData::Read()-Error");
 }
 
 struct LoadCase {
