@@ -349,6 +349,38 @@ TEST(PathText, PathOfTextThatIsNotUtf8GivesUtf8Back) {
     }
 }
 
+// Wide names and command lines may hold unpaired surrogates: each comes out as U+FFFD, the rest exactly.
+TEST(PathText, WideTextGoesToUtf8WithUnpairedSurrogatesReplaced) {
+    std::mt19937 random(Seed);
+    auto below = [&random](unsigned bound) {
+        return std::uniform_int_distribution<unsigned>(0, bound - 1)(random);
+    };
+    for (int n = 0; n < 3000; ++n) {
+        std::wstring wide;
+        std::string expected;
+        for (unsigned i = 0, length = below(40); i < length; ++i) {
+            const bool afterLoneHigh = !wide.empty() && wide.back() >= 0xD800 && wide.back() < 0xDC00;
+            unsigned kind = below(5);
+            if (kind == 1 && afterLoneHigh)
+                kind = 3;                 // a low surrogate there would make a pair
+            if (kind == 0 || kind == 1) { // a lone high or low surrogate
+                wide += static_cast<wchar_t>((kind == 0 ? 0xD800 : 0xDC00) + below(0x400));
+                expected += "\xEF\xBF\xBD";
+            } else if (kind == 2) { // a pair
+                const char32_t code = 0x10000 + below(0x100000);
+                wide += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
+                wide += static_cast<wchar_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+                AppendUtf8(expected, code);
+            } else {
+                const char32_t code = below(0xF800);
+                wide += static_cast<wchar_t>(code < 0xD800 ? code : code + 0x800);
+                AppendUtf8(expected, code < 0xD800 ? code : code + 0x800);
+            }
+        }
+        ASSERT_EQ(TWideText::ToUtf8(wide), expected) << "seed " << Seed << ", sample " << n;
+    }
+}
+
 #endif
 
 } // namespace
