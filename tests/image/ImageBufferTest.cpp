@@ -91,6 +91,13 @@ TEST(ImageBuffer, PagesThatCannotBeHadRaiseBadAlloc) {
     EXPECT_THROW(MakePageArray<std::uint8_t>(std::size_t{1} << 62), std::bad_alloc);
 }
 
+TEST(MemoryStream, NoDescriptorLoadsNothing) {
+    TMemoryStream stream;
+    stream.Assign("old");
+    EXPECT_FALSE(stream.LoadFromDescriptor(-1));
+    EXPECT_EQ(stream.Size(), 0u);
+}
+
 #ifndef _WIN32
 // A descriptor that cannot be read (here one opened for writing only) fails the load and leaves no bytes,
 // whether the file's size is known (a regular file with bytes) or not (an empty one is read to its end).
