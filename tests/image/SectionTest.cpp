@@ -1,3 +1,5 @@
+#include "E_ErrorStr.h"
+#include "ErrorReport.h"
 #include "HexFileData.h"
 #include "ReportRecorder.h"
 
@@ -162,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "unknown Motorola-S29 not supported 'S2060000001122C6'!"},
         TBuildCase{"ExtendedLinearRefused", ":020000040002F7\n", false, 0, 0xFF,
                    "unknown code ':020000040002F7'!"},
+        // Not a plain line end: the one-pass decoder leaves the lines to the record-by-record parse.
+        TBuildCase{"RecordsBeforeDoubledCarriageReturns", "S1050000AABB95\r\r\n:00000100FE\r\r\n", true, 1,
+                   0xBB, ""},
         TBuildCase{"OverlapOverwrites", ":02000000AABB98\n:01000100CC31\n", true, 1, 0xCC, ""},
         TBuildCase{"EmptyDataRecordJustPastTheWindow", ":020000027FFF7D\n:00001000EF\n:00000001FE\n", true,
                    0x7FFFF, 0xFF, ""},
@@ -253,6 +258,33 @@ TEST(ImageBuilder, QuotedLongLineOutlivesTheImage) {
     EXPECT_FALSE(shown[0].Quote.empty());
     EXPECT_EQ(shown[0].Whole().rfind("IntelHex-Record too short ':" + std::string(100000, 'E') + "'!\n", 0),
               0u);
+}
+
+// The exception of a report that quotes an over-long line puts the line back into its text when asked.
+TEST(ErrorReport, RaisedLongQuoteWithoutOwnerIsCopiedAndJoinedOnRequest) {
+    std::string line(TErrorReport::QuoteCopyLimit + 1, 'A');
+    TReportRecorder rec;
+    try {
+        TErrorReport::Raise("Caption", TErrorReport::TQuote{"head '", line, "'!"}, "name", "info", "File.cpp",
+                            7);
+    } catch (const E_ErrorStr& error) {
+        line.assign(3, 'B'); // the report keeps a copy of its own
+        ASSERT_EQ(rec.Shown.size(), 1u);
+        const std::string whole = "head '" + std::string(TErrorReport::QuoteCopyLimit + 1, 'A') + "'!";
+        EXPECT_EQ(rec.Shown[0].Whole().substr(0, whole.size()), whole);
+        EXPECT_EQ(error.GetText(), rec.Shown[0].Whole());
+        return;
+    }
+    FAIL() << "no E_ErrorStr";
+}
+
+// Without a handler a report goes to standard error: caption, then the text with its quote in place.
+TEST(ErrorReport, WithoutHandlerTheReportGoesToStandardError) {
+    const std::string line = "QUOTED";
+    TErrorReport::TShown shown{"Caption", "before '' after\n", true, line, 8};
+    testing::internal::CaptureStderr();
+    TErrorReport::ShowWith({}, shown);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption\nbefore 'QUOTED' after\n");
 }
 
 TEST(ImageBuilder, NulInsideARecordEndsItsText) {

@@ -61,9 +61,10 @@ TEST(WrittenBits, CountsAgreeWithByteByByteAcrossWordEdges) {
     ASSERT_TRUE(Build(image, CompilerOutput::File(
                                  {{0x2003F, mixed}, {0x20200, Bytes(128, 0xFF)}, {0x7FFF0, Bytes(16, 0xFF)}}))
                     .Result);
-    const std::vector<TAddressRange> ranges{{0, 0x7FFFF},       {0x20000, 0x2003F}, {0x2003F, 0x2003F},
-                                            {0x20040, 0x2007F}, {0x20041, 0x20106}, {0x20100, 0x2027F},
-                                            {0x201FF, 0x20200}, {0x7FFF8, 0x7FFFF}, {0x7FFFF, 0xFFFFFFFF}};
+    const std::vector<TAddressRange> ranges{{0, 0x7FFFF},         {0x20000, 0x2003F}, {0x2003F, 0x2003F},
+                                            {0x20040, 0x2007F},   {0x20041, 0x20106}, {0x20100, 0x2027F},
+                                            {0x201FF, 0x20200},   {0x7FFF8, 0x7FFFF}, {0x7FFFF, 0xFFFFFFFF},
+                                            {0x80000, 0xFFFFFFFF}};
     for (const TAddressRange& r : ranges) {
         const TByteCount expected = CountByteByByte(image, r.First, std::min<std::uint32_t>(r.Last, 0x7FFFF));
         EXPECT_EQ(image.CountWritten(r.First, r.Last), expected.Written)
@@ -76,7 +77,8 @@ TEST(WrittenBits, CountsAgreeWithByteByByteAcrossWordEdges) {
     EXPECT_EQ(image.WrittenRanges(0x20100, 0x20210),
               (std::vector<TAddressRange>{{0x20100, 0x20106}, {0x20200, 0x20210}}));
     EXPECT_TRUE(image.WrittenRanges(0x20107, 0x201FF).empty());
-    EXPECT_EQ(image.CountWritten(0x20010, 0x20000), 0u); // reversed
+    EXPECT_TRUE(image.WrittenRanges(0x80000, 0x80010).empty()); // beyond the window
+    EXPECT_EQ(image.CountWritten(0x20010, 0x20000), 0u);        // reversed
 }
 
 TEST(WrittenBits, EachBuildStartsAfreshAndAFailedBuildKeepsWhatCameBefore) {

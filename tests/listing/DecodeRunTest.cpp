@@ -9,6 +9,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,6 +114,9 @@ TEST_F(DecodeRunTest, BadRecordIsReportedOnceAndThePartialImageListed) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Caption, "THexFileData::AuswertungIntelHex()-Error");
     EXPECT_EQ(Reports[0].Text.rfind("checksumme-error ':", 0), 0u);
+    // The window names the input line of a record report: header, two records, then the bad one's pair.
+    EXPECT_TRUE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    EXPECT_EQ(Run.RecordLine(), 5u);
     ASSERT_EQ(Lines().size(), 34u);
     EXPECT_EQ(Lines()[1], "03FF00: 11 FF FF FF FF FF FF FF");
     EXPECT_EQ(Lines()[2], "03FF08: FF FF FF FF FF FF FF FF");
@@ -200,9 +204,33 @@ TEST_F(DecodeRunTest, StreamFilledByTheCallerIsListed) {
 
 TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
     EXPECT_EQ(Run.MemoryStream(), nullptr);
+    EXPECT_EQ(Run.RecordLine(), 0u);
     EXPECT_THROW(Run.ListSelectedArea(Rows({1}), false), E_ErrorStr);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Caption, "THexFileData::Read()-Error");
+    EXPECT_FALSE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    // The range and address listings, too, read the section from an empty stream of their own.
+    TDecodeRun ranges{Data, User, Memo};
+    EXPECT_THROW(ranges.ListRanges({{0x20000, 0x2000F}}), E_ErrorStr);
+    TDecodeRun around{Data, User, Memo};
+    EXPECT_THROW(around.ListAround(Ausgabe, 0x20000), E_ErrorStr);
+    ASSERT_EQ(Reports.size(), 3u);
+    EXPECT_EQ(Reports[1].Caption, "THexFileData::Read()-Error");
+    EXPECT_EQ(Reports[2].Caption, "THexFileData::Read()-Error");
+}
+
+TEST_F(DecodeRunTest, AddressIsListedInItsAreaOrAroundWithinTheWindow) {
+    EXPECT_EQ(TDecodeRun::RowHolding(0x70000), 21);
+    EXPECT_EQ(TDecodeRun::RowHolding(0xFFFFFFFF), 0);
+    WriteFile(CompilerOutput::File({{0x7FFF5, {0x42}}, {0x10, {0x24}}}));
+    ASSERT_TRUE(Run.LoadFile(Path));
+    EXPECT_EQ(Run.ListAround(Ausgabe, 0x7FFF5), std::make_pair(0x7FF70u, 0x7FFFFu));
+    ASSERT_EQ(Lines().size(), 20u);
+    EXPECT_EQ(Lines()[0], "Speicher 07FF70-07FFFF");
+    EXPECT_EQ(Lines()[17], "07FFF0: FF FF FF FF FF 42 FF FF");
+    EXPECT_EQ(Run.ListAround(Ausgabe, 0x17), std::make_pair(0x0u, 0xFFu));
+    EXPECT_EQ(Lines()[3], "000010: 24 FF FF FF FF FF FF FF");
+    EXPECT_TRUE(Reports.empty());
 }
 
 struct LoadCase {
