@@ -74,6 +74,10 @@ bool TProfileEditCheck::IsAddedLine(const std::string& line, std::string_view se
     const std::string_view content = WithoutEnd(line);
     if (content.size() == line.size())
         return false;
-    return content == "[" + std::string(TIniFile::Trim(section)) + "]" ||
-           content == std::string(TIniFile::Trim(key)) + "=" + std::string(value);
+    // Put together by append: GCC 12 warns falsely (-Wrestrict) on the same chain of operator+.
+    std::string header = "[";
+    header.append(TIniFile::Trim(section)).append("]");
+    std::string entry(TIniFile::Trim(key));
+    entry.append("=").append(value);
+    return content == header || content == entry;
 }

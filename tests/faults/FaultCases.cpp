@@ -17,15 +17,23 @@ std::uint8_t ManyRecordsByte(std::uint32_t dwAddr) {
     return image.at(dwAddr - 0x20000);
 }
 
+// A record line after the header, put together by append: GCC 12 warns falsely
+// (-Wrestrict) on the same chain of operator+.
+std::string HeaderThenRecord(const std::string& body) {
+    std::string text(Header);
+    text.append(":").append(body);
+    return text;
+}
+
 std::vector<TFaultCase> MakeCases() {
     return {
         {"line_of_100_MiB_without_line_feed", [] { return TFaultInputs::LongLine(HundredMiB); }, false,
          NotFound, "THexFileData::Read: <UserSoftware> not found!", "all", 2},
         {"section_with_line_of_100_MiB", [] { return Header + TFaultInputs::LongLine(HundredMiB); }, true, "",
          "", "all", 0},
-        {"record_of_1_MiB", [] { return Header + (":" + TFaultInputs::LongLine(OneMiB)); }, true,
+        {"record_of_1_MiB", [] { return HeaderThenRecord(TFaultInputs::LongLine(OneMiB)); }, true,
          IntelCaption, "IntelHex-Record too short ':AAAA", "1", 1},
-        {"record_of_100_MiB", [] { return Header + (":" + TFaultInputs::LongLine(HundredMiB)); }, true,
+        {"record_of_100_MiB", [] { return HeaderThenRecord(TFaultInputs::LongLine(HundredMiB)); }, true,
          IntelCaption, "IntelHex-Record too short ':AAAA", "1", 1},
         {"file_of_NUL_bytes", [] { return TFaultInputs::NulBytes(OneMiB); }, false, NotFound,
          "THexFileData::Read: <UserSoftware> not found!", "all", 2},
