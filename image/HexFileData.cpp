@@ -429,11 +429,13 @@ void THexFileData::ResetWritten() {
     std::memset(pWritten.get(), 0, WrittenWords(cbBufferSize) * sizeof(std::uint64_t));
 }
 
+// A record of no bytes writes none, even at the window's very end.
 void THexFileData::MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount) {
-    if (!pWritten)
+    if (!pWritten || dwCount == 0 || dwOffset >= cbBufferSize)
         return;
     std::uint64_t* const words = pWritten.get();
-    const std::uint64_t last = std::uint64_t{dwOffset} + dwCount - 1;
+    const std::uint64_t last =
+        std::min<std::uint64_t>(std::uint64_t{dwOffset} + dwCount - 1, cbBufferSize - 1);
     for (std::size_t w = dwOffset / WordBits; w <= last / WordBits; ++w)
         words[w] |= WordMask(w, dwOffset, last);
 }
