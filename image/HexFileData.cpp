@@ -429,13 +429,12 @@ void THexFileData::ResetWritten() {
     std::memset(pWritten.get(), 0, WrittenWords(cbBufferSize) * sizeof(std::uint64_t));
 }
 
-// A record of no bytes writes none, even at the window's very end.
+// A record of no bytes marks none (its last byte would come before its first).
 void THexFileData::MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount) {
-    if (!pWritten || dwCount == 0 || dwOffset >= cbBufferSize)
+    if (!pWritten || dwCount == 0)
         return;
     std::uint64_t* const words = pWritten.get();
-    const std::uint64_t last =
-        std::min<std::uint64_t>(std::uint64_t{dwOffset} + dwCount - 1, cbBufferSize - 1);
+    const std::uint64_t last = std::uint64_t{dwOffset} + dwCount - 1;
     for (std::size_t w = dwOffset / WordBits; w <= last / WordBits; ++w)
         words[w] |= WordMask(w, dwOffset, last);
 }
