@@ -4,7 +4,6 @@
 #include "CompareOptions.h"
 #include "HexFileData.h"
 #include "LineDiff.h"
-#include "PageAllocator.h"
 
 #include <string>
 #include <string_view>
