@@ -1,0 +1,96 @@
+#include "CompareRun.h"
+#include "AreaTable.h"
+#include "CompilerOutput.h"
+#include "TempFolder.h"
+#include "TestSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace {
+
+std::size_t RowsWithArea() {
+    return static_cast<std::size_t>(std::count_if(AreaTable.begin(), AreaTable.end(),
+                                                  [](const TAreaRow& row) { return row.Area != nullptr; }));
+}
+
+class CompareRunTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        return Folder.Write(name, bytes);
+    }
+
+    TTempFolder Folder;
+    const std::string Plain = Write("plain.x19", CompilerOutput::File({{0x50000, {1, 2, 3}}}));
+    const std::string Changed = Write("changed.x19", CompilerOutput::File({{0x50000, {1, 9, 3}}}));
+};
+
+TEST_F(CompareRunTest, ComparesEveryAreaOfTheTable) {
+    const TCompareRun::TResult same = TCompareRun::Run(Plain, Plain, TCompareOptions{});
+    EXPECT_TRUE(same.Compared);
+    EXPECT_FALSE(same.Trouble());
+    EXPECT_FALSE(same.Differs());
+    EXPECT_EQ(same.Areas.size(), RowsWithArea());
+
+    const TCompareRun::TResult changed = TCompareRun::Run(Plain, Changed, TCompareOptions{});
+    EXPECT_TRUE(changed.Compared);
+    EXPECT_FALSE(changed.Trouble());
+    EXPECT_TRUE(changed.Differs());
+    EXPECT_EQ(changed.Paths[0], Plain);
+    EXPECT_EQ(changed.Paths[1], Changed);
+}
+
+// A file that cannot be loaded is named by its problem, and nothing is compared.
+TEST_F(CompareRunTest, NamesTheProblemOfAFileThatCannotBeLoaded) {
+    struct TCase {
+        const char* What;
+        std::string Path;
+        TInputCheck::TProblem Problem;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"missing", Folder.File("missing.x19").string(), TInputCheck::Missing, "no such file"},
+        {"empty path", "", TInputCheck::Missing, "no such file"},
+        {"folder", Folder.Path().string(), TInputCheck::Folder, "is a folder"},
+#ifndef _WIN32
+        // mingw's std::filesystem sees nothing behind a device name on Windows.
+        {"device", TestSystem::Device, TInputCheck::NotRegular, "is not a regular file"},
+#endif
+    };
+    for (const TCase& c : cases) {
+        for (const bool oldSide : {true, false}) {
+            const TCompareRun::TResult result = oldSide ? TCompareRun::Run(c.Path, Plain, TCompareOptions{})
+                                                        : TCompareRun::Run(Plain, c.Path, TCompareOptions{});
+            const int bad = oldSide ? 0 : 1;
+            EXPECT_EQ(result.Problems[bad], c.Problem) << c.What;
+            EXPECT_EQ(result.Problems[1 - bad], TInputCheck::None) << c.What;
+            EXPECT_FALSE(result.Compared) << c.What;
+            EXPECT_TRUE(result.Areas.empty()) << c.What;
+            EXPECT_TRUE(result.Trouble()) << c.What;
+        }
+        EXPECT_EQ(TInputCheck::Problem(c.Path), c.Text) << c.What;
+    }
+    EXPECT_EQ(TInputCheck::Problem(Plain), "");
+}
+
+TEST_F(CompareRunTest, RecordsEachReportWithItsFile) {
+    const std::string noSection = Write("nosection.x19", "<Header>\r\n" + CompilerOutput::EndRecord());
+    const TCompareRun::TResult missing = TCompareRun::Run(Plain, noSection, TCompareOptions{});
+    EXPECT_FALSE(missing.Compared);
+    EXPECT_TRUE(missing.Trouble());
+    ASSERT_FALSE(missing.Reports.empty());
+    EXPECT_EQ(missing.Reports.front().Side, TComparison::New);
+
+    std::string broken = CompilerOutput::File({{0x50000, {1, 2, 3}}});
+    broken.replace(broken.find(":03000000010203"), 15, ":03000000010204");
+    const TCompareRun::TResult bad = TCompareRun::Run(Write("broken.x19", broken), Plain, TCompareOptions{});
+    EXPECT_TRUE(bad.Compared);
+    EXPECT_TRUE(bad.Trouble());
+    ASSERT_FALSE(bad.Reports.empty());
+    EXPECT_EQ(bad.Reports.front().Side, TComparison::Old);
+}
+
+} // namespace
