@@ -74,15 +74,16 @@ set(FUZZ_LIBRARY_range inspect)
 set(FUZZ_LIBRARY_json inspect)
 
 # Seed inputs of each target: its committed corpus, and the record fixtures and the
-# example for the targets that read whole files.
+# example for the targets that read whole files. The corpora go by folder: named file
+# by file, the largest pass the 32,767 characters of a Windows command line.
 file(GLOB FUZZ_FILE_SEEDS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/image/fixtures/*.x19
     ${PROJECT_SOURCE_DIR}/examples/*.x19)
 foreach(target ${FUZZ_TARGETS})
-    file(GLOB FUZZ_SEEDS_${target} CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/corpus/${target}/*)
+    set(FUZZ_SEEDS_${target} ${FUZZ_SOURCE_DIR}/corpus/${target})
 endforeach()
-list(APPEND FUZZ_SEEDS_image ${FUZZ_FILE_SEEDS})
-list(APPEND FUZZ_SEEDS_build ${FUZZ_FILE_SEEDS})
-list(APPEND FUZZ_SEEDS_section ${FUZZ_FILE_SEEDS})
-# The JSON document is written from compiler output files: the image's seeds serve.
-list(APPEND FUZZ_SEEDS_json ${FUZZ_FILE_SEEDS} ${FUZZ_SEEDS_image})
+# The JSON document is written from compiler output files: the image's corpus serves too.
+list(APPEND FUZZ_SEEDS_json ${FUZZ_SOURCE_DIR}/corpus/image)
+foreach(target image build section json)
+    list(APPEND FUZZ_SEEDS_${target} ${FUZZ_FILE_SEEDS})
+endforeach()
