@@ -19,13 +19,9 @@ std::size_t RowsWithArea() {
 
 class CompareRunTest : public ::testing::Test {
 protected:
-    std::string Write(const std::string& name, const std::string& bytes) const {
-        return Folder.Write(name, bytes);
-    }
-
     TTempFolder Folder;
-    const std::string Plain = Write("plain.x19", CompilerOutput::File({{0x50000, {1, 2, 3}}}));
-    const std::string Changed = Write("changed.x19", CompilerOutput::File({{0x50000, {1, 9, 3}}}));
+    const std::string Plain = Folder.Write("plain.x19", CompilerOutput::File({{0x50000, {1, 2, 3}}}));
+    const std::string Changed = Folder.Write("changed.x19", CompilerOutput::File({{0x50000, {1, 9, 3}}}));
 };
 
 TEST_F(CompareRunTest, ComparesEveryAreaOfTheTable) {
@@ -77,7 +73,7 @@ TEST_F(CompareRunTest, NamesTheProblemOfAFileThatCannotBeLoaded) {
 }
 
 TEST_F(CompareRunTest, RecordsEachReportWithItsFile) {
-    const std::string noSection = Write("nosection.x19", "<Header>\r\n" + CompilerOutput::EndRecord());
+    const std::string noSection = Folder.Write("nosection.x19", "<Header>\r\n" + CompilerOutput::EndRecord());
     const TCompareRun::TResult missing = TCompareRun::Run(Plain, noSection, TCompareOptions{});
     EXPECT_FALSE(missing.Compared);
     EXPECT_TRUE(missing.Trouble());
@@ -86,7 +82,8 @@ TEST_F(CompareRunTest, RecordsEachReportWithItsFile) {
 
     std::string broken = CompilerOutput::File({{0x50000, {1, 2, 3}}});
     broken.replace(broken.find(":03000000010203"), 15, ":03000000010204");
-    const TCompareRun::TResult bad = TCompareRun::Run(Write("broken.x19", broken), Plain, TCompareOptions{});
+    const TCompareRun::TResult bad =
+        TCompareRun::Run(Folder.Write("broken.x19", broken), Plain, TCompareOptions{});
     EXPECT_TRUE(bad.Compared);
     EXPECT_TRUE(bad.Trouble());
     ASSERT_FALSE(bad.Reports.empty());

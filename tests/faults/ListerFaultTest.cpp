@@ -97,15 +97,12 @@ TEST(ListerMemory, WholeWindowWithDumpStaysUnder32MiB) {
     GTEST_SKIP() << "peak memory is not measured under the sanitizers (" << run.PeakKiB << " KiB)";
 #else
 #ifdef _WIN32
-    if (run.PeakKiB < 0)
-        GTEST_SKIP() << "peak memory not measured: the system kept no counters of the ended process (wine)";
     // Under wine the loader's own 30 MiB count in: the limit is on what the listing adds
     // to a run that lists nothing.
-    TTempFolder idleFolder;
-    const std::string err = idleFolder.File("stderr").string();
+    const std::string err = folder.File("idle-stderr").string();
     const long idleKiB =
         TChildProcess::RunMeasured({X19LIST, "--version"}, TChildProcess::NullDevice, err).PeakKiB;
-    if (idleKiB < 0)
+    if (run.PeakKiB < 0 || idleKiB < 0)
         GTEST_SKIP() << "peak memory not measured: the system kept no counters of the ended process (wine)";
     EXPECT_LT(run.PeakKiB - idleKiB, PeakLimitKiB)
         << run.PeakKiB << " KiB, a run that lists nothing " << idleKiB << " KiB";
