@@ -2,10 +2,12 @@
 
 #include "AreaTable.h"
 #include "Cp1252.h"
+#include "HexDigits.h"
 #include "LineFormat.h"
 #include "RangeArgument.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,22 @@ bool ParseEncoding(std::string_view name, TEncoding& encoding) {
         encoding = TEncoding::Cp1252;
     else
         return false;
+    return true;
+}
+
+bool ParseFillByte(std::string_view text, std::optional<std::uint8_t>& fill) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.empty() || text.size() > 2)
+        return false;
+    unsigned value = 0;
+    for (const char c : text) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            return false;
+        value = value << 4 | static_cast<unsigned>(digit);
+    }
+    fill = static_cast<std::uint8_t>(value);
     return true;
 }
 
@@ -69,6 +87,10 @@ bool TCommandLine::Fail(std::string message) {
 
 bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool& usedNext) {
     usedNext = false;
+    bool taken = false;
+    const bool usable = TakeExtractOption(arg, next, usedNext, taken);
+    if (taken)
+        return usable;
     if (arg == "--help")
         Result.Help = true;
     else if (arg == "--version")
@@ -127,7 +149,73 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
         return TakeDiffOperands(operands) && CheckDiff();
     if (Result.Stat)
         return Fail("--stat needs --diff");
-    return TakeOperands(operands) && CheckJson();
+    return CheckExtract() && TakeOperands(operands) && CheckJson();
+}
+
+// --crc, --export and the options of --export; taken is set for each of them.
+bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next, bool& usedNext,
+                                     bool& taken) {
+    taken = true;
+    std::string reason;
+    if (arg == "--crc") {
+        Result.Crc = true;
+    } else if (arg.starts_with("--crc=")) {
+        Result.Crc = true;
+        if (!TChecksumSpec::Parse(arg.substr(6), Result.CrcSpec, reason))
+            return Fail(
+                "--crc: " + reason +
+                (arg.find('=', 6) == std::string_view::npos ? " (x19list --help lists the presets)" : ""));
+    } else if (arg == "--export") {
+        return Fail("--export needs a format: --export=bin, ihex, srec or carray");
+    } else if (arg.starts_with("--export=")) {
+        Result.Export = true;
+        if (!TImageExport::ParseFormat(arg.substr(9), Result.ExportOptions.Format))
+            return Fail("unknown export format '" + std::string(arg.substr(9)) +
+                        "' (bin, ihex, srec, carray)");
+    } else if (arg.starts_with("--fill=")) {
+        if (!ParseFillByte(arg.substr(7), Result.ExportOptions.Fill))
+            return Fail("--fill needs one byte in hex, 00 to FF ('" + std::string(arg.substr(7)) + "')");
+    } else if (arg.starts_with("--record-size=")) {
+        const std::string_view size = arg.substr(14);
+        if (size != "16" && size != "32")
+            return Fail("--record-size takes 16 or 32 ('" + std::string(size) + "')");
+        Result.ExportOptions.RecordBytes = size == "16" ? 16 : 32;
+        Result.RecordBytesGiven = true;
+    } else if (arg == "-o" || arg == "--output") {
+        if (next.empty())
+            return Fail(std::string(arg) + " needs a file name");
+        Result.OutputPath = next;
+        usedNext = true;
+    } else if (arg.starts_with("--output=")) {
+        Result.OutputPath = arg.substr(9);
+        if (Result.OutputPath.empty())
+            return Fail("--output needs a file name");
+    } else {
+        taken = false;
+    }
+    return true;
+}
+
+bool TCommandLine::CheckExtract() {
+    const bool exportOption =
+        Result.ExportOptions.Fill || Result.RecordBytesGiven || !Result.OutputPath.empty();
+    if (!Result.Export && exportOption)
+        return Fail("--fill, --record-size and -o/--output need --export");
+    if (!Result.Crc && !Result.Export)
+        return true;
+    const char* mode = Result.Export ? "--export" : "--crc";
+    if (Result.Crc && Result.Export)
+        return Fail("--crc and --export are runs of their own: give one of them");
+    if (Result.Dump || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
+        return Fail(std::string(mode) + " does not take --dump, --chars, --gaps or --squeeze");
+    if (Result.Export && (Result.Info || Result.Json))
+        return Fail("--export does not take --info or --json");
+    if (Result.Crc && Result.Json && !Result.Info)
+        return Fail("--crc writes JSON only with --info (--info --json --crc)");
+    if (Result.RecordBytesGiven && Result.ExportOptions.Format != TExportFormat::IntelHex &&
+        Result.ExportOptions.Format != TExportFormat::SRecord)
+        return Fail("--record-size is for --export=ihex and --export=srec");
+    return true;
 }
 
 bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
@@ -137,10 +225,16 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     if (Result.Info) {
         if (operands.size() > 1)
             return Fail("--info takes no AREA ('" + std::string(operands[1]) + "')");
+        if (Result.Crc)
+            Result.Selected.fill(true); // the checksum of every area
+        return true;
+    }
+    if (operands.size() < 2 && Result.Crc) {
+        Result.Selected.fill(true); // every area
         return true;
     }
     if (operands.size() < 2)
-        return Fail("missing AREA");
+        return Fail(Result.Export ? "--export needs an AREA or RANGE after FILE" : "missing AREA");
     return TakeAreas(operands, 1);
 }
 
@@ -205,6 +299,9 @@ std::string TCommandLine::Usage() {
            "       x19list --json FILE TABLE [TABLE...]\n"
            "       x19list --diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
            "                      OLD NEW [AREA|RANGE...]\n"
+           "       x19list --crc[=PRESET|PARAMETERS] [--info [--json]] FILE [AREA|RANGE...]\n"
+           "       x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT]\n"
+           "                      FILE AREA|RANGE...\n"
            "       x19list --help | --version\n";
 }
 
@@ -258,10 +355,35 @@ std::string TCommandLine::Help() {
             "                      --dump, --chars, --gaps and --squeeze shape both listings\n"
             "                        x19list --diff --squeeze OLD NEW all 3FF00+0x100\n"
             "  --stat              with --diff: lines and bytes changed, one line an area\n"
+            "  --crc[=CHECKSUM]    a checksum of each area and range (default: all areas),\n"
+            "                      one line each: name, first-last, value in hex; bytes\n"
+            "                      that no record wrote count as FF, as the image holds them.\n"
+            "                      CHECKSUM is a preset (default CRC-32) or CRC parameters\n"
+            "                      width=8..64,poly=HEX[,init=HEX][,refin=true|false]\n"
+            "                      [,refout=true|false][,xorout=HEX][,check=HEX]; with --info\n"
+            "                      the summary gains the checksum of each area\n"
+            "                        x19list --crc=CRC-32/MPEG-2 FILE AdressTabelle 20000+100\n"
+            "  --export=FORMAT     the areas and ranges as a file for other tools: bin (the\n"
+            "                      bytes from the first address to the last, gaps as the fill\n"
+            "                      byte), ihex (Intel HEX), srec (S-records: S1, S2 or S3 by\n"
+            "                      the highest address) or carray (a C array); records hold\n"
+            "                      only written bytes unless --fill is given\n"
+            "                        x19list --export=ihex -o user.hex FILE all\n"
+            "  --fill=XX           with --export: the byte for unwritten bytes (bin and carray:\n"
+            "                      FF unless given; ihex and srec: then every byte is written)\n"
+            "  --record-size=N     with --export=ihex or srec: 16 (default) or 32 data bytes\n"
+            "  -o, --output=OUT    with --export: write OUT whole or not at all instead of\n"
+            "                      standard output (bin is not written to a terminal)\n"
             "\n"
+            "Checksum presets (the names of the CRC catalogue work too):\n";
+    for (const TChecksumSpec& preset : TChecksumSpec::Presets())
+        text += "  " + preset.Name + std::string(preset.Name.size() < 20 ? 20 - preset.Name.size() : 1, ' ') +
+                "check " + preset.Hex(preset.Check) + "\n";
+    text += "\n"
             "Input larger than 1 GiB (a file or standard input) is refused with exit status 2.\n"
             "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
             "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
+            "With --export, an image that a bad record left incomplete is not exported (status 2).\n"
             "\n"
             " #  AREA                title                               first  last    dump flag\n";
     for (const TAreaRow& row : AreaTable) {

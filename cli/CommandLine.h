@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AddressRange.h"
+#include "ChecksumSpec.h"
 #include "DecodeRun.h"
+#include "ImageExport.h"
 #include "ListingOptions.h"
 #include "TextEncoder.h"
 
@@ -18,6 +20,12 @@ struct TOptions {
     bool Stat = false; // with Diff: one line an area instead of the hunks
     bool Info = false;
     bool Json = false;
+    bool Crc = false;    // one checksum line an area or range (with Info: a column of the areas)
+    bool Export = false; // the areas and ranges as a file for other tools
+    TChecksumSpec CrcSpec = TChecksumSpec::Crc32();
+    TExportOptions ExportOptions;
+    bool RecordBytesGiven = false;
+    std::string OutputPath;  // -o: the export's file instead of standard output
     TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
@@ -31,6 +39,8 @@ struct TOptions {
 //   x19list --info [--json] FILE
 //   x19list --json FILE TABLE [TABLE...]
 //   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
+//   x19list --crc[=PRESET|PARAMETERS] FILE [AREA|RANGE...]
+//   x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT] FILE AREA|RANGE...
 // An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
@@ -59,6 +69,8 @@ private:
     bool TakeOperands(const std::vector<std::string_view>& operands);
     bool CheckJson();
     bool CheckDiff();
+    bool TakeExtractOption(std::string_view arg, std::string_view next, bool& usedNext, bool& taken);
+    bool CheckExtract();
 
     TOptions Result;
     std::string Message;

@@ -2,13 +2,17 @@
 
 #include "Ausgabe.h"
 #include "DecodeRun.h"
+#include "Extractor.h"
+#include "FileReplace.h"
 #include "Memo.h"
 #include "RecordReport.h"
+#include "StandardStreams.h"
 #include "User.h"
 
 #include "AreaTable.h"
 #include "LineFormat.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -108,6 +112,11 @@ bool TLister::List(TDecodeRun& run) {
     TMemoryStream& stream = run.MemoryStream() ? *run.MemoryStream() : run.NewMemoryStream();
     if (Options.Info)
         return ListInfo(stream);
+    if (Options.Crc)
+        return ListChecksums(stream);
+
+    if (Options.Export)
+        return ListExport(stream);
     if (Json) {
         ListJsonTables(stream);
         return true;
@@ -131,7 +140,50 @@ bool TLister::ListInfo(TMemoryStream& stream) {
         Json->SetSummary(summary);
     else
         WriteSummary(summary, found);
+    if (Options.Crc && found) {
+        if (Json)
+            TExtractor::AddChecksums(Options, FileData, *Json);
+        else
+            TExtractor::WriteChecksums(Options, FileData, Out);
+    }
     return found;
+}
+
+bool TLister::ListChecksums(TMemoryStream& stream) {
+    const bool built = FileData.Read(stream, SectionName);
+    TExtractor::WriteChecksums(Options, FileData, Out);
+    if (!built)
+        WriteMessage(
+            "x19list: the build stopped at a bad record: the checksums are of what was stored before it\n");
+    return true;
+}
+
+// An image that a bad record left incomplete is not exported: nothing is written.
+bool TLister::ListExport(TMemoryStream& stream) {
+    if (!FileData.Read(stream, SectionName)) {
+        WriteMessage("x19list: the build stopped at a bad record; nothing exported\n");
+        return false;
+    }
+    const std::string text = TExtractor::ExportText(Options, FileData);
+    if (Options.OutputPath.empty()) {
+        if (Options.ExportOptions.Format == TExportFormat::Binary && TStandardStreams::IsTerminal(1)) {
+            WriteMessage(
+                "x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
+            return false;
+        }
+        Out.AppendBytes(text);
+        return true;
+    }
+    errno = 0;
+    if (!TFileReplace::Write(Options.OutputPath, text)) {
+        const int error = errno;
+        Err.AppendBytes("x19list: ");
+        Err.AppendBytes(Options.OutputPath);
+        WriteMessage(std::string(": cannot be written (") +
+                     (error != 0 ? std::strerror(error) : "the write failed") + "); nothing exported\n");
+        return false;
+    }
+    return true;
 }
 
 void TLister::ListJsonTables(TMemoryStream& stream) {

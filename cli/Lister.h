@@ -33,6 +33,8 @@ private:
     bool List(TDecodeRun& run);
     template <typename TStep> bool Guarded(bool& ended, const TStep& step);
     bool ListInfo(TMemoryStream& stream);
+    bool ListChecksums(TMemoryStream& stream);
+    bool ListExport(TMemoryStream& stream);
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);

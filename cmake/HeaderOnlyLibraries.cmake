@@ -1,4 +1,5 @@
-# The header-only libraries from Debian: nlohmann_json::nlohmann_json and dtl::dtl.
+# The header-only libraries from Debian: nlohmann_json::nlohmann_json, dtl::dtl and Boost::headers
+# (Boost.CRC); and zlib (ZLIB::ZLIB), static in a cross build (package libz-mingw-w64-dev).
 # A cross build (mingw-w64) must not search the host's /usr/include, so it sees
 # each library's own header folder alone, linked into the build tree.
 function(disassembler_host_headers target folder probe)
@@ -13,9 +14,13 @@ endfunction()
 if(CMAKE_CROSSCOMPILING)
     disassembler_host_headers(nlohmann_json::nlohmann_json nlohmann nlohmann/json.hpp)
     disassembler_host_headers(dtl::dtl dtl dtl/dtl.hpp)
+    disassembler_host_headers(Boost::headers boost boost/crc.hpp)
+    set(ZLIB_USE_STATIC_LIBS ON)
 else()
     find_package(nlohmann_json 3.10 REQUIRED GLOBAL)
     find_path(DTL_INCLUDE_DIR dtl/dtl.hpp REQUIRED)
     add_library(dtl::dtl INTERFACE IMPORTED GLOBAL)
     target_include_directories(dtl::dtl SYSTEM INTERFACE ${DTL_INCLUDE_DIR})
+    find_package(Boost 1.74 REQUIRED GLOBAL)
 endif()
+find_package(ZLIB REQUIRED GLOBAL)

@@ -59,9 +59,18 @@ set(FUZZ_JSON_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/JsonTarget.cpp
 )
+set(FUZZ_CHECKSUM_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/ChecksumTarget.cpp
+)
+set(FUZZ_EXPORT_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzInput.h
+    ${FUZZ_SOURCE_DIR}/ExportTarget.cpp
+)
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
 # Every target with its library, in the order the fuzz runs take them.
-set(FUZZ_TARGETS records section build listing image compare profile dateiname range json)
+set(FUZZ_TARGETS records section build listing image compare profile dateiname range json checksum export)
 set(FUZZ_LIBRARY_records image)
 set(FUZZ_LIBRARY_section image)
 set(FUZZ_LIBRARY_build image)
@@ -72,6 +81,8 @@ set(FUZZ_LIBRARY_profile common)
 set(FUZZ_LIBRARY_dateiname common)
 set(FUZZ_LIBRARY_range inspect)
 set(FUZZ_LIBRARY_json inspect)
+set(FUZZ_LIBRARY_checksum extract)
+set(FUZZ_LIBRARY_export extract)
 
 # Seed inputs of each target: its committed corpus, and the record fixtures and the
 # example for the targets that read whole files. The corpora go by folder: named file
@@ -84,6 +95,6 @@ foreach(target ${FUZZ_TARGETS})
 endforeach()
 # The JSON document is written from compiler output files: the image's corpus serves too.
 list(APPEND FUZZ_SEEDS_json ${FUZZ_SOURCE_DIR}/corpus/image)
-foreach(target image build section json)
+foreach(target image build section json export)
     list(APPEND FUZZ_SEEDS_${target} ${FUZZ_FILE_SEEDS})
 endforeach()

@@ -6,7 +6,7 @@
 #   fuzz/run-fuzzers.sh BUILD_DIR WORK_DIR SECONDS [TARGET...]
 #
 # TARGET is records, section, build, listing, image, compare, profile, dateiname,
-# range or json (all when none is named). A finding is left in WORK_DIR/TARGET/ as
+# range, json, checksum or export (all when none is named). A finding is left in WORK_DIR/TARGET/ as
 # crash-*, leak-*, timeout-* or oom-* and makes the script fail.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,19 +15,19 @@ work="$2"
 seconds="$3"
 shift 3
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(records section build listing image compare profile dateiname range json)
+[ ${#targets[@]} -gt 0 ] || targets=(records section build listing image compare profile dateiname range json checksum export)
 
 seeds() {
     echo "$root"/fuzz/corpus/"$1"/* "$root"/tests/fuzz-regressions/"$1"/*
     case "$1" in
-    image | build | section | json) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 ;;
+    image | build | section | json | export) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 ;;
     esac
 }
 
 options() {
     case "$1" in
     records) echo -max_len=600 -dict="$root/fuzz/x19.dict" ;;
-    section | build | image | compare | json) echo -max_len=16384 -dict="$root/fuzz/x19.dict" ;;
+    section | build | image | compare | json | export) echo -max_len=16384 -dict="$root/fuzz/x19.dict" ;;
     listing) echo -max_len=4096 ;;
     profile) echo -max_len=4096 ;;
     *) echo -max_len=1024 ;;

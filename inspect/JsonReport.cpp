@@ -110,6 +110,18 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
     Doc->Root["areas"] = std::move(areas);
 }
 
+void TJsonReport::SetChecksums(const std::string& name, const std::string& parameters,
+                               const std::vector<TChecksum>& areas) {
+    TJson list = TJson::array();
+    for (const TChecksum& a : areas)
+        list.push_back(
+            {{"name", a.Name}, {"first", a.First}, {"last", a.Last}, {"value", a.Value}, {"hex", a.Hex}});
+    Doc->Root["checksums"] = {{"name", name},
+                              {"parameters", parameters.empty() ? TJson(nullptr) : TJson(parameters)},
+                              {"unwritten", 0xFF},
+                              {"areas", std::move(list)}};
+}
+
 void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
     const TAreaBounds& area = *row.Area;
     TJson table{{"area", std::string(row.Name)},

@@ -5,8 +5,10 @@
 #include "UsageSummary.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The JSON forms of x19list: the usage summary and the six tables, as one document.
 // Texts are UTF-8 whatever the listing encoding; addresses and values are numbers.
@@ -20,7 +22,8 @@
 // Keys: file, sections [{name, line, lines}], records {kind, count}, written [[first, last]],
 // areas [{name, title, first, last, written, written_ff, unwritten}], tables [{area, title,
 // first, last, count, entries [{address, number, value | type, flags, kind, pointer |
-// value1, value2}]}] or, for text tables, entries [{address, text}]; reports [{caption, text, line}].
+// value1, value2}]}] or, for text tables, entries [{address, text}]; reports [{caption, text, line}];
+// with checksums: checksums {name, parameters, unwritten, areas [{name, first, last, value, hex}]}.
 class TJsonReport {
 public:
     explicit TJsonReport(const std::string& file);
@@ -29,6 +32,16 @@ public:
     TJsonReport& operator=(const TJsonReport&) = delete;
 
     void SetSummary(const TUsageSummary& summary);
+    struct TChecksum {
+        std::string Name; // the area's name
+        std::uint32_t First;
+        std::uint32_t Last;
+        std::uint64_t Value;
+        std::string Hex; // the value as hex digits, for readers whose numbers hold 53 bits
+    };
+    // --info --crc: the checksum's name and parameters, then one value an area.
+    void SetChecksums(const std::string& name, const std::string& parameters,
+                      const std::vector<TChecksum>& areas);
     // May raise E_ErrorStr (a read outside the image window); the table is then left out.
     void AddTable(const THexFileData& data, const TAreaRow& row);
     void AddReport(const std::string& caption, const std::string& text, std::size_t line);

@@ -12,4 +12,6 @@ public:
     static void Prepare(unsigned codePage);
     // Bytes written to the descriptor (1 or 2); -1 with errno set on an error.
     static std::ptrdiff_t Write(int fd, const void* data, std::size_t count);
+    // True when the descriptor (1 or 2) is a terminal or a console, where binary bytes do harm.
+    static bool IsTerminal(int fd);
 };

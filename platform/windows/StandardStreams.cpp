@@ -48,3 +48,8 @@ std::ptrdiff_t TStandardStreams::Write(int fd, const void* data, std::size_t cou
     const unsigned chunk = count < INT_MAX ? static_cast<unsigned>(count) : INT_MAX;
     return _write(fd, data, chunk);
 }
+
+// Not _isatty: it takes the NUL device for a terminal.
+bool TStandardStreams::IsTerminal(int fd) {
+    return IsConsole(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+}

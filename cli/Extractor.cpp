@@ -1,0 +1,76 @@
+#include "Extractor.h"
+
+#include "AreaTable.h"
+#include "Checksum.h"
+#include "ImageExport.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string RangeText(const TAddressRange& range) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%06X-%06X", range.First, range.Last);
+    return text;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width)
+        text.append(width - text.size(), ' ');
+    return text;
+}
+
+} // namespace
+
+std::vector<TExtractor::TTarget> TExtractor::Targets(const TOptions& options) {
+    std::vector<TTarget> targets;
+    for (const TAreaRow& row : AreaTable) {
+        if (!options.Selected[static_cast<std::size_t>(row.Row - 1)])
+            continue;
+        if (row.Area != nullptr)
+            targets.push_back({std::string(row.Name), {row.Area->First, row.Area->Last}, true});
+        else
+            targets.push_back({std::string(row.Name), {}, false});
+    }
+    for (const TAddressRange& range : options.Ranges)
+        targets.push_back({RangeText(range), range, true});
+    return targets;
+}
+
+std::string TExtractor::ChecksumHeader(const TChecksumSpec& spec) {
+    return "# " + spec.Describe() + "; bytes that no record wrote count as FF";
+}
+
+void TExtractor::WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out) {
+    out.AppendLine(ChecksumHeader(options.CrcSpec));
+    for (const TTarget& target : Targets(options)) {
+        std::string line = Padded(target.Name, 19) + ' ';
+        if (!target.HasArea) {
+            out.AppendLine(line + "(no area)");
+            continue;
+        }
+        line += RangeText(target.Range) + ' ';
+        line += options.CrcSpec.Hex(TChecksum::OverRanges(image, {target.Range}, options.CrcSpec));
+        out.AppendLine(line);
+    }
+}
+
+std::string TExtractor::ExportText(const TOptions& options, const THexFileData& image) {
+    std::vector<TAddressRange> ranges;
+    for (const TTarget& target : Targets(options))
+        if (target.HasArea)
+            ranges.push_back(target.Range);
+    return TImageExport::Text(image, ranges, options.ExportOptions);
+}
+
+void TExtractor::AddChecksums(const TOptions& options, const THexFileData& image, TJsonReport& json) {
+    std::vector<TJsonReport::TChecksum> areas;
+    for (const TTarget& target : Targets(options)) {
+        if (!target.HasArea)
+            continue;
+        const std::uint64_t value = TChecksum::OverRanges(image, {target.Range}, options.CrcSpec);
+        areas.push_back(
+            {target.Name, target.Range.First, target.Range.Last, value, options.CrcSpec.Hex(value)});
+    }
+    json.SetChecksums(options.CrcSpec.Name, options.CrcSpec.Parameters(), areas);
+}

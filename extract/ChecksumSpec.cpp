@@ -1,0 +1,257 @@
+#include "ChecksumSpec.h"
+
+#include "Checksum.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+using TKind = TChecksumSpec::TKind;
+
+TChecksumSpec Crc(std::string name, unsigned width, std::uint64_t poly, std::uint64_t init, bool refIn,
+                  bool refOut, std::uint64_t xorOut, std::uint64_t check) {
+    TChecksumSpec spec;
+    spec.Name = std::move(name);
+    spec.Width = width;
+    spec.Poly = poly;
+    spec.Init = init;
+    spec.RefIn = refIn;
+    spec.RefOut = refOut;
+    spec.XorOut = xorOut;
+    spec.Check = check;
+    return spec;
+}
+
+TChecksumSpec Other(std::string name, TKind kind, unsigned width, std::uint64_t check) {
+    TChecksumSpec spec;
+    spec.Name = std::move(name);
+    spec.Kind = kind;
+    spec.Width = width;
+    spec.Check = check;
+    return spec;
+}
+
+struct TAlias {
+    std::string_view Alias;
+    std::string_view Name;
+};
+
+// The catalogue's own names of presets that are better known by another.
+constexpr std::array<TAlias, 6> Aliases{{
+    {"CRC-32/ISO-HDLC", "CRC-32"},
+    {"CRC32", "CRC-32"},
+    {"CRC-32/ISCSI", "CRC-32C"},
+    {"CRC-16/IBM-3740", "CRC-16/CCITT-FALSE"},
+    {"CRC-8/MAXIM-DOW", "CRC-8/MAXIM"},
+    {"ADLER32", "Adler-32"},
+}};
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool ParseHex(std::string_view text, std::uint64_t& value) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    while (text.size() > 1 && text[0] == '0')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 16)
+        return false;
+    value = 0;
+    for (const char c : text) {
+        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : std::isxdigit(static_cast<unsigned char>(c))
+                              ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
+                              : -1;
+        if (digit < 0)
+            return false;
+        value = value << 4 | static_cast<std::uint64_t>(digit);
+    }
+    return true;
+}
+
+bool ParseBool(std::string_view text, bool& value) {
+    if (EqualNoCase(text, "true") || text == "1")
+        value = true;
+    else if (EqualNoCase(text, "false") || text == "0")
+        value = false;
+    else
+        return false;
+    return true;
+}
+
+// At least minDigits digits, more where the value needs them.
+std::string HexText(std::uint64_t value, unsigned minDigits) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    unsigned digits = 1;
+    while (digits < 16 && (value >> (4 * digits)) != 0)
+        ++digits;
+    digits = std::max(digits, minDigits);
+    std::string text(digits, '0');
+    for (unsigned i = digits; i-- > 0; value >>= 4)
+        text[i] = Digits[value & 0xF];
+    return text;
+}
+
+} // namespace
+
+const std::vector<TChecksumSpec>& TChecksumSpec::Presets() {
+    static const std::vector<TChecksumSpec> presets{
+        Crc("CRC-32", 32, 0x04C11DB7, 0xFFFFFFFF, true, true, 0xFFFFFFFF, 0xCBF43926),
+        Crc("CRC-32/MPEG-2", 32, 0x04C11DB7, 0xFFFFFFFF, false, false, 0, 0x0376E6E7),
+        Crc("CRC-32/BZIP2", 32, 0x04C11DB7, 0xFFFFFFFF, false, false, 0xFFFFFFFF, 0xFC891918),
+        Crc("CRC-32C", 32, 0x1EDC6F41, 0xFFFFFFFF, true, true, 0xFFFFFFFF, 0xE3069283),
+        Crc("CRC-16/CCITT-FALSE", 16, 0x1021, 0xFFFF, false, false, 0, 0x29B1),
+        Crc("CRC-16/XMODEM", 16, 0x1021, 0, false, false, 0, 0x31C3),
+        Crc("CRC-16/KERMIT", 16, 0x1021, 0, true, true, 0, 0x2189),
+        Crc("CRC-16/MODBUS", 16, 0x8005, 0xFFFF, true, true, 0, 0x4B37),
+        Crc("CRC-16/ARC", 16, 0x8005, 0, true, true, 0, 0xBB3D),
+        Crc("CRC-8/MAXIM", 8, 0x31, 0, true, true, 0, 0xA1),
+        Crc("CRC-64/XZ", 64, 0x42F0E1EBA9EA3693, ~0ULL, true, true, ~0ULL, 0x995DC9BBDF1939FA),
+        Other("Adler-32", TKind::Adler32, 32, 0x091E01DE),
+        Other("Sum-8", TKind::Sum, 8, 0xDD),
+        Other("Sum-16", TKind::Sum, 16, 0x01DD),
+        Other("Sum-32", TKind::Sum, 32, 0x000001DD),
+    };
+    return presets;
+}
+
+const TChecksumSpec& TChecksumSpec::Crc32() {
+    return Presets().front();
+}
+
+bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::string& reason) {
+    for (const TAlias& alias : Aliases)
+        if (EqualNoCase(text, alias.Alias))
+            text = alias.Name;
+    for (const TChecksumSpec& preset : Presets()) {
+        if (EqualNoCase(text, preset.Name)) {
+            spec = preset;
+            return true;
+        }
+    }
+    if (text.find('=') == std::string_view::npos) {
+        reason = "unknown checksum '" + std::string(text) + "'";
+        return false;
+    }
+    TChecksumSpec custom;
+    custom.Width = 0;
+    std::array<bool, 7> seen{};
+    static constexpr std::array<std::string_view, 7> Keys{"width",  "poly",   "init", "refin",
+                                                          "refout", "xorout", "check"};
+    while (!text.empty()) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        const std::size_t equals = item.find('=');
+        const std::string_view key = item.substr(0, equals);
+        const auto known =
+            std::find_if(Keys.begin(), Keys.end(), [&](std::string_view k) { return EqualNoCase(k, key); });
+        if (equals == std::string_view::npos || known == Keys.end()) {
+            reason = "unknown CRC parameter '" + std::string(item) +
+                     "' (width, poly, init, refin, refout, xorout, check)";
+            return false;
+        }
+        bool& was = seen[static_cast<std::size_t>(known - Keys.begin())];
+        if (was) {
+            reason = "the CRC parameter " + std::string(*known) + " is given twice";
+            return false;
+        }
+        was = true;
+        if (!custom.TakeParameter(*known, item.substr(equals + 1), reason))
+            return false;
+    }
+    if (!seen[0] || !seen[1]) {
+        reason = "a CRC needs at least width and poly";
+        return false;
+    }
+    custom.Name = "CRC-" + std::to_string(custom.Width);
+    if (!custom.CheckWellFormed(seen[6], reason))
+        return false;
+    if (!seen[6])
+        custom.Check = TChecksum::Of(custom, "123456789");
+    spec = custom;
+    return true;
+}
+
+bool TChecksumSpec::TakeParameter(std::string_view key, std::string_view value, std::string& reason) {
+    const std::string quoted = std::string(key) + "='" + std::string(value) + "'";
+    if (key == "width") {
+        if (value.empty() || value.size() > 2 ||
+            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            reason = "the CRC width must be a decimal number from 8 to 64 (" + quoted + ")";
+            return false;
+        }
+        Width = static_cast<unsigned>(std::stoul(std::string(value)));
+        return true;
+    }
+    if (key == "refin" || key == "refout") {
+        if (!ParseBool(value, key == "refin" ? RefIn : RefOut)) {
+            reason = "the CRC parameter " + quoted + " must be true or false";
+            return false;
+        }
+        return true;
+    }
+    std::uint64_t number = 0;
+    if (!ParseHex(value, number)) {
+        reason = "the CRC parameter " + quoted + " must be at most 16 hex digits";
+        return false;
+    }
+    (key == "poly" ? Poly : key == "init" ? Init : key == "xorout" ? XorOut : Check) = number;
+    return true;
+}
+
+bool TChecksumSpec::CheckWellFormed(bool hasCheck, std::string& reason) const {
+    if (Width < 8 || Width > 64) {
+        reason = "the CRC width must be from 8 to 64, not " + std::to_string(Width);
+        return false;
+    }
+    const std::uint64_t mask = Mask();
+    const std::pair<const char*, std::uint64_t> values[] = {
+        {"polynomial", Poly}, {"init value", Init}, {"xorout value", XorOut}, {"check value", Check}};
+    for (const auto& [what, value] : values) {
+        if ((value & ~mask) != 0) {
+            reason = std::string("the ") + what + " 0x" + HexText(value, 1) + " is wider than " +
+                     std::to_string(Width) + " bits";
+            return false;
+        }
+    }
+    if ((Poly & 1) == 0) {
+        reason = "the polynomial 0x" + Hex(Poly) + " lacks its x^0 term (an odd number is needed)";
+        return false;
+    }
+    const std::uint64_t check = hasCheck ? TChecksum::Of(*this, "123456789") : Check;
+    if (hasCheck && check != Check) {
+        reason = "these CRC parameters give 0x" + Hex(check) + " for \"123456789\", not the check value 0x" +
+                 Hex(Check);
+        return false;
+    }
+    return true;
+}
+
+std::string TChecksumSpec::Hex(std::uint64_t value) const {
+    return HexText(value, (Width + 3) / 4);
+}
+
+std::string TChecksumSpec::Parameters() const {
+    if (Kind != TKind::Crc)
+        return {};
+    return "width=" + std::to_string(Width) + ",poly=0x" + Hex(Poly) + ",init=0x" + Hex(Init) +
+           ",refin=" + (RefIn ? "true" : "false") + ",refout=" + (RefOut ? "true" : "false") + ",xorout=0x" +
+           Hex(XorOut);
+}
+
+std::string TChecksumSpec::Describe() const {
+    const std::string parameters = Parameters();
+    return parameters.empty() ? Name : Name + " (" + parameters + ")";
+}
+
+bool TChecksumSpec::SameParameters(const TChecksumSpec& other) const {
+    return Kind == other.Kind && Width == other.Width && Poly == other.Poly && Init == other.Init &&
+           RefIn == other.RefIn && RefOut == other.RefOut && XorOut == other.XorOut;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What checksum to compute: a named preset of the CRC catalogue, Adler-32, a
+// plain byte sum, or a CRC of any parameters (the Rocksoft model).
+//
+//   TChecksumSpec spec;
+//   std::string why;
+//   if (!TChecksumSpec::Parse("CRC-32/MPEG-2", spec, why))            // a preset, any case
+//   if (!TChecksumSpec::Parse("width=16,poly=0x1021,init=0xFFFF", spec, why))
+//       fail(why);                      // "the polynomial 0x11021 is wider than 16 bits"
+//   spec.Describe();                    // "CRC-16 (width=16,poly=0x1021,...)"
+//
+// Parameters: width (8 to 64, decimal), poly, init, xorout, check (hex, with or
+// without 0x, at most width bits), refin and refout (true/false); width and poly
+// are required, the others default to 0 and false. A check value is compared
+// with the checksum of "123456789": a set of parameters that misses it is refused.
+class TChecksumSpec {
+public:
+    enum class TKind : std::uint8_t { Crc, Adler32, Sum };
+
+    std::string Name;
+    TKind Kind = TKind::Crc;
+    unsigned Width = 32;
+    std::uint64_t Poly = 0;
+    std::uint64_t Init = 0;
+    bool RefIn = false;
+    bool RefOut = false;
+    std::uint64_t XorOut = 0;
+    std::uint64_t Check = 0; // of "123456789"
+
+    // False with the reason set for an unknown name or parameters that are not well-formed.
+    static bool Parse(std::string_view text, TChecksumSpec& spec, std::string& reason);
+    static const std::vector<TChecksumSpec>& Presets();
+    static const TChecksumSpec& Crc32();
+
+    // The name and, for a CRC, its parameters in the form Parse takes.
+    std::string Describe() const;
+    std::string Parameters() const;
+    // value as hex digits, as many as the width needs ("0376E6E7", "A1").
+    std::string Hex(std::uint64_t value) const;
+    std::uint64_t Mask() const { return Width >= 64 ? ~0ULL : (1ULL << Width) - 1; }
+    bool SameParameters(const TChecksumSpec& other) const;
+
+private:
+    bool TakeParameter(std::string_view key, std::string_view value, std::string& reason);
+    bool CheckWellFormed(bool hasCheck, std::string& reason) const;
+};
