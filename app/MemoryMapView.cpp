@@ -1,5 +1,7 @@
 #include "MemoryMapView.h"
 
+#include "Checksum.h"
+
 #include "CodePage.h"
 #include "HexFileData.h"
 
@@ -57,6 +59,9 @@ QColor TMemoryMapView::Colour(TKind kind) {
 
 void TMemoryMapView::SetImage(const THexFileData& image) {
     Usage = TAreaUsage::ByAddress(image);
+    Checksums.clear();
+    for (const TAreaUsage& band : Usage)
+        Checksums.push_back(TChecksum::OverRanges(image, {band.Range}, Checksum));
     Pieces.assign(Usage.size(), {});
     for (std::size_t band = 0; band < Usage.size(); ++band) {
         const TAddressRange range = Usage[band].Range;
@@ -125,12 +130,15 @@ QString TMemoryMapView::ToolTip(int band) const {
     if (usage.Row > 0)
         name = TCodePage::ToUnicode(usage.Title) + QStringLiteral(" (") +
                QString::fromLatin1(usage.Name.data(), qsizetype(usage.Name.size())) + QChar(u')');
-    return QStringLiteral("%1\n%2, %3 Bytes\ngeschrieben: %4, davon 0xFF: %5\nnicht geschrieben: %6")
+    return QStringLiteral("%1\n%2, %3 Bytes\ngeschrieben: %4, davon 0xFF: %5\nnicht geschrieben: %6\n%7: %8 "
+                          "(ungeschriebene Bytes als FF)")
         .arg(name, RangeText(usage.Range))
         .arg(usage.Range.Size())
         .arg(usage.Written)
         .arg(usage.WrittenFF)
-        .arg(usage.Unwritten);
+        .arg(usage.Unwritten)
+        .arg(QString::fromStdString(Checksum.Name),
+             QString::fromStdString(Checksum.Hex(Checksums.at(std::size_t(band)))));
 }
 
 QSize TMemoryMapView::sizeHint() const {

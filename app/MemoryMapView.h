@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AreaUsage.h"
+#include "ChecksumSpec.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,8 +29,10 @@ public:
 
     explicit TMemoryMapView(QWidget* parent);
 
-    // Takes the counts of the latest build; the picture keeps no reference to the image.
+    // Takes the counts and checksums of the latest build; the picture keeps no reference to the image.
     void SetImage(const THexFileData& image);
+    // The checksum that the pointer names for each band, from the next SetImage on.
+    void SetChecksum(const TChecksumSpec& spec) { Checksum = spec; }
 
     // The bands in address order, with the core's counts.
     const std::vector<TAreaUsage>& Bands() const { return Usage; }
@@ -72,6 +75,8 @@ private:
     void PaintLegend(QPainter& painter) const;
 
     std::vector<TAreaUsage> Usage;
+    TChecksumSpec Checksum = TChecksumSpec::Crc32();
+    std::vector<std::uint64_t> Checksums;    // per band, of its bytes as the image holds them
     std::vector<std::vector<TPiece>> Pieces; // per band, its bytes in order
     QImage Bars;                             // the bars as last drawn; null: draw anew
     int LabelsWide = 0;                      // the widest band label

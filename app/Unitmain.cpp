@@ -2,10 +2,13 @@
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
+#include "Checksum.h"
+#include "ChecksumDialog.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
+#include "ExportDialog.h"
 #include "FileInfo.h"
 #include "FindBar.h"
 #include "HexFileData.h"
@@ -27,6 +30,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -47,6 +51,8 @@ constexpr const char* ProfileSection = "Mem";
 constexpr const char* ProfileKey = "EditX19";
 // The path's bytes where the key above cannot hold them (InputPath.h).
 constexpr const char* ProfilePathKey = "EditX19Pfad";
+// Written once a checksum was chosen: a profile that never had one stays as it was.
+constexpr const char* ChecksumProfileKey = "Pruefsumme";
 // The view options of the menu, "1" when on; written only once one was on.
 struct TViewOptionKey {
     const char* Key;
@@ -231,6 +237,8 @@ void TFormMain::BuildMenu() {
                  QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ButtonX19Click);
     AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), QStringLiteral("Listing &speichern…"),
                  QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::SaveListing);
+    AddMenuEntry(datei, QStringLiteral("ActionExportieren"), QStringLiteral("E&xportieren…"),
+                 QKeySequence(Qt::CTRL | Qt::Key_E), &TFormMain::ExportImage);
     datei.addSeparator();
     AddMenuEntry(datei, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
                  QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::ButtonDruckenClick);
@@ -255,6 +263,8 @@ void TFormMain::BuildMenu() {
                  QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
     AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), QStringLiteral("Speicher&belegung…"),
                  QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
+    AddMenuEntry(ansicht, QStringLiteral("ActionPruefsumme"), QStringLiteral("&Prüfsumme…"), {},
+                 &TFormMain::ChooseChecksum);
     ansicht.addSeparator();
     const QString captions[] = {QStringLiteral("Gleiche Zeilen &zusammenfassen"),
                                 QStringLiteral("&Zeichen neben Dumps"),
@@ -291,6 +301,7 @@ void TFormMain::ShowMemoryMap() {
                 ButtonStartClick();
             });
         });
+        MemoryMapView->SetChecksum(ChecksumSpec);
         MemoryMapView->SetImage(*FileData);
         QSize size = MemoryMapView->sizeHint();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -358,6 +369,7 @@ void TFormMain::FormCreate() {
     FileData = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
     ReadViewOptions();
+    ChecksumSpec = TChecksumDialog::FromProfileText(PrivatProfile->ReadString(ChecksumProfileKey, "CRC-32"));
 }
 
 void TFormMain::FormDestroy() {
@@ -583,6 +595,77 @@ void TFormMain::ShowListing() {
     ui->Memo->setPlainText(TCodePage::ListingText(Lines.Lines()));
     if (MemoryMapView != nullptr)
         MemoryMapView->SetImage(*FileData);
+    ShowChecksum();
+}
+
+// The listed ranges' checksum in the status bar, beside what the bar says otherwise.
+void TFormMain::ShowChecksum() {
+    if (ListedRanges.empty() || !FileData->HasData()) {
+        if (ChecksumLabel != nullptr)
+            ChecksumLabel->clear();
+        return;
+    }
+    if (ChecksumLabel == nullptr) {
+        ChecksumLabel = new QLabel(ui->StatusBar1);
+        ChecksumLabel->setObjectName(QStringLiteral("ChecksumLabel"));
+        ui->StatusBar1->addPermanentWidget(ChecksumLabel);
+    }
+    std::vector<TAddressRange> ranges;
+    for (const auto& [first, last] : ListedRanges)
+        ranges.push_back({first, last});
+    const std::uint64_t value = TChecksum::OverRanges(*FileData, ranges, ChecksumSpec);
+    ChecksumLabel->setText(QStringLiteral("%1 von %2: %3 (ungeschriebene Bytes als FF)")
+                               .arg(QString::fromStdString(ChecksumSpec.Name),
+                                    TExportDialog::RangeText(ranges),
+                                    QString::fromStdString(ChecksumSpec.Hex(value))));
+}
+
+void TFormMain::ChooseChecksum() {
+    TChecksumDialog dialog(ChecksumSpec, this);
+    if (RunDialog(dialog) != QDialog::Accepted)
+        return;
+    ChecksumSpec = dialog.Spec();
+    PrivatProfile->WriteString(ChecksumProfileKey, TChecksumDialog::ProfileText(ChecksumSpec));
+    if (MemoryMapView != nullptr) {
+        MemoryMapView->SetChecksum(ChecksumSpec);
+        MemoryMapView->SetImage(*FileData);
+    }
+    ShowChecksum();
+}
+
+void TFormMain::ExportImage() {
+    std::vector<TAddressRange> listed;
+    for (const auto& [first, last] : ListedRanges)
+        listed.push_back({first, last});
+    if (listed.empty() || !FileData->HasData()) {
+        ShowReport({QStringLiteral("Disassembler"),
+                    QStringLiteral("Es ist noch nichts gelistet: erst einen Bereich mit Start listen, "
+                                   "dann exportieren."),
+                    true});
+        return;
+    }
+    TExportDialog ranges(listed, this);
+    if (RunDialog(ranges) != QDialog::Accepted)
+        return;
+    QFileDialog dialog(this, QStringLiteral("Exportieren"));
+    dialog.setObjectName(QStringLiteral("ExportSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(TExportDialog::Filters());
+    const TDateiName input(InputFile());
+    dialog.setDirectory(TInputPath::Shown(input.GetDir()));
+    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const auto index =
+        std::size_t(std::max<qsizetype>(0, TExportDialog::Filters().indexOf(dialog.selectedNameFilter())));
+    const TExportFormat format = TExportDialog::Formats().at(index);
+    const std::string text = TImageExport::Text(*FileData, ranges.Ranges(), ranges.Options(format));
+    const QString path = dialog.selectedFiles().first();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        ShowReport({QStringLiteral("Disassembler"),
+                    QStringLiteral("Nicht nach \"%1\" exportiert: %2").arg(path, file.errorString()), true});
 }
 
 void TFormMain::Beenden() {

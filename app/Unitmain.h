@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChecksumSpec.h"
+
 #include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "MessageBox.h"
@@ -16,6 +18,7 @@
 
 class QDialog;
 class QFileDialog;
+class QLabel;
 class QKeySequence;
 class QLineEdit;
 class QMenu;
@@ -85,6 +88,11 @@ public:
     // The view options of the menu (squeeze, characters, unwritten bytes); a change lists again.
     void SetViewOption(bool TListingOptions::*option, bool on);
     const TListingOptions& ViewOptions() const;
+    // The listed ranges of the latest build as a file for other tools, through the export dialog.
+    void ExportImage();
+    // The checksum shown for a listed area and in the memory-map picture, kept in the profile.
+    void ChooseChecksum();
+    const TChecksumSpec& Checksum() const { return ChecksumSpec; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -102,6 +110,7 @@ private:
     void ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump);
     void ListAround(const std::string& path, std::uint32_t address);
     void ShowListing();
+    void ShowChecksum();
     void ReadViewOptions();
     void WriteViewOptions();
     QList<QRadioButton*> AreaButtons() const;
@@ -139,6 +148,8 @@ private:
     // Made on first use; released before the printer it prints on.
     std::unique_ptr<TCompareWindow> CompareWindow;
     TMemoryMapView* MemoryMapView = nullptr;
+    TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
+    QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
     // The form lies in a scroll area: the screen is too small for it.
     bool Scrolled = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.

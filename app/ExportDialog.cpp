@@ -1,0 +1,107 @@
+#include "ExportDialog.h"
+
+#include "RangeArgument.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+TExportDialog::TExportDialog(const std::vector<TAddressRange>& listed, QWidget* parent)
+    : QDialog(parent), RangeEdit(new QLineEdit(RangeText(listed), this)), FillEdit(new QLineEdit(this)),
+      RecordSize(new QComboBox(this)), Problem(new QLabel(this)) {
+    setObjectName(QStringLiteral("ExportDialog"));
+    setWindowTitle(QStringLiteral("Exportieren"));
+    RangeEdit->setObjectName(QStringLiteral("ExportRanges"));
+    FillEdit->setObjectName(QStringLiteral("ExportFill"));
+    RecordSize->setObjectName(QStringLiteral("ExportRecordSize"));
+    Problem->setObjectName(QStringLiteral("ExportProblem"));
+    Problem->setWordWrap(true);
+    RangeEdit->setPlaceholderText(QStringLiteral("20000-201FF 3FF00+100"));
+    RangeEdit->setMinimumWidth(
+        RangeEdit->fontMetrics().horizontalAdvance(QStringLiteral("020000-0201FF 03FF00-03FFFF")) + 16);
+    FillEdit->setPlaceholderText(QStringLiteral("leer: nur geschriebene Bytes"));
+    FillEdit->setMaxLength(4);
+    RecordSize->addItems({QStringLiteral("16"), QStringLiteral("32")});
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Bereiche:"), RangeEdit);
+    form->addRow(QStringLiteral("&Füllbyte (hex):"), FillEdit);
+    form->addRow(QStringLiteral("Bytes je &Record:"), RecordSize);
+    auto* note =
+        new QLabel(QStringLiteral("Binärdatei und C-Array füllen Lücken mit FF, wenn kein Füllbyte "
+                                  "angegeben ist.\nDas Format folgt aus dem Dateityp beim Speichern."),
+                   this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TExportDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TExportDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(note);
+    layout->addWidget(Problem);
+    layout->addWidget(buttons);
+}
+
+QString TExportDialog::RangeText(const std::vector<TAddressRange>& ranges) {
+    QStringList parts;
+    for (const TAddressRange& r : ranges)
+        parts.append(QStringLiteral("%1-%2")
+                         .arg(r.First, 6, 16, QChar(u'0'))
+                         .arg(r.Last, 6, 16, QChar(u'0'))
+                         .toUpper());
+    return parts.join(QChar(u' '));
+}
+
+const std::vector<TExportFormat>& TExportDialog::Formats() {
+    static const std::vector<TExportFormat> formats{TExportFormat::IntelHex, TExportFormat::SRecord,
+                                                    TExportFormat::Binary, TExportFormat::CArray};
+    return formats;
+}
+
+QStringList TExportDialog::Filters() {
+    return {QStringLiteral("Intel HEX (*.hex *.ihex)"),
+            QStringLiteral("S-Records (*.s28 *.s19 *.srec *.mot)"), QStringLiteral("Binärdatei (*.bin)"),
+            QStringLiteral("C-Array (*.c)")};
+}
+
+TExportOptions TExportDialog::Options(TExportFormat format) const {
+    TExportOptions options;
+    options.Format = format;
+    options.Fill = Fill;
+    options.RecordBytes = RecordSize->currentIndex() == 1 ? 32 : 16;
+    return options;
+}
+
+void TExportDialog::accept() {
+    std::vector<TAddressRange> ranges;
+    const QStringList parts =
+        RangeEdit->text().split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        TAddressRange range;
+        std::string reason;
+        if (!TRangeArgument::Parse(part.toStdString(), range, reason)) {
+            Problem->setText(QStringLiteral("Bereich \"%1\": %2").arg(part, QString::fromStdString(reason)));
+            return;
+        }
+        ranges.push_back(range);
+    }
+    if (ranges.empty()) {
+        Problem->setText(QStringLiteral("Bitte mindestens einen Bereich angeben, etwa 20000-201FF."));
+        return;
+    }
+    QString fill = FillEdit->text().trimmed();
+    if (fill.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+        fill.remove(0, 2);
+    bool ok = true;
+    const uint value = fill.toUInt(&ok, 16);
+    if (!fill.isEmpty() && (!ok || fill.size() > 2)) {
+        Problem->setText(QStringLiteral("Das Füllbyte ist ein Byte in hex, 00 bis FF."));
+        return;
+    }
+    Fill = fill.isEmpty() ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(value));
+    Chosen = std::move(ranges);
+    QDialog::accept();
+}

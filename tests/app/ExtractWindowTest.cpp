@@ -1,0 +1,207 @@
+#include "Checksum.h"
+#include "ChecksumSpec.h"
+#include "ExportDialog.h"
+#include "HexFileData.h"
+#include "ImageExport.h"
+#include "MemoryMapView.h"
+#include "MessageRecorder.h"
+#include "Unitmain.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The window's checksums and exports: each shows or writes what the core computes
+// for x19list, over the image of the latest Start.
+class ExtractWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TFormMain> NewForm() {
+        auto form = std::make_unique<TFormMain>(Profile().toStdString());
+        form->show();
+        return form;
+    }
+    // A profile of each test's own.
+    QString Profile() const {
+        return Folder.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QStringLiteral(".INI"));
+    }
+    static void Start(TFormMain& form, const char* area) {
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(QStringLiteral(EXAMPLE_FILE));
+        form.findChild<QRadioButton*>(QString::fromLatin1(area))->setChecked(true);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
+    }
+    // The example's image, built here as x19list builds it.
+    static std::unique_ptr<THexFileData> Image() {
+        auto image = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
+        TMemoryStream stream;
+        stream.LoadFromFile(EXAMPLE_FILE);
+        image->Read(stream, "UserSoftware");
+        return image;
+    }
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Answers the export dialog with ranges and a fill, and the save dialog with a path and a filter.
+    static void AnswerExport(TFormMain& form, const QString& ranges, const QString& fill, const QString& path,
+                             int filter) {
+        form.SetDialogRunner([=](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                files->selectNameFilter(files->nameFilters().at(filter));
+                files->selectFile(path);
+                return int(QDialog::Accepted);
+            }
+            if (!ranges.isNull())
+                dialog.findChild<QLineEdit*>(QStringLiteral("ExportRanges"))->setText(ranges);
+            dialog.findChild<QLineEdit*>(QStringLiteral("ExportFill"))->setText(fill);
+            dialog.accept();
+            return dialog.result();
+        });
+    }
+
+    QTemporaryDir Folder;
+    TMessageRecorder Boxes;
+
+private slots:
+    void ExportsTheListedAreaInEveryFormatAsTheCoreWritesIt() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonGeraeteParameter");
+        const auto image = Image();
+        for (int filter = 0; filter < 4; ++filter) {
+            const QString path = Folder.filePath(QStringLiteral("export-%1").arg(filter));
+            AnswerExport(*form, QString(), QString(), path, filter);
+            form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+            TExportOptions options;
+            options.Format = TExportDialog::Formats().at(std::size_t(filter));
+            const std::string expected = TImageExport::Text(*image, {{0x20000, 0x201FF}}, options);
+            QCOMPARE(Read(path), QByteArray::fromStdString(expected));
+        }
+        QVERIFY(Boxes.Shown.empty());
+    }
+
+    void ExportsTypedRangesWithAFillAndRefusesABadRange() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonTexte41");
+        const QString path = Folder.filePath(QStringLiteral("ranges.bin"));
+        AnswerExport(*form, QStringLiteral("20000+10, 3FF00-3FF0F"), QStringLiteral("00"), path, 2);
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        TExportOptions options;
+        options.Fill = 0x00;
+        QCOMPARE(Read(path), QByteArray::fromStdString(TImageExport::Text(
+                                 *Image(), {{0x20000, 0x2000F}, {0x3FF00, 0x3FF0F}}, options)));
+
+        QString problem;
+        bool saveAsked = false;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            if (qobject_cast<QFileDialog*>(&dialog) != nullptr) {
+                saveAsked = true;
+                return int(QDialog::Rejected);
+            }
+            dialog.findChild<QLineEdit*>(QStringLiteral("ExportRanges"))->setText(QStringLiteral("7FFFF+2"));
+            dialog.accept();
+            problem = dialog.findChild<QLabel*>(QStringLiteral("ExportProblem"))->text();
+            return dialog.result();
+        });
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        QVERIFY2(problem.contains(QStringLiteral("7FFFF+2")), qPrintable(problem));
+        QVERIFY(!saveAsked);
+    }
+
+    void NothingListedNothingExported() {
+        auto form = NewForm();
+        bool asked = false;
+        form->SetDialogRunner([&](QDialog&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        QVERIFY(!asked);
+        QCOMPARE(Boxes.Shown.size(), std::size_t(1));
+        QVERIFY(Boxes.Shown.front().Text.contains(QStringLiteral("erst einen Bereich mit Start listen")));
+    }
+
+    void ChosenChecksumShowsInStatusBarAndMapAndStaysInTheProfile() {
+        const auto image = Image();
+        {
+            auto form = NewForm();
+            Start(*form, "RadioButtonGeraeteParameter");
+            const auto* label = form->findChild<QLabel*>(QStringLiteral("ChecksumLabel"));
+            QVERIFY(label != nullptr);
+            const std::uint64_t crc32 =
+                TChecksum::OverRanges(*image, {{0x20000, 0x201FF}}, TChecksumSpec::Crc32());
+            QCOMPARE(label->text(),
+                     QStringLiteral("CRC-32 von 020000-0201FF: %1 (ungeschriebene Bytes als FF)")
+                         .arg(QString::fromStdString(TChecksumSpec::Crc32().Hex(crc32))));
+            form->SetDialogRunner([](QDialog& dialog) {
+                auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("ChecksumChoice"));
+                choice->setCurrentIndex(choice->findText(QStringLiteral("CRC-16/XMODEM")));
+                dialog.accept();
+                return dialog.result();
+            });
+            form->findChild<QAction*>(QStringLiteral("ActionPruefsumme"))->trigger();
+            QCOMPARE(form->Checksum().Name, std::string("CRC-16/XMODEM"));
+            TChecksumSpec xmodem;
+            std::string why;
+            QVERIFY(TChecksumSpec::Parse("CRC-16/XMODEM", xmodem, why));
+            const QString value = QString::fromStdString(
+                xmodem.Hex(TChecksum::OverRanges(*image, {{0x20000, 0x201FF}}, xmodem)));
+            QVERIFY2(label->text().contains(value), qPrintable(label->text()));
+            form->findChild<QAction*>(QStringLiteral("ActionSpeicherbelegung"))->trigger();
+            const TMemoryMapView* map = form->MemoryMap();
+            QVERIFY(map != nullptr);
+            for (std::size_t band = 0; band < map->Bands().size(); ++band) {
+                if (map->Bands()[band].Name != "GeraeteParameter")
+                    continue;
+                QVERIFY2(map->ToolTip(int(band)).endsWith(
+                             QStringLiteral("CRC-16/XMODEM: %1 (ungeschriebene Bytes als FF)").arg(value)),
+                         qPrintable(map->ToolTip(int(band))));
+            }
+        }
+        QVERIFY(Read(Profile()).contains("Pruefsumme=CRC-16/XMODEM"));
+        auto again = NewForm();
+        QCOMPARE(again->Checksum().Name, std::string("CRC-16/XMODEM"));
+    }
+
+    void CustomParametersAreCheckedBeforeTheyAreKept() {
+        auto form = NewForm();
+        QString problem;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("ChecksumChoice"));
+            choice->setCurrentIndex(choice->count() - 1);
+            dialog.findChild<QLineEdit*>(QStringLiteral("ChecksumParameters"))
+                ->setText(QStringLiteral("width=8,poly=0x107"));
+            dialog.accept();
+            problem = dialog.findChild<QLabel*>(QStringLiteral("ChecksumProblem"))->text();
+            if (dialog.result() == QDialog::Accepted)
+                return dialog.result();
+            dialog.findChild<QLineEdit*>(QStringLiteral("ChecksumParameters"))
+                ->setText(QStringLiteral("width=24,poly=864CFB,init=B704CE"));
+            dialog.accept();
+            return dialog.result();
+        });
+        form->findChild<QAction*>(QStringLiteral("ActionPruefsumme"))->trigger();
+        QCOMPARE(problem,
+                 QStringLiteral("Diese Parameter gehen nicht: the polynomial 0x107 is wider than 8 bits"));
+        QCOMPARE(form->Checksum().Check, std::uint64_t(0x21CF02));
+    }
+
+    void AProfileWithoutAChoiceGetsNoChecksumKey() {
+        {
+            auto form = NewForm();
+            Start(*form, "RadioButtonGeraeteParameter");
+        }
+        QVERIFY(!Read(Profile()).contains("Pruefsumme"));
+    }
+};
+
+QTEST_MAIN(ExtractWindowTest)
+#include "ExtractWindowTest.moc"
