@@ -50,8 +50,29 @@ std::uint8_t TExportSelection::ByteAt(std::uint32_t address) const {
     return Image.Data()[address - Image.AddrStart()];
 }
 
+// Run by run rather than byte by byte: the asked ranges and, within them, the written runs.
 void TExportSelection::AppendBytes(TAddressRange range, std::vector<std::uint8_t>& bytes) const {
     bytes.reserve(bytes.size() + range.Size());
-    for (std::uint64_t a = range.First; a <= range.Last; ++a)
-        bytes.push_back(ByteAt(static_cast<std::uint32_t>(a)));
+    std::uint64_t next = range.First;
+    const auto fillTo = [&](std::uint64_t end) { // up to, not including, end
+        if (end > next)
+            bytes.insert(bytes.end(), static_cast<std::size_t>(end - next), Fill);
+        next = std::max(next, end);
+    };
+    for (const TAddressRange& asked : AskedRanges) {
+        if (asked.Last < range.First || asked.First > range.Last)
+            continue;
+        const std::uint32_t first = std::max(asked.First, range.First);
+        const std::uint32_t last = std::min(asked.Last, range.Last);
+        fillTo(first);
+        if (Image.HasData()) {
+            for (const TAddressRange& written : Image.WrittenRanges(first, last)) {
+                fillTo(written.First);
+                const std::uint8_t* data = Image.Data() + (written.First - Image.AddrStart());
+                bytes.insert(bytes.end(), data, data + written.Size());
+                next = std::uint64_t{written.Last} + 1;
+            }
+        }
+    }
+    fillTo(std::uint64_t{range.Last} + 1);
 }

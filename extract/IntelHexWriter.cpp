@@ -6,6 +6,10 @@
 
 std::string TIntelHexWriter::Write(const TExportSelection& selection, unsigned recordBytes) {
     std::string out;
+    std::uint64_t bytesOut = 0;
+    for (const TAddressRange& run : selection.Runs())
+        bytesOut += run.Size();
+    out.reserve(static_cast<std::size_t>(bytesOut * 2 + (bytesOut / recordBytes + 2) * 16));
     std::uint32_t upper = 0;
     std::vector<std::uint8_t> bytes;
     for (const TAddressRange& run : selection.Runs()) {

@@ -11,6 +11,10 @@ std::string TSRecordWriter::Write(const TExportSelection& selection, unsigned re
     const char dataType = static_cast<char>('0' + addressBytes - 1); // S1, S2, S3
     const char endType = static_cast<char>('0' + 11 - addressBytes); // S9, S8, S7
     std::string out;
+    std::uint64_t bytesOut = 0;
+    for (const TAddressRange& run : selection.Runs())
+        bytesOut += run.Size();
+    out.reserve(static_cast<std::size_t>(bytesOut * 2 + (bytesOut / recordBytes + 4) * 18));
     TRecordText::AppendS(out, '0', 0, 2, reinterpret_cast<const std::uint8_t*>(Header), std::strlen(Header));
     std::size_t records = 0;
     std::vector<std::uint8_t> bytes;

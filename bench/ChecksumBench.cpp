@@ -1,0 +1,71 @@
+// The checksums over the whole 512 KiB window of the worst-case image, beside
+// zlib's crc32 called directly on the same bytes in the same process.
+
+#include "Checksum.h"
+#include "ChecksumSpec.h"
+#include "HexFileData.h"
+#include "ImageExport.h"
+#include "MemoryStream.h"
+
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const THexFileData& WorstCaseImage() {
+    static const std::unique_ptr<THexFileData> image = [] {
+        auto built = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
+        TMemoryStream stream;
+        stream.LoadFromFile(WORST_CASE_FILE);
+        built->Read(stream, "UserSoftware");
+        return built;
+    }();
+    return *image;
+}
+
+void BM_ZlibCrc32Window(benchmark::State& state) {
+    const THexFileData& image = WorstCaseImage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crc32(crc32(0, nullptr, 0), image.Data(), image.BufferSize()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * image.BufferSize());
+}
+BENCHMARK(BM_ZlibCrc32Window);
+
+// Every preset by its index in the preset table.
+void BM_ChecksumWindow(benchmark::State& state) {
+    const THexFileData& image = WorstCaseImage();
+    const TChecksumSpec& spec = TChecksumSpec::Presets().at(std::size_t(state.range(0)));
+    state.SetLabel(spec.Name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TChecksum::OverRanges(image, {{0, 0x7FFFF}}, spec));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * image.BufferSize());
+}
+BENCHMARK(BM_ChecksumWindow)->DenseRange(0, 14);
+
+// A CRC of parameters no preset has: Boost.CRC's engine of runtime parameters.
+void BM_CustomCrcWindow(benchmark::State& state) {
+    const THexFileData& image = WorstCaseImage();
+    TChecksumSpec spec;
+    std::string why;
+    TChecksumSpec::Parse("width=24,poly=0x864CFB,init=0xB704CE", spec, why);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TChecksum::OverRanges(image, {{0, 0x7FFFF}}, spec));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * image.BufferSize());
+}
+BENCHMARK(BM_CustomCrcWindow);
+
+void BM_ExportWindowIntelHex(benchmark::State& state) {
+    const THexFileData& image = WorstCaseImage();
+    TExportOptions options;
+    options.Format = TExportFormat::IntelHex;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TImageExport::Text(image, {{0, 0x7FFFF}}, options));
+}
+BENCHMARK(BM_ExportWindowIntelHex);
+
+} // namespace
+
+BENCHMARK_MAIN();
