@@ -67,6 +67,10 @@ QStringList TExportDialog::Filters() {
             QStringLiteral("C-Array (*.c)")};
 }
 
+QStringList TExportDialog::Suffixes() {
+    return {QStringLiteral("hex"), QStringLiteral("s28"), QStringLiteral("bin"), QStringLiteral("c")};
+}
+
 TExportOptions TExportDialog::Options(TExportFormat format) const {
     TExportOptions options;
     options.Format = format;

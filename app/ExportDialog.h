@@ -29,6 +29,8 @@ public:
     // The file filters of the save dialog, one a format, in the order of Formats().
     static QStringList Filters();
     static const std::vector<TExportFormat>& Formats();
+    // The file suffix of each filter, in the same order.
+    static QStringList Suffixes();
     static QString RangeText(const std::vector<TAddressRange>& ranges);
 
     void accept() override;

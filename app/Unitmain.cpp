@@ -22,6 +22,7 @@
 #include "ui_Unitmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -652,8 +653,15 @@ void TFormMain::ExportImage() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(TExportDialog::Filters());
+    dialog.setDefaultSuffix(TExportDialog::Suffixes().front());
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(TExportDialog::Suffixes().value(TExportDialog::Filters().indexOf(filter)));
+    });
     const TDateiName input(InputFile());
     dialog.setDirectory(TInputPath::Shown(input.GetDir()));
+    // The input's name with the first range, "kd358-heizung-020000-0201FF".
+    dialog.selectFile(QFileInfo(TInputPath::Shown(InputFile())).completeBaseName() + QChar(u'-') +
+                      TExportDialog::RangeText({ranges.Ranges().front()}));
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const auto index =

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,10 +53,12 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Answers the export dialog with ranges and a fill, and the save dialog with a path and a filter.
-    static void AnswerExport(TFormMain& form, const QString& ranges, const QString& fill, const QString& path,
-                             int filter) {
-        form.SetDialogRunner([=](QDialog& dialog) {
+    // The save dialog's suggestion is kept in Suggested.
+    void AnswerExport(TFormMain& form, const QString& ranges, const QString& fill, const QString& path,
+                      int filter) {
+        form.SetDialogRunner([=, this](QDialog& dialog) {
             if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                Suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
                 files->selectNameFilter(files->nameFilters().at(filter));
                 files->selectFile(path);
                 return int(QDialog::Accepted);
@@ -70,6 +73,7 @@ private:
 
     QTemporaryDir Folder;
     TMessageRecorder Boxes;
+    QString Suggested;
 
 private slots:
     void ExportsTheListedAreaInEveryFormatAsTheCoreWritesIt() {
@@ -83,7 +87,10 @@ private slots:
             TExportOptions options;
             options.Format = TExportDialog::Formats().at(std::size_t(filter));
             const std::string expected = TImageExport::Text(*image, {{0x20000, 0x201FF}}, options);
-            QCOMPARE(Read(path), QByteArray::fromStdString(expected));
+            // The file type's own suffix is added to a name without one.
+            QCOMPARE(Read(path + QChar(u'.') + TExportDialog::Suffixes().at(filter)),
+                     QByteArray::fromStdString(expected));
+            QCOMPARE(Suggested, QStringLiteral("kd358-heizung-020000-0201FF.hex"));
         }
         QVERIFY(Boxes.Shown.empty());
     }
@@ -91,7 +98,7 @@ private slots:
     void ExportsTypedRangesWithAFillAndRefusesABadRange() {
         auto form = NewForm();
         Start(*form, "RadioButtonTexte41");
-        const QString path = Folder.filePath(QStringLiteral("ranges.bin"));
+        const QString path = Folder.filePath(QStringLiteral("ranges.dat"));
         AnswerExport(*form, QStringLiteral("20000+10, 3FF00-3FF0F"), QStringLiteral("00"), path, 2);
         form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
         TExportOptions options;
