@@ -60,6 +60,7 @@ private:
             if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
                 Suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
                 files->selectNameFilter(files->nameFilters().at(filter));
+                emit files->filterSelected(files->nameFilters().at(filter)); // as the user's choice does
                 files->selectFile(path);
                 return int(QDialog::Accepted);
             }
