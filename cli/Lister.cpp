@@ -2,6 +2,7 @@
 
 #include "Ausgabe.h"
 #include "DecodeRun.h"
+#include "InputLoader.h"
 #include "Memo.h"
 #include "RecordReport.h"
 #include "User.h"
@@ -74,13 +75,10 @@ int TLister::Run() {
     bool ended = false;
     bool refused = false;
     const bool written = Guarded(ended, [&] {
-        if (Options.File == "-")
-            run.NewMemoryStream().LoadFromDescriptor(0);
-        else
-            run.LoadFile(Options.File);
+        const std::string problem = TInputLoader::Load(run.NewMemoryStream(), Options.File);
         Stream = run.MemoryStream();
-        if (Stream->TooLarge()) {
-            WriteRefusedInput();
+        if (!problem.empty()) {
+            WriteRefusedInput(problem);
             refused = true;
             return;
         }
@@ -144,7 +142,9 @@ void TLister::ListJsonTables(TMemoryStream& stream) {
 }
 
 void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
-    Out.AppendLine("File: " + Options.File);
+    Out.AppendBytes("File: ");
+    Out.AppendArgument(Options.File);
+    Out.AppendBytes("\n");
     Out.AppendLine("Sections:");
     for (const TFileLayout::TSection& s : summary.Layout.Sections)
         Out.AppendLine(
@@ -179,15 +179,14 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     if (aboutRecord)
         TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
     if (Json)
-        Json->AddReport(shown.Caption, shown.Whole(), aboutRecord ? RecordLineNumber() : 0);
+        Json->AddReport(shown.Caption, TRecordReport::Text(shown), aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
 }
 
-void TLister::WriteRefusedInput() {
+void TLister::WriteRefusedInput(const std::string& problem) {
     Err.AppendBytes("x19list: ");
-    Err.AppendBytes(Options.File == "-" ? "standard input" : Options.File);
-    WriteMessage(": larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
-                 " bytes), not a compiler output file; nothing listed\n");
+    Err.AppendArgument(TInputLoader::Shown(Options.File));
+    WriteMessage(": " + problem + "; nothing listed\n");
 }
 
 void TLister::WriteMessage(const std::string& text) {

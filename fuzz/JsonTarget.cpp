@@ -1,6 +1,7 @@
 // Writes the JSON document of x19list for arbitrary file bytes: the usage summary,
 // the text tables and the address table, with every error report in it. Whatever the
-// bytes, the document must parse with the JSON library and its counts must add up.
+// bytes, the document must parse with the JSON library, its counts must add up, and no
+// control character (C0 but the line feeds of the layout, DEL, C1) may stand in it unescaped.
 
 #include "AreaTable.h"
 #include "ErrorReport.h"
@@ -21,7 +22,18 @@ namespace {
 // The rows whose tables go into the document: the address table and the three text tables.
 constexpr int TableRows[] = {2, 13, 14, 15};
 
+void CheckNoControls(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        FUZZ_CHECK(c >= 0x20 || c == '\n');
+        FUZZ_CHECK(c != 0x7F);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        FUZZ_CHECK(!(c == 0xC2 && next >= 0x80 && next <= 0x9F));
+    }
+}
+
 void CheckDocument(const std::string& text, std::size_t reports) {
+    CheckNoControls(text);
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     FUZZ_CHECK(!doc.is_discarded());
     FUZZ_CHECK(doc.contains("file") && doc.contains("sections") && doc.contains("areas"));

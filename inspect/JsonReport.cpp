@@ -58,6 +58,30 @@ bool BusKind(int row, TTableReader::TBusTable& kind) {
 
 } // namespace
 
+// The library writes DEL and the C1 controls (U+0080 to U+009F) unescaped: a terminal that
+// shows the document would obey some of them. Outside strings the document is ASCII, and
+// 0xC2 only starts a character, so each is found byte by byte.
+std::string TJsonReport::EscapeControls(std::string json) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const auto c = static_cast<unsigned char>(json[i]);
+        const auto next = i + 1 < json.size() ? static_cast<unsigned char>(json[i + 1]) : 0u;
+        if (c == 0x7F) {
+            out += "\\u007f";
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += "\\u00";
+            out += Hex[next >> 4];
+            out += Hex[next & 0xF];
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 TJsonReport::TJsonReport(const std::string& file) : Doc(std::make_unique<TDocument>()) {
     Doc->Root["file"] = file;
 }
@@ -142,5 +166,5 @@ std::string TJsonReport::Text() const {
     TJson root = Doc->Root;
     if (!root.contains("reports"))
         root["reports"] = TJson::array();
-    return root.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+    return EscapeControls(root.dump(2, ' ', false, TJson::error_handler_t::replace)) + "\n";
 }

@@ -37,6 +37,8 @@ public:
 
     // Windows-1252 bytes as UTF-8.
     static std::string Utf8(std::string_view text);
+    // The document with DEL and the C1 controls written as \u escapes, as every other control is.
+    static std::string EscapeControls(std::string json);
 
 private:
     struct TDocument;
