@@ -149,6 +149,8 @@ void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
     for (const TFileLayout::TSection& s : summary.Layout.Sections)
         Out.AppendLine(
             Printed("  %-20s line %7zu, %zu lines", ("<" + s.Name + ">").c_str(), s.Line, s.Lines));
+    if (summary.Layout.SectionsLeftOut != 0)
+        Out.AppendLine(Printed("  ... %zu more sections, not listed", summary.Layout.SectionsLeftOut));
     Out.AppendLine(Printed("Records of <UserSoftware>: %zu %s data records", summary.Layout.DataRecords,
                            KindText(summary.Layout.Kind)));
     if (!sectionFound)

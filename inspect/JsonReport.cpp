@@ -127,6 +127,8 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
         areas.push_back(std::move(area));
     }
     Doc->Root["sections"] = std::move(sections);
+    if (summary.Layout.SectionsLeftOut != 0)
+        Doc->Root["sections_left_out"] = summary.Layout.SectionsLeftOut;
     Doc->Root["records"] = {{"kind", kind ? TJson(kind) : TJson(nullptr)},
                             {"count", summary.Layout.DataRecords}};
     Doc->Root["complete"] = summary.Complete;
