@@ -172,10 +172,10 @@ TEST_F(DecodeRunTest, RangesAreListedFromTheImageOfTheAreas) {
     run.ListRanges({{0x3FF00, 0x3FF00}, {0x3FF00, 0x3FF07}});
     ASSERT_EQ(Reports.size(), 3u);
     EXPECT_EQ(Reports[2].Text, Reports[0].Text);
-    ASSERT_EQ(lines.size(), 34u + 2u + 2u);
+    ASSERT_EQ(lines.size(), 34u + 3u + 3u);
     EXPECT_EQ(lines[34], "Bereich 03FF00-03FF00");
-    EXPECT_EQ(lines[35], "03FF00: 11");
-    EXPECT_EQ(lines[37], "03FF00: 11 FF FF FF FF FF FF FF");
+    EXPECT_EQ(lines[35], "03FF00: 11                     ");
+    EXPECT_EQ(lines[38], "03FF00: 11 FF FF FF FF FF FF FF");
 }
 
 TEST_F(DecodeRunTest, ReadOutsideTheWindowEndsTheRunAndKeepsTheLinesBeforeIt) {
