@@ -133,6 +133,7 @@ bool TLister::ListInfo(TMemoryStream& stream) {
 }
 
 void TLister::ListJsonTables(TMemoryStream& stream) {
+    Json->StartTables();
     for (const TAreaRow& row : AreaTable) {
         if (!Options.Selected[static_cast<std::size_t>(row.Row - 1)])
             continue;

@@ -136,6 +136,10 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
     Doc->Root["areas"] = std::move(areas);
 }
 
+void TJsonReport::StartTables() {
+    Doc->Root["tables"] = TJson::array();
+}
+
 void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
     const TAreaBounds& area = *row.Area;
     TJson table{{"area", std::string(row.Name)},

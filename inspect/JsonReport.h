@@ -29,6 +29,8 @@ public:
     TJsonReport& operator=(const TJsonReport&) = delete;
 
     void SetSummary(const TUsageSummary& summary);
+    // The tables' key, empty until AddTable: there even when no table could be read.
+    void StartTables();
     // May raise E_ErrorStr (a read outside the image window); the table is then left out.
     void AddTable(const THexFileData& data, const TAreaRow& row);
     void AddReport(const std::string& caption, const std::string& text, std::size_t line);

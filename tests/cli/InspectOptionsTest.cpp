@@ -140,6 +140,10 @@ TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
                       "THexFileData::Read: <UserSoftware> not found!", 0),
                   0u);
         EXPECT_TRUE(endedDoc["reports"][0]["line"].is_null());
+        // One shape a mode: the tables' key is there, empty, when the section is missing.
+        const bool tables = args[0] == "--json";
+        EXPECT_EQ(endedDoc.contains("tables"), tables) << endedDoc;
+        EXPECT_TRUE(!tables || endedDoc["tables"] == json::array()) << endedDoc;
     }
 }
 
