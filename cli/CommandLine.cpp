@@ -43,22 +43,22 @@ enum TModeOption : unsigned {
     All = 128,
 };
 
+// A new mode adds its row here: how messages name it, its usage form and the options it takes.
 struct TModeForm {
-    TMode Mode;
     const char* Name;  // how a message names it
     const char* Usage; // its usage form, after "x19list "; a line feed where it wraps
-    unsigned Takes;    // the TModeOption bits it takes
+    TMode Mode;
+    unsigned Takes; // the TModeOption bits it takes
 };
 
 constexpr TModeForm ModeForms[] = {
-    {TMode::Listing, "a listing",
-     "[--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...",
-     Dump | Chars | Gaps | Squeeze | All},
-    {TMode::Info, "--info", "--info [--json] [--encoding=...] FILE", Json | Info},
-    {TMode::Json, "--json", "--json FILE TABLE [TABLE...]", Json},
-    {TMode::Diff, "--diff",
+    {"a listing", "[--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...",
+     TMode::Listing, Dump | Chars | Gaps | Squeeze | All},
+    {"--info", "--info [--json] [--encoding=...] FILE", TMode::Info, Json | Info},
+    {"--json", "--json FILE TABLE [TABLE...]", TMode::Json, Json},
+    {"--diff",
      "--diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\nOLD NEW [AREA|RANGE...]",
-     Dump | Chars | Gaps | Squeeze | Stat},
+     TMode::Diff, Dump | Chars | Gaps | Squeeze | Stat},
 };
 
 const TModeForm& FormOf(TMode mode) {
