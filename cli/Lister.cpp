@@ -43,7 +43,8 @@ TLister::TLister(const TOptions& options, int outFd, int errFd)
       OutEncoder(options.Json ? TEncoding::Cp1252 : options.Encoding), Out(outFd, OutEncoder),
       Err(errFd, Encoder) {
     if (Options.Json)
-        Json = std::make_unique<TJsonReport>(Options.File);
+        Json = std::make_unique<TJsonReport>(Options.File,
+                                             [this](std::string_view piece) { Out.AppendBytes(piece); });
 }
 
 // Runs one step of a listing. A failed write to standard output ends the run
@@ -90,7 +91,7 @@ int TLister::Run() {
     if (!Guarded(ended, [&] {
             ausgabe.Finish();
             if (Json)
-                Out.AppendText(Json->Text());
+                Json->Finish();
         }))
         return Ended;
     if (!Out.Flush()) {

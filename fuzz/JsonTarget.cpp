@@ -53,7 +53,9 @@ void CheckDocument(const std::string& text, std::size_t reports) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     THexFileData image(0, 0x7FFFF, 0);
     std::size_t reports = 0;
-    TJsonReport report(std::string(reinterpret_cast<const char*>(data), size < 64 ? size : 64));
+    std::string text;
+    TJsonReport report(std::string(reinterpret_cast<const char*>(data), size < 64 ? size : 64),
+                       [&text](std::string_view piece) { text += piece; });
     TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) {
         ++reports;
         report.AddReport(shown.Caption, shown.Text, reports);
@@ -68,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         found = false;
     }
     report.SetSummary(TUsageSummary::Make(stream, image, built));
+    report.StartTables();
     for (const int row : TableRows) {
         if (!found)
             break;
@@ -77,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    CheckDocument(report.Text(), reports);
+    report.Finish();
+    CheckDocument(text, reports);
     return 0;
 }

@@ -48,9 +48,10 @@ protected:
         return RunProcess(X19LIST, args, Dir, stdinPath);
     }
 
-    // Runs a shell command line with $X standing for x19list.
+    // Runs a shell command line in the test's folder with $X standing for x19list.
     TProcessResult Shell(const std::string& script) {
-        return RunProcess("/bin/sh", {"-c", "X=\"$1\"; " + script, "sh", X19LIST}, Dir);
+        return RunProcess(
+            "/bin/sh", {"-c", "X=\"$1\"; cd \"$2\" || exit 99; " + script, "sh", X19LIST, Dir.string()}, Dir);
     }
 
     TTempFolder Folder;
