@@ -32,6 +32,7 @@ void SetIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(DISASSEMBLER_VERSION));
 }
 
+#ifndef Q_OS_WIN
 // The answer to --help or --version; a failed write (a full disk) ends the program with
 // status 2 and says so, as x19list does.
 [[noreturn]] void Answer(const QString& text) {
@@ -45,6 +46,7 @@ void SetIdentity() {
     }
     std::exit(0);
 }
+#endif
 
 // Wrong options end the program with status 64, as with x19list.
 QStringList InputFiles(const QStringList& arguments) {
@@ -62,11 +64,19 @@ QStringList InputFiles(const QStringList& arguments) {
                    stderr);
         std::exit(64);
     }
+#ifdef Q_OS_WIN
+    // Without a console Qt answers in a message box.
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+#else
     if (parser.isSet(help))
         Answer(parser.helpText());
     if (parser.isSet(version))
         Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
                QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+#endif
     return parser.positionalArguments();
 }
 
