@@ -290,9 +290,9 @@ std::string TCommandLine::Usage() {
     std::string text = "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n";
     for (const TModeForm& form : ModeForms)
         text += "       x19list " + Indented(form.Usage, "\n                      ") + "\n";
-    return text +
-           "       x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] --all FILE [RANGE...]\n"
-           "       x19list --help | --version\n";
+    return text + "       x19list --all [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
+                  "                      FILE [RANGE...]\n"
+                  "       x19list --help | --version\n";
 }
 
 std::string TCommandLine::UsageLines() const {
