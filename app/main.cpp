@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -30,6 +32,22 @@ void SetIdentity() {
     QCoreApplication::setApplicationVersion(QStringLiteral(DISASSEMBLER_VERSION));
 }
 
+#ifndef Q_OS_WIN
+// The answer to --help or --version; a failed write (a full disk) ends the program with
+// status 2 and says so, as x19list does.
+[[noreturn]] void Answer(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        const int error = errno;
+        std::fprintf(stderr, "Disassembler: Die Ausgabe konnte nicht geschrieben werden: %s\n",
+                     std::strerror(error));
+        std::_Exit(2);
+    }
+    std::exit(0);
+}
+#endif
+
 // Wrong options end the program with status 64, as with x19list.
 QStringList InputFiles(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -46,10 +64,19 @@ QStringList InputFiles(const QStringList& arguments) {
                    stderr);
         std::exit(64);
     }
+#ifdef Q_OS_WIN
+    // Without a console Qt answers in a message box.
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(version))
         parser.showVersion();
+#else
+    if (parser.isSet(help))
+        Answer(parser.helpText());
+    if (parser.isSet(version))
+        Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+               QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+#endif
     return parser.positionalArguments();
 }
 

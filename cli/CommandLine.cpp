@@ -33,6 +33,85 @@ bool ParseEncoding(std::string_view name, TEncoding& encoding) {
     return true;
 }
 
+// The options that some modes take and others refuse; --encoding is taken by every mode.
+enum TModeOption : unsigned {
+    Dump = 1,
+    Chars = 2,
+    Gaps = 4,
+    Squeeze = 8,
+    Stat = 16,
+    Json = 32,
+    Info = 64,
+    All = 128,
+    Crc = 256,
+    Export = 512,
+    Fill = 1024,
+    RecordSize = 2048,
+    Output = 4096,
+};
+
+// A new mode adds its row here: how messages name it, its usage form and the options it takes.
+struct TModeForm {
+    const char* Name;  // how a message names it
+    const char* Usage; // its usage form, after "x19list "; a line feed where it wraps
+    TMode Mode;
+    unsigned Takes; // the TModeOption bits it takes
+};
+
+constexpr TModeForm ModeForms[] = {
+    {"a listing", "[--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...",
+     TMode::Listing, Dump | Chars | Gaps | Squeeze | All},
+    {"--info", "--info [--json] [--crc[=CHECKSUM]] [--encoding=...] FILE", TMode::Info, Json | Info | Crc},
+    {"--json", "--json FILE TABLE [TABLE...]", TMode::Json, Json},
+    {"--diff",
+     "--diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\nOLD NEW [AREA|RANGE...]",
+     TMode::Diff, Dump | Chars | Gaps | Squeeze | Stat},
+    {"--crc", "--crc[=CHECKSUM] [--encoding=...] FILE [AREA|RANGE...]", TMode::Crc, Crc},
+    {"--export",
+     "--export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT]\nFILE AREA|RANGE...",
+     TMode::Export, Export | Fill | RecordSize | Output},
+};
+
+const TModeForm& FormOf(TMode mode) {
+    for (const TModeForm& form : ModeForms)
+        if (form.Mode == mode)
+            return form;
+    return ModeForms[0];
+}
+
+// --diff before --export before --info before --crc before --json; options after "--" are operands.
+TMode ModeOf(const std::vector<std::string_view>& args) {
+    bool info = false;
+    bool json = false;
+    bool crc = false;
+    bool exporting = false;
+    for (const std::string_view arg : args) {
+        if (arg == "--")
+            break;
+        if (arg == "--diff")
+            return TMode::Diff;
+        info |= arg == "--info";
+        json |= arg == "--json";
+        crc |= arg == "--crc" || arg.starts_with("--crc=");
+        exporting |= arg == "--export" || arg.starts_with("--export=");
+    }
+    return exporting ? TMode::Export
+           : info    ? TMode::Info
+           : crc     ? TMode::Crc
+           : json    ? TMode::Json
+                     : TMode::Listing;
+}
+
+std::string Indented(std::string_view form, std::string_view lineBreak) {
+    std::string text;
+    for (const char c : form)
+        if (c == '\n')
+            text += lineBreak;
+        else
+            text += c;
+    return text;
+}
+
 bool ParseFillByte(std::string_view text, std::optional<std::uint8_t>& fill) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.remove_prefix(2);
@@ -109,6 +188,8 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         Result.Listing.Squeeze = true;
     else if (arg == "--info")
         Result.Info = true;
+    else if (arg == "--all")
+        Result.AllAreas = true;
     else if (arg == "--json")
         Result.Json = true;
     else if (arg.starts_with("--encoding=")) {
@@ -126,6 +207,7 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
 bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
     Result = TOptions{};
     Message.clear();
+    ModeAsked = ModeOf(args);
     std::vector<std::string_view> operands;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -145,11 +227,11 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
             return true;
         i += usedNext ? 1 : 0;
     }
+    if (!CheckOptions() || !CheckExtract())
+        return false;
     if (Result.Diff)
-        return TakeDiffOperands(operands) && CheckDiff();
-    if (Result.Stat)
-        return Fail("--stat needs --diff");
-    return CheckExtract() && TakeOperands(operands) && CheckJson();
+        return TakeDiffOperands(operands);
+    return TakeOperands(operands);
 }
 
 // --crc, --export and the options of --export; taken is set for each of them.
@@ -196,25 +278,39 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
     return true;
 }
 
+// What the mode table cannot say: the record size belongs to the record formats.
 bool TCommandLine::CheckExtract() {
-    const bool exportOption =
-        Result.ExportOptions.Fill || Result.RecordBytesGiven || !Result.OutputPath.empty();
-    if (!Result.Export && exportOption)
-        return Fail("--fill, --record-size and -o/--output need --export");
-    if (!Result.Crc && !Result.Export)
-        return true;
-    const char* mode = Result.Export ? "--export" : "--crc";
-    if (Result.Crc && Result.Export)
-        return Fail("--crc and --export are runs of their own: give one of them");
-    if (Result.Dump || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
-        return Fail(std::string(mode) + " does not take --dump, --chars, --gaps or --squeeze");
-    if (Result.Export && (Result.Info || Result.Json))
-        return Fail("--export does not take --info or --json");
-    if (Result.Crc && Result.Json && !Result.Info)
-        return Fail("--crc writes JSON only with --info (--info --json --crc)");
     if (Result.RecordBytesGiven && Result.ExportOptions.Format != TExportFormat::IntelHex &&
         Result.ExportOptions.Format != TExportFormat::SRecord)
         return Fail("--record-size is for --export=ihex and --export=srec");
+    return true;
+}
+
+// Every mode refuses the options it does not use, in the same words.
+bool TCommandLine::CheckOptions() {
+    const struct {
+        bool Given;
+        unsigned Bit;
+        const char* Name;
+    } options[] = {
+        {Result.Info, Info, "--info"},
+        {Result.Json, Json, "--json"},
+        {Result.Stat, Stat, "--stat"},
+        {Result.Dump, Dump, "--dump"},
+        {Result.Listing.Chars, Chars, "--chars"},
+        {Result.Listing.Gaps, Gaps, "--gaps"},
+        {Result.Listing.Squeeze, Squeeze, "--squeeze"},
+        {Result.AllAreas, All, "--all"},
+        {Result.Crc, Crc, "--crc"},
+        {Result.Export, Export, "--export"},
+        {Result.ExportOptions.Fill.has_value(), Fill, "--fill"},
+        {Result.RecordBytesGiven, RecordSize, "--record-size"},
+        {!Result.OutputPath.empty(), Output, "-o"},
+    };
+    const TModeForm& form = FormOf(ModeAsked);
+    for (const auto& option : options)
+        if (option.Given && (form.Takes & option.Bit) == 0)
+            return Fail(std::string(form.Name) + " does not take " + option.Name);
     return true;
 }
 
@@ -229,37 +325,11 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
             Result.Selected.fill(true); // the checksum of every area
         return true;
     }
-    if (operands.size() < 2 && Result.Crc) {
-        Result.Selected.fill(true); // every area
-        return true;
-    }
-    if (operands.size() < 2)
+    if (Result.AllAreas || (Result.Crc && operands.size() < 2))
+        Result.Selected.fill(true);
+    else if (operands.size() < 2)
         return Fail(Result.Export ? "--export needs an AREA or RANGE after FILE" : "missing AREA");
     return TakeAreas(operands, 1);
-}
-
-// JSON is written for the usage summary and for the six tables, as values, not as listing lines.
-bool TCommandLine::CheckJson() {
-    if (!Result.Json)
-        return true;
-    if (Result.Dump || Result.Listing.Chars || Result.Listing.Gaps || Result.Listing.Squeeze)
-        return Fail("--json does not take --dump, --chars, --gaps or --squeeze");
-    if (Result.Info)
-        return true;
-    if (!Result.Ranges.empty())
-        return Fail("--json does not list ranges; use --info --json for the written ranges");
-    for (const TAreaRow& row : AreaTable)
-        if (Result.Selected[static_cast<std::size_t>(row.Row - 1)] && !IsJsonTable(row.Row))
-            return Fail("--json lists only --info and the tables AdressTabelle, ObjektTabelle, "
-                        "VerbindungsTabelle, TexteFormat, TexteAllg, UserTexte ('" +
-                        std::string(row.Name) + "')");
-    return true;
-}
-
-bool TCommandLine::CheckDiff() {
-    if (Result.Info || Result.Json)
-        return Fail("--diff does not take --info or --json");
-    return true;
 }
 
 bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operands) {
@@ -277,38 +347,55 @@ bool TCommandLine::TakeDiffOperands(const std::vector<std::string_view>& operand
 }
 
 bool TCommandLine::TakeAreas(const std::vector<std::string_view>& operands, std::size_t first) {
-    for (std::size_t i = first; i < operands.size(); ++i) {
-        const std::string_view area = operands[i];
-        if (TRangeArgument::LooksLikeRange(area)) {
-            TAddressRange range;
-            std::string reason;
-            if (!TRangeArgument::Parse(area, range, reason))
-                return Fail("bad range '" + std::string(area) + "': " + reason);
-            Result.Ranges.push_back(range);
-        } else if (!SelectArea(area, Result.Selected)) {
-            return Fail("unknown area '" + std::string(area) + "'");
-        }
+    for (std::size_t i = first; i < operands.size(); ++i)
+        if (!TakeArea(operands[i]))
+            return false;
+    return true;
+}
+
+// JSON is written for the usage summary and for the six tables, as values, not as listing lines.
+bool TCommandLine::TakeArea(std::string_view area) {
+    const bool json = ModeAsked == TMode::Json;
+    if (TRangeArgument::LooksLikeRange(area)) {
+        if (json)
+            return Fail("--json does not list ranges ('" + std::string(area) +
+                        "'); use --info --json for the written ranges");
+        TAddressRange range;
+        std::string reason;
+        if (!TRangeArgument::Parse(area, range, reason))
+            return Fail("bad range '" + std::string(area) + "': " + reason);
+        Result.Ranges.push_back(range);
+        return true;
+    }
+    TDecodeRun::TSelection selected{};
+    if (!SelectArea(area, selected))
+        return Fail("unknown area '" + std::string(area) + "'");
+    for (int row = 1; row <= TDecodeRun::AreaCount; ++row) {
+        if (!selected[static_cast<std::size_t>(row - 1)])
+            continue;
+        if (json && !IsJsonTable(row))
+            return Fail(
+                "--json lists only --info and the tables AdressTabelle, ObjektTabelle, VerbindungsTabelle, "
+                "TexteFormat, TexteAllg, UserTexte ('" +
+                std::string(area) + "')");
+        Result.Selected[static_cast<std::size_t>(row - 1)] = true;
     }
     return true;
 }
 
+// The form of each mode, its wrapped lines indented under the first.
 std::string TCommandLine::Usage() {
-    return "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
-           "       x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...\n"
-           "       x19list --info [--json] [--encoding=...] FILE\n"
-           "       x19list --json FILE TABLE [TABLE...]\n"
-           "       x19list --diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
-           "                      OLD NEW [AREA|RANGE...]\n"
-           "       x19list --crc[=PRESET|PARAMETERS] [--info [--json]] FILE [AREA|RANGE...]\n"
-           "       x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT]\n"
-           "                      FILE AREA|RANGE...\n"
-           "       x19list --help | --version\n";
+    std::string text = "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n";
+    for (const TModeForm& form : ModeForms)
+        text += "       x19list " + Indented(form.Usage, "\n                      ") + "\n";
+    return text + "       x19list --all [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
+                  "                      FILE [RANGE...]\n"
+                  "       x19list --help | --version\n";
 }
 
-std::string TCommandLine::UsageMessage(const std::string& error) {
-    return "x19list: " + error +
-           "\nx19list: usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
-           "x19list: x19list --help lists the areas\n";
+std::string TCommandLine::UsageLines() const {
+    return "x19list: usage: x19list " + Indented(FormOf(ModeAsked).Usage, "\nx19list:                 ") +
+           "\nx19list: x19list --help lists the areas\n";
 }
 
 std::string TCommandLine::Help() {
@@ -317,7 +404,9 @@ std::string TCommandLine::Help() {
             "Lists areas of the user software (section <UserSoftware>) of a KD358 compiler\n"
             "output file, line for line as the Disassembler window shows them.\n"
             "\n"
-            "  FILE                the compiler output file (.x19), - for standard input\n"
+            "  FILE                the compiler output file (.x19), - for standard input;\n"
+            "                      a pipe or FIFO given by name (/dev/stdin, <(git show ...))\n"
+            "                      is read as standard input is\n"
             "  AREA                a row number, an operation name (any case) or all;\n"
             "                      the areas are listed in the order of the table below\n"
             "  RANGE               START-END (END included) or START+LENGTH, hex with or\n"
@@ -335,6 +424,10 @@ std::string TCommandLine::Help() {
             "                      number) as its first line and \"* N more alike up to ADDR\";\n"
             "                      an area's last line is always written\n"
             "                        x19list --squeeze FILE all\n"
+            "  --all               every area, as the AREA all does; FILE then needs no AREA,\n"
+            "                      so that git can call x19list with the file name alone\n"
+            "                      (see the README: git diff of .x19 files)\n"
+            "                        x19list --all FILE\n"
             "  --info              the usage summary: sections, records, written ranges\n"
             "                      and how much of each area was written\n"
             "                        x19list --info FILE\n"
@@ -374,13 +467,16 @@ std::string TCommandLine::Help() {
             "  --record-size=N     with --export=ihex or srec: 16 (default) or 32 data bytes\n"
             "  -o, --output=OUT    with --export: write OUT whole or not at all instead of\n"
             "                      standard output (bin is not written to a terminal)\n"
+            "  --                  ends the options: every later argument is a file, an area\n"
+            "                      or a range, even one that begins with -\n"
             "\n"
             "Checksum presets (the names of the CRC catalogue work too):\n";
     for (const TChecksumSpec& preset : TChecksumSpec::Presets())
         text += "  " + preset.Name + std::string(preset.Name.size() < 20 ? 20 - preset.Name.size() : 1, ' ') +
                 "check " + preset.Hex(preset.Check) + "\n";
     text += "\n"
-            "Input larger than 1 GiB (a file or standard input) is refused with exit status 2.\n"
+            "Input larger than 1 GiB (1073741824 bytes) is refused with exit status 2: a file\n"
+            "at once, a pipe or standard input once that much has been read.\n"
             "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
             "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
             "With --export, an image that a bad record left incomplete is not exported (status 2).\n"

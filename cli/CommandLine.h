@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+// What x19list does with its operands; each mode has its own usage form (TCommandLine::Usage).
+enum class TMode { Listing, Info, Json, Diff, Crc, Export };
+
 // What x19list was asked to do.
 struct TOptions {
     bool Help = false;
@@ -20,8 +23,9 @@ struct TOptions {
     bool Stat = false; // with Diff: one line an area instead of the hunks
     bool Info = false;
     bool Json = false;
-    bool Crc = false;    // one checksum line an area or range (with Info: a column of the areas)
-    bool Export = false; // the areas and ranges as a file for other tools
+    bool AllAreas = false; // --all: every area, FILE needs no AREA
+    bool Crc = false;      // one checksum line an area or range (with Info: after the summary)
+    bool Export = false;   // the areas and ranges as a file for other tools
     TChecksumSpec CrcSpec = TChecksumSpec::Crc32();
     TExportOptions ExportOptions;
     bool RecordBytesGiven = false;
@@ -57,8 +61,11 @@ public:
     // The rows that --json lists: the three bus tables and the three text tables.
     static bool IsJsonTable(int row);
     static std::string Usage();
-    // What standard error gets for unusable arguments; each line begins with "x19list: ".
-    static std::string UsageMessage(const std::string& error);
+    // The mode the arguments ask for, known also when they were refused.
+    TMode Mode() const { return ModeAsked; }
+    // What standard error gets after "x19list: " and Error() for unusable arguments: the
+    // usage form of the mode, each line beginning with "x19list: ".
+    std::string UsageLines() const;
     static std::string Help();
 
 private:
@@ -67,11 +74,12 @@ private:
     bool TakeAreas(const std::vector<std::string_view>& operands, std::size_t first);
     bool Fail(std::string message);
     bool TakeOperands(const std::vector<std::string_view>& operands);
-    bool CheckJson();
-    bool CheckDiff();
+    bool TakeArea(std::string_view area);
+    bool CheckOptions();
     bool TakeExtractOption(std::string_view arg, std::string_view next, bool& usedNext, bool& taken);
     bool CheckExtract();
 
     TOptions Result;
+    TMode ModeAsked = TMode::Listing;
     std::string Message;
 };

@@ -1,7 +1,7 @@
 #include "Differ.h"
 
 #include "DiffText.h"
-#include "InputCheck.h"
+#include "InputLoader.h"
 #include "RecordReport.h"
 
 #include <cstring>
@@ -48,16 +48,12 @@ int TDiffer::Run() {
 
 bool TDiffer::Load(TComparison::TSide side) {
     const std::string& name = Name(side);
-    const bool loaded = name == "-" ? Streams[side].LoadFromDescriptor(0) : Streams[side].LoadFromFile(name);
-    if (loaded || (name == "-" && !Streams[side].TooLarge()))
-        return loaded;
-    const std::string problem = Streams[side].TooLarge()
-                                    ? "larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
-                                          " bytes), not a compiler output file"
-                                    : TInputCheck::Problem(name);
+    const std::string problem = TInputLoader::Load(Streams[side], name);
+    if (problem.empty())
+        return true;
     Err.AppendBytes("x19list: ");
-    Err.AppendBytes(name == "-" ? "standard input" : name);
-    WriteMessage(": " + (problem.empty() ? "cannot be read" : problem) + "\n");
+    Err.AppendArgument(TInputLoader::Shown(name));
+    WriteMessage(": " + problem + "\n");
     return false;
 }
 
@@ -67,7 +63,7 @@ bool TDiffer::Compare() {
     std::vector<TAreaDiff> diffs;
     const TDiffText::TSink sink = [this](std::string_view line) { Out.AppendLine(line); };
     const TDiffText::TSink pathSink = [this](std::string_view line) {
-        Out.AppendBytes(line);
+        Out.AppendArgument(line);
         Out.AppendBytes("\n");
     };
     const auto write = [&](TAreaDiff diff) {

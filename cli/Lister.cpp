@@ -4,6 +4,7 @@
 #include "DecodeRun.h"
 #include "Extractor.h"
 #include "FileReplace.h"
+#include "InputLoader.h"
 #include "Memo.h"
 #include "RecordReport.h"
 #include "StandardStreams.h"
@@ -46,7 +47,8 @@ TLister::TLister(const TOptions& options, int outFd, int errFd)
       OutEncoder(options.Json ? TEncoding::Cp1252 : options.Encoding), Out(outFd, OutEncoder),
       Err(errFd, Encoder) {
     if (Options.Json)
-        Json = std::make_unique<TJsonReport>(Options.File);
+        Json = std::make_unique<TJsonReport>(Options.File,
+                                             [this](std::string_view piece) { Out.AppendBytes(piece); });
 }
 
 // Runs one step of a listing. A failed write to standard output ends the run
@@ -78,13 +80,10 @@ int TLister::Run() {
     bool ended = false;
     bool refused = false;
     const bool written = Guarded(ended, [&] {
-        if (Options.File == "-")
-            run.NewMemoryStream().LoadFromDescriptor(0);
-        else
-            run.LoadFile(Options.File);
+        const std::string problem = TInputLoader::Load(run.NewMemoryStream(), Options.File);
         Stream = run.MemoryStream();
-        if (Stream->TooLarge()) {
-            WriteRefusedInput();
+        if (!problem.empty()) {
+            WriteRefusedInput(problem);
             refused = true;
             return;
         }
@@ -96,7 +95,7 @@ int TLister::Run() {
     if (!Guarded(ended, [&] {
             ausgabe.Finish();
             if (Json)
-                Out.AppendText(Json->Text());
+                Json->Finish();
         }))
         return Ended;
     if (!Out.Flush()) {
@@ -114,7 +113,6 @@ bool TLister::List(TDecodeRun& run) {
         return ListInfo(stream);
     if (Options.Crc)
         return ListChecksums(stream);
-
     if (Options.Export)
         return ListExport(stream);
     if (Json) {
@@ -178,7 +176,7 @@ bool TLister::ListExport(TMemoryStream& stream) {
     if (!TFileReplace::Write(Options.OutputPath, text)) {
         const int error = errno;
         Err.AppendBytes("x19list: ");
-        Err.AppendBytes(Options.OutputPath);
+        Err.AppendArgument(Options.OutputPath);
         WriteMessage(std::string(": cannot be written (") +
                      (error != 0 ? std::strerror(error) : "the write failed") + "); nothing exported\n");
         return false;
@@ -187,6 +185,7 @@ bool TLister::ListExport(TMemoryStream& stream) {
 }
 
 void TLister::ListJsonTables(TMemoryStream& stream) {
+    Json->StartTables();
     for (const TAreaRow& row : AreaTable) {
         if (!Options.Selected[static_cast<std::size_t>(row.Row - 1)])
             continue;
@@ -196,11 +195,15 @@ void TLister::ListJsonTables(TMemoryStream& stream) {
 }
 
 void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
-    Out.AppendLine("File: " + Options.File);
+    Out.AppendBytes("File: ");
+    Out.AppendArgument(Options.File);
+    Out.AppendBytes("\n");
     Out.AppendLine("Sections:");
     for (const TFileLayout::TSection& s : summary.Layout.Sections)
         Out.AppendLine(
             Printed("  %-20s line %7zu, %zu lines", ("<" + s.Name + ">").c_str(), s.Line, s.Lines));
+    if (summary.Layout.SectionsLeftOut != 0)
+        Out.AppendLine(Printed("  ... %zu more sections, not listed", summary.Layout.SectionsLeftOut));
     Out.AppendLine(Printed("Records of <UserSoftware>: %zu %s data records", summary.Layout.DataRecords,
                            KindText(summary.Layout.Kind)));
     if (!sectionFound)
@@ -231,15 +234,14 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     if (aboutRecord)
         TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
     if (Json)
-        Json->AddReport(shown.Caption, shown.Whole(), aboutRecord ? RecordLineNumber() : 0);
+        Json->AddReport(shown.Caption, TRecordReport::Text(shown), aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
 }
 
-void TLister::WriteRefusedInput() {
+void TLister::WriteRefusedInput(const std::string& problem) {
     Err.AppendBytes("x19list: ");
-    Err.AppendBytes(Options.File == "-" ? "standard input" : Options.File);
-    WriteMessage(": larger than 1 GiB (" + std::to_string(TMemoryStream::MaxSize) +
-                 " bytes), not a compiler output file; nothing listed\n");
+    Err.AppendArgument(TInputLoader::Shown(Options.File));
+    WriteMessage(": " + problem + "; nothing listed\n");
 }
 
 void TLister::WriteMessage(const std::string& text) {

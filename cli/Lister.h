@@ -38,7 +38,7 @@ private:
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteRefusedInput();
+    void WriteRefusedInput(const std::string& problem);
     void WriteMessage(const std::string& text);
     std::size_t RecordLineNumber() const;
 

@@ -30,6 +30,11 @@ void TOutputBuffer::AppendBytes(std::string_view bytes) {
     FlushWhenFull();
 }
 
+void TOutputBuffer::AppendArgument(std::string_view text) {
+    Encoder.AppendArgument(Buffer, text);
+    FlushWhenFull();
+}
+
 void TOutputBuffer::FlushWhenFull() {
     if (Buffer.size() >= BlockSize && !Flush())
         throw E_WriteError(std::strerror(ErrorNumber));

@@ -28,6 +28,8 @@ public:
     void AppendText(std::string_view text);
     // Appends bytes that are not core text, unconverted: a path as the file system holds it.
     void AppendBytes(std::string_view bytes);
+    // Appends a path or argument of the user as the encoder shows one (see TTextEncoder).
+    void AppendArgument(std::string_view text);
     // Writes everything gathered; false (and no exception) when the descriptor refused it.
     bool Flush();
     bool Failed() const { return ErrorNumber != 0; }

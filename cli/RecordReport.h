@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Writes reports of the image to standard error, and names the input line a
 // report is about:
@@ -14,10 +15,17 @@
 // quotes is never copied. Paths are the file system's bytes, unconverted.
 class TRecordReport {
 public:
+    // A line of a report (a record it quotes) longer than this is shortened to its first
+    // ShortenedTo characters, "…" and its length, as the window shows it.
+    static constexpr std::size_t LongLine = 600;
+    static constexpr std::size_t ShortenedTo = 80;
+
     static bool IsAboutRecord(const TErrorReport::TShown& shown);
     // The 1-based line of the stream that holds position `pos`; 0 without a stream.
     static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
-    // The caption and the whole text.
+    // The text of the report, its long lines shortened.
+    static std::string Text(const TErrorReport::TShown& shown);
+    // The caption and the text.
     static void Write(TOutputBuffer& err, const TErrorReport::TShown& shown);
     // "x19list: FILE:LINE: " and the first line of the report's text.
     static void WriteLine(TOutputBuffer& err, const std::string& file, std::size_t line,
@@ -26,5 +34,8 @@ public:
     static void WriteFileLine(TOutputBuffer& err, const std::string& file, const TErrorReport::TShown& shown);
 
 private:
+    static void AppendLines(std::string& out, std::string_view text);
+    static void AppendLine(std::string& out, std::string_view head, std::string_view body,
+                           std::string_view tail);
     static void WriteFirstLine(TOutputBuffer& err, const TErrorReport::TShown& shown);
 };

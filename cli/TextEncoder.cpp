@@ -22,6 +22,39 @@ bool AllPrintableAscii(const char* p) {
     return ((v & Highs) | below20 | is7F) == 0;
 }
 
+// The length of the UTF-8 sequence at the start of text, 0 where it is not one.
+std::size_t Utf8Length(std::string_view text, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    }
+    if (length == 0 || text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i) & 0x3Fu);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+void AppendCodePoint(std::string& out, char16_t u) {
+    out += static_cast<char>(0xE0 | u >> 12);
+    out += static_cast<char>(0x80 | (u >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (u & 0x3F));
+}
+
 } // namespace
 
 TTextEncoder::TTextEncoder(TEncoding encoding) : Encoding(encoding) {
@@ -71,5 +104,27 @@ void TTextEncoder::Append(std::string& out, std::string_view text, bool keepLine
         }
         out.append(encoded, static_cast<std::size_t>(q - encoded));
         text.remove_prefix(n);
+    }
+}
+
+void TTextEncoder::AppendArgument(std::string& out, std::string_view text) const {
+    if (Encoding == TEncoding::Cp1252) {
+        out += text;
+        return;
+    }
+    constexpr char16_t Replacement = 0xFFFD;
+    while (!text.empty()) {
+        const unsigned char c = static_cast<unsigned char>(text[0]);
+        char32_t code = 0;
+        const std::size_t length = c < 0x80 ? 1 : Utf8Length(text, code);
+        if (IsPrintableAscii(c))
+            out += static_cast<char>(c);
+        else if (c < 0x80)
+            AppendCodePoint(out, TCp1252::ToShown(c));
+        else if (length == 0 || code < 0xA0)
+            AppendCodePoint(out, Replacement);
+        else
+            out.append(text.substr(0, length));
+        text.remove_prefix(length == 0 ? 1 : length);
     }
 }

@@ -24,6 +24,10 @@ public:
     void AppendLine(std::string& out, std::string_view text) const { Append(out, text, false); }
     // A report or message whose line feeds end its lines.
     void AppendText(std::string& out, std::string_view text) const { Append(out, text, true); }
+    // A path or argument of the user (UTF-8 as a rule), on one line: in UTF-8 every control
+    // character, line feed included, becomes its picture, a C1 control or a byte that is not
+    // UTF-8 becomes U+FFFD; in Windows-1252 the bytes stay as they came.
+    void AppendArgument(std::string& out, std::string_view text) const;
 
 private:
     struct TSequence {

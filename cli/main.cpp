@@ -7,6 +7,7 @@
 #include "StandardStreams.h"
 #include "TextEncoder.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #if defined(__GLIBC__)
@@ -16,15 +17,30 @@
 
 namespace {
 
-// raw: the text holds the user's own arguments, which are written back as they came.
-int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status, bool raw = false) {
+int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status) {
     const TTextEncoder encoder(options.Encoding);
     TOutputBuffer out(fd, encoder);
-    if (raw)
-        out.AppendBytes(text);
-    else
-        out.AppendText(text);
-    return out.Flush() || fd != 1 ? status : TLister::Ended;
+    out.AppendText(text);
+    if (out.Flush() || fd != 1)
+        return status;
+    const TTextEncoder errEncoder(options.Encoding);
+    TOutputBuffer err(2, errEncoder);
+    err.AppendText(std::string("x19list: error writing standard output: ") + std::strerror(out.Error()) +
+                   "\n");
+    err.Flush();
+    return TLister::Ended;
+}
+
+// The message names the user's argument, shown as the encoding shows arguments.
+int WriteUsageError(const TCommandLine& commandLine) {
+    const TTextEncoder encoder(commandLine.Options().Encoding);
+    TOutputBuffer err(2, encoder);
+    err.AppendBytes("x19list: ");
+    err.AppendArgument(commandLine.Error());
+    err.AppendBytes("\n");
+    err.AppendText(commandLine.UsageLines());
+    err.Flush();
+    return TCommandLine::UsageError;
 }
 
 } // namespace
@@ -43,8 +59,7 @@ int main(int argc, char** argv) {
     const bool bytes = commandLine.Options().Encoding == TEncoding::Cp1252 && !commandLine.Options().Json;
     TStandardStreams::Prepare(bytes ? 1252 : 65001); // JSON is UTF-8 whatever the encoding
     if (!parsed)
-        return WriteAndExit(2, commandLine.Options(), TCommandLine::UsageMessage(commandLine.Error()),
-                            TCommandLine::UsageError, true);
+        return WriteUsageError(commandLine);
     const TOptions& options = commandLine.Options();
     if (options.Help)
         return WriteAndExit(1, options, TCommandLine::Help(), 0);

@@ -4,21 +4,25 @@
 // old file as a length-prefixed string, the new file as the rest. One row an
 // input keeps the runs short: the big dump areas list tens of thousands of lines. Every area's hunks must
 // turn the old listing into the new one, the counts must agree with the hunks and the images, and the
-// comparison the other way round must mirror it.
+// comparison the other way round must mirror it. The unified text as x19list writes it in UTF-8,
+// with two names made of the files' first bytes, must carry no control character raw.
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "Comparison.h"
+#include "DiffText.h"
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "Memo.h"
 #include "ReportLog.h"
+#include "TextEncoder.h"
 #include "User.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -104,6 +108,28 @@ void CheckArea(TComparison& comparison, const TAreaDiff& diff, const TAreaDiff& 
     FUZZ_CHECK(mirrored.OldEnded == diff.NewEnded && mirrored.NewEnded == diff.OldEnded);
 }
 
+// Whatever the files and their names, a terminal gets no C0 control but the line feeds, no DEL
+// and no C1 control (U+0080 to U+009F, as UTF-8 0xC2 0x80 to 0x9F).
+void CheckTerminalSafe(const TAreaDiff& diff, const std::string& oldName, const std::string& newName) {
+    const TTextEncoder encoder(TEncoding::Utf8);
+    std::string out;
+    const TDiffText::TSink sink = [&](std::string_view line) {
+        encoder.AppendLine(out, line);
+        out += '\n';
+    };
+    const TDiffText::TSink pathSink = [&](std::string_view line) {
+        encoder.AppendArgument(out, line);
+        out += '\n';
+    };
+    TDiffText::Unified(diff, oldName, newName, sink, pathSink);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        const auto next = i + 1 < out.size() ? static_cast<unsigned char>(out[i + 1]) : 0u;
+        FUZZ_CHECK((c >= 0x20 || c == '\n') && c != 0x7F);
+        FUZZ_CHECK(!(c == 0xC2 && next >= 0x80 && next <= 0x9F));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -129,5 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TAreaDiff diff = forward.CompareRow(row);
     FUZZ_CHECK(!sameFiles || !diff.Differs);
     CheckArea(forward, diff, backward.CompareRow(row), options);
+    const auto name = [&](int side) {
+        const std::size_t n = std::min<std::size_t>(files[side].Size(), 24);
+        return std::string(reinterpret_cast<const char*>(files[side].Memory()), n);
+    };
+    CheckTerminalSafe(diff, name(0), name(1));
     return 0;
 }

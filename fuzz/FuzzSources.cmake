@@ -50,6 +50,7 @@ set(FUZZ_COMPARE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+    ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
 )
 set(FUZZ_RANGE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
@@ -76,7 +77,7 @@ set(FUZZ_LIBRARY_section image)
 set(FUZZ_LIBRARY_build image)
 set(FUZZ_LIBRARY_listing listing common)
 set(FUZZ_LIBRARY_image listing)
-set(FUZZ_LIBRARY_compare compare)
+set(FUZZ_LIBRARY_compare compare common)
 set(FUZZ_LIBRARY_profile common)
 set(FUZZ_LIBRARY_dateiname common)
 set(FUZZ_LIBRARY_range inspect)

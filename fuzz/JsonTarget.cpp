@@ -1,6 +1,7 @@
 // Writes the JSON document of x19list for arbitrary file bytes: the usage summary,
 // the text tables and the address table, with every error report in it. Whatever the
-// bytes, the document must parse with the JSON library and its counts must add up.
+// bytes, the document must parse with the JSON library, its counts must add up, and no
+// control character (C0 but the line feeds of the layout, DEL, C1) may stand in it unescaped.
 
 #include "AreaTable.h"
 #include "ErrorReport.h"
@@ -21,7 +22,18 @@ namespace {
 // The rows whose tables go into the document: the address table and the three text tables.
 constexpr int TableRows[] = {2, 13, 14, 15};
 
+void CheckNoControls(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        FUZZ_CHECK(c >= 0x20 || c == '\n');
+        FUZZ_CHECK(c != 0x7F);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        FUZZ_CHECK(!(c == 0xC2 && next >= 0x80 && next <= 0x9F));
+    }
+}
+
 void CheckDocument(const std::string& text, std::size_t reports) {
+    CheckNoControls(text);
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     FUZZ_CHECK(!doc.is_discarded());
     FUZZ_CHECK(doc.contains("file") && doc.contains("sections") && doc.contains("areas"));
@@ -41,7 +53,9 @@ void CheckDocument(const std::string& text, std::size_t reports) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     THexFileData image(0, 0x7FFFF, 0);
     std::size_t reports = 0;
-    TJsonReport report(std::string(reinterpret_cast<const char*>(data), size < 64 ? size : 64));
+    std::string text;
+    TJsonReport report(std::string(reinterpret_cast<const char*>(data), size < 64 ? size : 64),
+                       [&text](std::string_view piece) { text += piece; });
     TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) {
         ++reports;
         report.AddReport(shown.Caption, shown.Text, reports);
@@ -56,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         found = false;
     }
     report.SetSummary(TUsageSummary::Make(stream, image, built));
+    report.StartTables();
     for (const int row : TableRows) {
         if (!found)
             break;
@@ -65,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    CheckDocument(report.Text(), reports);
+    report.Finish();
+    CheckDocument(text, reports);
     return 0;
 }

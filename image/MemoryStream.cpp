@@ -70,6 +70,12 @@ bool TMemoryStream::LoadFromFile(const std::string& path) {
     return file.OpenRegular(path) && Load(file);
 }
 
+bool TMemoryStream::LoadFromFileOrPipe(const std::string& path) {
+    Clear();
+    TInputFile file;
+    return file.OpenFileOrPipe(path) && Load(file);
+}
+
 bool TMemoryStream::LoadFromDescriptor(int fd) {
     Clear();
     TInputFile file;

@@ -22,6 +22,8 @@ public:
     // Loads a regular file; anything else (missing, unreadable, a folder, a FIFO,
     // a device) or a file over MaxSize leaves the stream empty and gives false.
     bool LoadFromFile(const std::string& path);
+    // Also takes a pipe or FIFO given by its name, read as standard input is.
+    bool LoadFromFileOrPipe(const std::string& path);
     // Reads the descriptor to its end (standard input for "-"), with the same limit.
     bool LoadFromDescriptor(int fd);
     // The latest load was refused because the input exceeds MaxSize.

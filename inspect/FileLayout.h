@@ -24,7 +24,10 @@ public:
         bool operator==(const TSection&) const = default;
     };
 
+    // At most MaxSections, the first of the file; the others are only counted.
+    static constexpr std::size_t MaxSections = 1000;
     std::vector<TSection> Sections;
+    std::size_t SectionsLeftOut = 0;
     TRecordKind Kind = TRecordKind::None; // of the section's first data record
     std::size_t DataRecords = 0;          // up to where a build stops: next header or end record
 

@@ -5,14 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-using TJson = nlohmann::ordered_json;
-
-// The implicit move of the document is nlohmann::ordered_json's, noexcept by the library's word;
-// clang-tidy 14 finds a possible throw somewhere inside the library beneath that move.
-// NOLINTNEXTLINE(bugprone-exception-escape)
-struct TJsonReport::TDocument {
-    TJson Root;
-};
+using TJson = TJsonStream::TJson;
 
 namespace {
 
@@ -58,11 +51,18 @@ bool BusKind(int row, TTableReader::TBusTable& kind) {
 
 } // namespace
 
-TJsonReport::TJsonReport(const std::string& file) : Doc(std::make_unique<TDocument>()) {
-    Doc->Root["file"] = file;
-}
+TJsonReport::TJsonReport(std::string file, TJsonStream::TSink sink)
+    : File(std::move(file)), Stream(std::move(sink)) {}
 
 TJsonReport::~TJsonReport() = default;
+
+void TJsonReport::Start() {
+    if (Started)
+        return;
+    Started = true;
+    Stream.BeginObject();
+    Stream.Member("file", File);
+}
 
 std::string TJsonReport::Utf8(std::string_view text) {
     std::string out;
@@ -84,14 +84,22 @@ std::string TJsonReport::Utf8(std::string_view text) {
 }
 
 void TJsonReport::SetSummary(const TUsageSummary& summary) {
-    TJson sections = TJson::array();
+    Start();
+    Stream.BeginArray("sections");
     for (const TFileLayout::TSection& s : summary.Layout.Sections)
-        sections.push_back({{"name", Utf8(s.Name)}, {"line", s.Line}, {"lines", s.Lines}});
+        Stream.Element({{"name", Utf8(s.Name)}, {"line", s.Line}, {"lines", s.Lines}});
+    Stream.End();
+    if (summary.Layout.SectionsLeftOut != 0)
+        Stream.Member("sections_left_out", summary.Layout.SectionsLeftOut);
     const char* kind = TFileLayout::KindName(summary.Layout.Kind);
-    TJson written = TJson::array();
+    Stream.Member("records",
+                  {{"kind", kind ? TJson(kind) : TJson(nullptr)}, {"count", summary.Layout.DataRecords}});
+    Stream.Member("complete", summary.Complete);
+    Stream.BeginArray("written");
     for (const TAddressRange& r : summary.Written)
-        written.push_back(Range(r.First, r.Last));
-    TJson areas = TJson::array();
+        Stream.Element(Range(r.First, r.Last));
+    Stream.End();
+    Stream.BeginArray("areas");
     for (const TAreaUsage& a : summary.Areas) {
         TJson area{{"name", std::string(a.Name)}};
         area["title"] = a.HasArea() ? TJson(Utf8(a.Title)) : TJson(nullptr);
@@ -100,14 +108,9 @@ void TJsonReport::SetSummary(const TUsageSummary& summary) {
         area["written"] = a.Written;
         area["written_ff"] = a.WrittenFF;
         area["unwritten"] = a.Unwritten;
-        areas.push_back(std::move(area));
+        Stream.Element(area);
     }
-    Doc->Root["sections"] = std::move(sections);
-    Doc->Root["records"] = {{"kind", kind ? TJson(kind) : TJson(nullptr)},
-                            {"count", summary.Layout.DataRecords}};
-    Doc->Root["complete"] = summary.Complete;
-    Doc->Root["written"] = std::move(written);
-    Doc->Root["areas"] = std::move(areas);
+    Stream.End();
 }
 
 void TJsonReport::SetChecksums(const std::string& name, const std::string& parameters,
@@ -116,12 +119,21 @@ void TJsonReport::SetChecksums(const std::string& name, const std::string& param
     for (const TChecksum& a : areas)
         list.push_back(
             {{"name", a.Name}, {"first", a.First}, {"last", a.Last}, {"value", a.Value}, {"hex", a.Hex}});
-    Doc->Root["checksums"] = {{"name", name},
-                              {"parameters", parameters.empty() ? TJson(nullptr) : TJson(parameters)},
-                              {"unwritten", 0xFF},
-                              {"areas", std::move(list)}};
+    Start();
+    Stream.Member("checksums", {{"name", name},
+                                {"parameters", parameters.empty() ? TJson(nullptr) : TJson(parameters)},
+                                {"unwritten", 0xFF},
+                                {"areas", std::move(list)}});
 }
 
+void TJsonReport::StartTables() {
+    Start();
+    Stream.BeginArray("tables");
+    TablesOpen = true;
+}
+
+// A table is read whole before it is written (it lies within the image window): a read outside
+// the window leaves it out.
 void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
     const TAreaBounds& area = *row.Area;
     TJson table{{"area", std::string(row.Name)},
@@ -141,18 +153,24 @@ void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {
         });
     }
     table["entries"] = std::move(entries);
-    Doc->Root["tables"].push_back(std::move(table));
+    Stream.Element(table);
 }
 
 void TJsonReport::AddReport(const std::string& caption, const std::string& text, std::size_t line) {
     TJson report{{"caption", Utf8(caption)}, {"text", Utf8(text)}};
     report["line"] = line != 0 ? TJson(line) : TJson(nullptr);
-    Doc->Root["reports"].push_back(std::move(report));
+    Reports.push_back(std::move(report));
 }
 
-std::string TJsonReport::Text() const {
-    TJson root = Doc->Root;
-    if (!root.contains("reports"))
-        root["reports"] = TJson::array();
-    return root.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+void TJsonReport::Finish() {
+    Start();
+    if (TablesOpen)
+        Stream.End();
+    TablesOpen = false;
+    Stream.BeginArray("reports");
+    for (const TJson& report : Reports)
+        Stream.Element(report);
+    Stream.End();
+    Stream.End();
+    Reports.clear();
 }

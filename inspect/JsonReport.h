@@ -2,31 +2,35 @@
 
 #include "AreaTable.h"
 #include "HexFileData.h"
+#include "JsonStream.h"
 #include "UsageSummary.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// The JSON forms of x19list: the usage summary and the six tables, as one document.
-// Texts are UTF-8 whatever the listing encoding; addresses and values are numbers.
+// The JSON forms of x19list: the usage summary and the six tables, as one document written
+// as it goes. Texts are UTF-8 whatever the listing encoding; addresses and values are numbers.
 //
-//   TJsonReport report(path);
+//   TJsonReport report(path, sink);              // sink takes the document piece by piece
 //   report.SetSummary(summary);                  // --info: sections, records, written, areas
-//   report.AddTable(image, AreaTable[2]);        // or tables: bus tables and text tables
+//   report.StartTables();                        // or the tables: bus tables and text tables
+//   report.AddTable(image, AreaTable[2]);
 //   report.AddReport(caption, text, line);       // every error report shown (line 0: none)
-//   out << report.Text();                        // always a whole document
+//   report.Finish();                             // the reports and the document's end
 //
-// Keys: file, sections [{name, line, lines}], records {kind, count}, written [[first, last]],
-// areas [{name, title, first, last, written, written_ff, unwritten}], tables [{area, title,
-// first, last, count, entries [{address, number, value | type, flags, kind, pointer |
-// value1, value2}]}] or, for text tables, entries [{address, text}]; reports [{caption, text, line}];
-// with checksums: checksums {name, parameters, unwritten, areas [{name, first, last, value, hex}]}.
+// Keys: file, sections [{name, line, lines}], sections_left_out (over 1,000 sections only),
+// records {kind, count}, complete, written [[first, last]], areas [{name, title, first, last,
+// written, written_ff, unwritten}], tables [{area, title, first, last, count, entries [{address,
+// number, value | type, flags, kind, pointer | value1, value2}]}] or, for text tables, entries
+// [{address, text}]; reports [{caption, text, line}]; with checksums: checksums {name,
+// parameters, unwritten, areas [{name, first, last, value, hex}]}. Invalid bytes of the file name become
+// U+FFFD.
 class TJsonReport {
 public:
-    explicit TJsonReport(const std::string& file);
+    TJsonReport(std::string file, TJsonStream::TSink sink);
     ~TJsonReport();
     TJsonReport(const TJsonReport&) = delete;
     TJsonReport& operator=(const TJsonReport&) = delete;
@@ -42,16 +46,24 @@ public:
     // --info --crc: the checksum's name and parameters, then one value an area.
     void SetChecksums(const std::string& name, const std::string& parameters,
                       const std::vector<TChecksum>& areas);
+    // The tables' key, there even when no table can be read.
+    void StartTables();
     // May raise E_ErrorStr (a read outside the image window); the table is then left out.
     void AddTable(const THexFileData& data, const TAreaRow& row);
+    // Kept until Finish: the reports close the document.
     void AddReport(const std::string& caption, const std::string& text, std::size_t line);
-    // The document with a final line feed; invalid bytes in the file name become U+FFFD.
-    std::string Text() const;
+    // Writes the reports and ends the document with a line feed.
+    void Finish();
 
     // Windows-1252 bytes as UTF-8.
     static std::string Utf8(std::string_view text);
 
 private:
-    struct TDocument;
-    std::unique_ptr<TDocument> Doc;
+    void Start();
+
+    std::string File;
+    TJsonStream Stream;
+    std::vector<TJsonStream::TJson> Reports;
+    bool Started = false;
+    bool TablesOpen = false;
 };

@@ -1,8 +1,11 @@
 #include "RangeArgument.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr std::size_t MaxDigits = 8;
+// Above any address or length of the image, and far from overflowing when added.
+constexpr std::uint64_t Beyond = std::uint64_t{1} << 36;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -35,14 +38,14 @@ bool TRangeArgument::LooksLikeRange(std::string_view text) {
 bool TRangeArgument::ParseNumber(std::string_view text, std::uint64_t& value) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.remove_prefix(2);
-    if (text.empty() || text.size() > MaxDigits)
+    if (text.empty())
         return false;
     value = 0;
     for (const char c : text) {
         const int digit = HexValue(c);
         if (digit < 0)
             return false;
-        value = value << 4 | static_cast<std::uint64_t>(digit);
+        value = std::min(value << 4 | static_cast<std::uint64_t>(digit), Beyond);
     }
     return true;
 }

@@ -28,36 +28,37 @@ bool TDecodeRun::LoadFile(const std::string& path) {
 }
 
 TMemoryStream& TDecodeRun::NewMemoryStream() {
+    Built.reset();
     Stream.reset();
     Stream = std::make_unique<TMemoryStream>();
     return *Stream;
 }
 
-// The file does not change within a run: the image is built for the first selected row, and
-// each following row is listed from the same image after its reports have been shown again.
+// The file does not change within a run: the image is built for the first area or range listed,
+// and each following one is listed from the same image after its reports have been shown again.
 void TDecodeRun::ListSelectedArea(const TSelection& selected, bool dump) {
-    bool built = false;
-    std::vector<TErrorReport::TShown> reports;
     for (int row = 1; row <= AreaCount; ++row) {
         if (!selected[static_cast<std::size_t>(row - 1)])
             continue;
-        if (!built)
-            reports = BuildImage();
-        else
-            for (const TErrorReport::TShown& shown : reports)
-                TErrorReport::Show(shown);
-        built = true;
+        ReadyImage();
         AreaTable[static_cast<std::size_t>(row - 1)].List(User, FileData, dump);
     }
 }
 
 void TDecodeRun::ListRanges(const std::vector<TAddressRange>& ranges) {
     for (const TAddressRange& range : ranges) {
-        if (!Stream)
-            NewMemoryStream();
-        FileData.Read(*Stream, SectionName);
+        ReadyImage();
         User.Bereich(FileData, range);
     }
+}
+
+void TDecodeRun::ReadyImage() {
+    if (!Built) {
+        Built = BuildImage();
+        return;
+    }
+    for (const TErrorReport::TShown& shown : *Built)
+        TErrorReport::Show(shown);
 }
 
 void TDecodeRun::Run(const std::string& path, const TSelection& selected, bool dump) {

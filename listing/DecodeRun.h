@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,8 @@ public:
     // Regular files only; anything else leaves an empty stream. Never reports.
     bool LoadFile(const std::string& path);
     void ListSelectedArea(const TSelection& selected, bool dump);
-    // Each range as a dump (TUser::Bereich), in the order given, each from a freshly built image.
+    // Each range as a dump (TUser::Bereich), in the order given, from the image the areas were
+    // listed from (built once a stream, its reports shown again for each area and range).
     void ListRanges(const std::vector<TAddressRange>& ranges);
     void Run(const std::string& path, const TSelection& selected, bool dump);
 
@@ -54,9 +56,11 @@ public:
 
 private:
     std::vector<TErrorReport::TShown> BuildImage();
+    void ReadyImage();
 
     THexFileData& FileData;
     TUser& User;
     TMemo& Memo;
     std::unique_ptr<TMemoryStream> Stream;
+    std::optional<std::vector<TErrorReport::TShown>> Built; // the reports of the image's build
 };

@@ -16,6 +16,13 @@ public:
     // Opens a regular file; a missing or unreadable file, a folder, a FIFO or a
     // device gives false. Never waits for a writer.
     bool OpenRegular(const std::string& path);
+    // How long a FIFO without a writer is waited for before it reads as empty.
+    static constexpr int WriterWaitMs = 2000;
+
+    // Opens a regular file, or a pipe or FIFO given by its name (/dev/stdin, a process
+    // substitution). Opening never waits; a FIFO that has no writer within WriterWaitMs
+    // reads as empty.
+    bool OpenFileOrPipe(const std::string& path);
     // Reads a descriptor that stays open after this object (0 for standard input).
     bool OpenDescriptor(int fd);
 
@@ -26,9 +33,12 @@ public:
     std::ptrdiff_t Read(void* buffer, std::size_t count);
 
 private:
+    bool Open(const std::string& path, bool pipes);
+    std::ptrdiff_t ReadFirst(void* buffer, std::size_t count);
     void Close();
 
     int Fd = -1;
     bool Owned = false;
     std::size_t Size = 0;
+    bool AwaitWriter = false; // a pipe opened without waiting, not read yet
 };

@@ -12,9 +12,17 @@ TInputFile::~TInputFile() {
     Close();
 }
 
-// A device name (NUL, CON, COM1) opens a device and a folder opens nothing:
-// only a file on a disk is taken.
 bool TInputFile::OpenRegular(const std::string& path) {
+    return Open(path, false);
+}
+
+bool TInputFile::OpenFileOrPipe(const std::string& path) {
+    return Open(path, true);
+}
+
+// A device name (NUL, CON, COM1) opens a device and a folder opens nothing:
+// only a file on a disk is taken, and with pipes a named pipe.
+bool TInputFile::Open(const std::string& path, bool pipes) {
     Close();
     bool ok = false;
     const std::wstring wide = TWideText::FromUtf8(path, ok);
@@ -26,8 +34,9 @@ bool TInputFile::OpenRegular(const std::string& path) {
     if (file == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    const bool pipe = pipes && GetFileType(file) == FILE_TYPE_PIPE;
+    if (!pipe && (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+                  (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)) {
         CloseHandle(file);
         return false;
     }

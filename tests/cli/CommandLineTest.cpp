@@ -81,7 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "--diff takes standard input for one file only"},
         ArgsCase{"DiffUnknownArea", {"--diff", "a", "b", "a"}, false, {}, "unknown area 'a'"},
-        ArgsCase{"StatWithoutDiff", {"--stat", "a.x19", "2"}, false, {}, "--stat needs --diff"}),
+        ArgsCase{"StatWithoutDiff", {"--stat", "a.x19", "2"}, false, {}, "a listing does not take --stat"},
+        // Each mode refuses what it does not use, whatever the order of the options.
+        ArgsCase{"InfoDump", {"--dump", "--info", "a.x19"}, false, {}, "--info does not take --dump"},
+        ArgsCase{
+            "InfoSqueeze", {"--info", "a.x19", "--squeeze"}, false, {}, "--info does not take --squeeze"},
+        ArgsCase{"InfoStat", {"--info", "--stat", "a.x19"}, false, {}, "--info does not take --stat"},
+        ArgsCase{"JsonGaps", {"--gaps", "--json", "a.x19", "2"}, false, {}, "--json does not take --gaps"},
+        ArgsCase{"DiffInfo", {"--info", "--diff", "a", "b"}, false, {}, "--diff does not take --info"},
+        ArgsCase{"DiffJson", {"--diff", "a", "b", "--json"}, false, {}, "--diff does not take --json"},
+        ArgsCase{"JsonNamesWhatWasTyped",
+                 {"--json", "a.x19", "2", "all"},
+                 false,
+                 {},
+                 "--json lists only --info and the tables AdressTabelle, ObjektTabelle, VerbindungsTabelle, "
+                 "TexteFormat, TexteAllg, UserTexte ('all')"},
+        ArgsCase{"JsonTables", {"--json", "a.x19", "usertexte", "2"}, true, {2, 15}, ""},
+        ArgsCase{"AllWithTheFileAlone", {"--all", "a.x19"}, true, AllRows(), ""},
+        ArgsCase{"AllWithARange", {"a.x19", "--all", "0+8"}, true, AllRows(), ""},
+        ArgsCase{"InfoAll", {"--all", "--info", "a.x19"}, false, {}, "--info does not take --all"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
@@ -99,6 +117,29 @@ TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
     ASSERT_TRUE(commandLine.Parse({"a.x19", "1"}));
     EXPECT_FALSE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Utf8);
+}
+
+// The usage form shown is that of the mode asked for, also when an option before it was refused.
+TEST(CommandLineOptionsTest, UsageFormOfTheModeAskedFor) {
+    const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+        {{"a.x19", "bogus"},
+         "x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE..."},
+        {{"--bogus", "--info", "a.x19"}, "x19list --info [--json] [--crc[=CHECKSUM]] [--encoding=...] FILE"},
+        {{"--json", "a.x19", "1"}, "x19list --json FILE TABLE [TABLE...]"},
+        {{"--info", "--json", "a.x19", "1"},
+         "x19list --info [--json] [--crc[=CHECKSUM]] [--encoding=...] FILE"},
+        {{"--json", "--diff", "a", "b"},
+         "x19list --diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] "
+         "[--encoding=...]\nx19list:                 OLD NEW [AREA|RANGE...]"},
+        {{"--", "--diff"},
+         "x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE..."},
+    };
+    for (const auto& [args, form] : cases) {
+        TCommandLine commandLine;
+        ASSERT_FALSE(commandLine.Parse(args)) << form;
+        EXPECT_EQ(commandLine.UsageLines(),
+                  "x19list: usage: " + form + "\nx19list: x19list --help lists the areas\n");
+    }
 }
 
 TEST(CommandLineOptionsTest, HelpAndVersionNeedNoOperands) {

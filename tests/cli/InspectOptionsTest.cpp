@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "CompilerOutput.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,28 @@ TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
                       "THexFileData::Read: <UserSoftware> not found!", 0),
                   0u);
         EXPECT_TRUE(endedDoc["reports"][0]["line"].is_null());
+        // One shape a mode: the tables' key is there, empty, when the section is missing.
+        const bool tables = args[0] == "--json";
+        EXPECT_EQ(endedDoc.contains("tables"), tables) << endedDoc;
+        EXPECT_TRUE(!tables || endedDoc["tables"] == json::array()) << endedDoc;
     }
+}
+
+// DEL and the C1 controls are escaped as every other control is; the texts read back unchanged.
+TEST_F(InspectOptionsTest, JsonEscapesEveryControlCharacter) {
+    const std::vector<std::uint8_t> texts{'a', 0x7F, 0x81, 0x9D, 0x1B, 'b', 0x00};
+    const std::string path = WriteInput("n\xC2\x9B.x19", CompilerOutput::File({{0x40000, texts}}));
+    const TProcessResult result = Run({"--json", path, "UserTexte"});
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_NE(result.Out.find("\"a\\u007f\\u0081\\u009d\\u001bb\""), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("n\\u009b.x19\""), std::string::npos);
+    EXPECT_EQ(result.Out.find('\x7F'), std::string::npos);
+    for (char c1 = '\x80'; c1 <= '\x9F'; ++c1)
+        EXPECT_EQ(result.Out.find(std::string{'\xC2', c1}), std::string::npos);
+    const json doc = json::parse(result.Out);
+    EXPECT_EQ(doc["file"], path);
+    EXPECT_EQ(doc["tables"][0]["entries"][0]["text"], "a\x7F\xC2\x81\xC2\x9D\x1B"
+                                                      "b");
 }
 
 TEST_F(InspectOptionsTest, TheExampleSqueezedFitsTwoScreensAndItsInfoAddsUp) {
@@ -206,12 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "bad range '20000-2zz': not START-END or START+LENGTH in hex digits"},
         TUsageCase{"EmptyLength", {"SMALL", "20000+0"}, "bad range '20000+0': the length is 0"},
         TUsageCase{"InfoWithArea", {"--info", "SMALL", "1"}, "--info takes no AREA ('1')"},
-        TUsageCase{"JsonDump",
-                   {"--json", "--chars", "SMALL", "UserTexte"},
-                   "--json does not take --dump, --chars, --gaps or --squeeze"},
+        TUsageCase{"JsonDump", {"--json", "--chars", "SMALL", "UserTexte"}, "--json does not take --chars"},
         TUsageCase{"JsonRange",
                    {"--json", "SMALL", "0+8"},
-                   "--json does not list ranges; use --info --json for the written ranges"},
+                   "--json does not list ranges ('0+8'); use --info --json for the written ranges"},
         TUsageCase{
             "JsonDumpArea",
             {"--json", "SMALL", "UserTexte", "GeraeteParameter"},

@@ -340,9 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"BadFill",
                    {"--export=bin", "--fill=100", EXAMPLE_FILE, "1"},
                    "--fill needs one byte in hex, 00 to FF ('100')"},
-        TUsageCase{"FillWithoutExport",
-                   {"--fill=00", EXAMPLE_FILE, "1"},
-                   "--fill, --record-size and -o/--output need --export"},
+        TUsageCase{"FillWithoutExport", {"--fill=00", EXAMPLE_FILE, "1"}, "a listing does not take --fill"},
         TUsageCase{"RecordSizeForBinary",
                    {"--export=bin", "--record-size=32", EXAMPLE_FILE, "1"},
                    "--record-size is for --export=ihex and --export=srec"},
@@ -350,15 +348,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--export=ihex", "--record-size=64", EXAMPLE_FILE, "1"},
                    "--record-size takes 16 or 32 ('64')"},
         TUsageCase{"OutputWithoutName", {"--export=ihex", EXAMPLE_FILE, "1", "-o"}, "-o needs a file name"},
-        TUsageCase{"CrcAndExport",
-                   {"--crc", "--export=bin", EXAMPLE_FILE, "1"},
-                   "--crc and --export are runs of their own: give one of them"},
-        TUsageCase{"CrcWithDump",
-                   {"--crc", "--dump", EXAMPLE_FILE},
-                   "--crc does not take --dump, --chars, --gaps or --squeeze"},
-        TUsageCase{"CrcJsonWithoutInfo",
-                   {"--crc", "--json", EXAMPLE_FILE},
-                   "--crc writes JSON only with --info (--info --json --crc)"}),
+        TUsageCase{
+            "CrcAndExport", {"--crc", "--export=bin", EXAMPLE_FILE, "1"}, "--export does not take --crc"},
+        TUsageCase{"CrcWithDump", {"--crc", "--dump", EXAMPLE_FILE}, "--crc does not take --dump"},
+        TUsageCase{"CrcJsonWithoutInfo", {"--crc", "--json", EXAMPLE_FILE}, "--crc does not take --json"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -256,13 +256,15 @@ TEST_F(X19listTest, PathsAndArgumentsKeepTheirBytes) {
     }
 }
 
-// A record line far longer than any record is quoted whole, in the report and in the note line.
-TEST_F(X19listTest, OverLongRecordIsQuotedWhole) {
+// A record line far longer than any record is shortened as the window shortens it: its start,
+// "…" and its length, in the report and in the note line, again for each area listed.
+TEST_F(X19listTest, OverLongRecordIsShortened) {
     const std::string record = ":" + std::string(300000, 'A') + "\x1B";
     const std::string path = WriteInput("long.x19", "<UserSoftware>\r\n" + record + "\r\n");
     const TProcessResult raw = Run({"--encoding=cp1252", path, "1", "2"});
     EXPECT_EQ(raw.Status, 1);
-    const std::string message = "IntelHex-Record too short '" + record + "'!";
+    const std::string message =
+        "IntelHex-Record too short '" + record.substr(0, 80) + "\x85'! (300002 characters)";
     const std::vector<std::string> err = SplitLines(raw.Err);
     ASSERT_EQ(err.size(), 16u);
     EXPECT_EQ(err[0], "THexFileData::AuswertungIntelHex()-Error");
@@ -273,8 +275,26 @@ TEST_F(X19listTest, OverLongRecordIsQuotedWhole) {
               std::vector<std::string>(err.begin(), err.begin() + 8));
     const TProcessResult utf8 = Run({path, "1"});
     EXPECT_EQ(utf8.Err.substr(0, utf8.Err.find("\nTHexFileData::Name")),
-              "THexFileData::AuswertungIntelHex()-Error\nIntelHex-Record too short '" +
-                  record.substr(0, record.size() - 1) + "\u241B'!");
+              "THexFileData::AuswertungIntelHex()-Error\nIntelHex-Record too short '" + record.substr(0, 80) +
+                  "\u2026'! (300002 characters)");
+    EXPECT_LT(utf8.Err.size(), 2000u);
+}
+
+// Up to 600 characters a record is quoted whole, as the window quotes it; beyond, shortened.
+TEST_F(X19listTest, RecordIsQuotedWholeUpTo600Characters) {
+    for (const std::size_t length : {std::size_t{600}, std::size_t{601}, std::size_t{70000}}) {
+        const std::string record = ":" + std::string(length - 1, '0');
+        const std::string path = WriteInput("long.x19", "<UserSoftware>\r\n" + record + "\r\n");
+        const TProcessResult result = Run({"--encoding=cp1252", path, "1"});
+        const std::string whole = "'" + record + "'!\n";
+        const std::string shortened =
+            "'" + record.substr(0, 80) + "\x85'! (" + std::to_string(length) + " characters)\n";
+        const std::string expected = length <= 600 ? whole : shortened;
+        const std::string other = length <= 600 ? shortened : whole;
+        EXPECT_NE(result.Err.find(expected), std::string::npos) << length << result.Err.substr(0, 300);
+        EXPECT_EQ(result.Err.find(other), std::string::npos) << length;
+        EXPECT_NE(result.Err.find(":2: "), std::string::npos);
+    }
 }
 
 TEST_F(X19listTest, MissingSectionEndsTheRun) {
@@ -327,7 +347,8 @@ TEST_P(UsageTest, RefusesBeforeReadingAnything) {
     EXPECT_TRUE(result.Out.empty());
     EXPECT_EQ(result.Err,
               "x19list: " + GetParam().Message +
-                  "\nx19list: usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n"
+                  "\nx19list: usage: x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE "
+                  "AREA|RANGE...\n"
                   "x19list: x19list --help lists the areas\n");
 }
 

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr long PeakLimitKiB = 32 * 1024;
-constexpr const char* NotFound = "THexFileData::Read()-Error";
 
 struct TListerRun {
     int ExitStatus;
@@ -114,10 +113,12 @@ TEST(ListerMemory, WholeWindowWithDumpStaysUnder32MiB) {
 #endif
 }
 
-// Paths that name something other than a regular file read as an empty file.
+// Paths that name no file to read are named with their problem; a FIFO without a writer reads
+// as an empty pipe.
 struct TPathCase {
     std::string Name;
     std::string (*Make)(const TTempFolder& folder);
+    std::string Problem;
 };
 
 std::string Folder(const TTempFolder& folder) {
@@ -139,7 +140,7 @@ std::string Missing(const TTempFolder& folder) {
 
 class ListerPath : public ::testing::TestWithParam<TPathCase> {};
 
-TEST_P(ListerPath, ReportsTheMissingSection) {
+TEST_P(ListerPath, IsNamedWithItsProblem) {
     if (GetParam().Name == "fifo" && !TestSystem::HasFifos)
         GTEST_SKIP() << TestSystem::NoFifos;
     TTempFolder folder;
@@ -148,12 +149,14 @@ TEST_P(ListerPath, ReportsTheMissingSection) {
     const TListerRun run = ListFile(folder, path, {}, "all");
     Note(GetParam().Name, run);
     EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.FirstErrorLine, NotFound);
+    EXPECT_EQ(run.FirstErrorLine, "x19list: " + path + ": " + GetParam().Problem + "; nothing listed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ListerPath,
-                         ::testing::Values(TPathCase{"folder", Folder}, TPathCase{"fifo", Fifo},
-                                           TPathCase{"device", ADevice}, TPathCase{"missing", Missing}),
+                         ::testing::Values(TPathCase{"folder", Folder, "is a folder"},
+                                           TPathCase{"fifo", Fifo, "no data (an empty pipe)"},
+                                           TPathCase{"device", ADevice, "is not a regular file"},
+                                           TPathCase{"missing", Missing, "no such file"}),
                          [](const ::testing::TestParamInfo<TPathCase>& info) { return info.param.Name; });
 
 // Input over 1 GiB is refused before it is read whole: a file by its size, a stream once it
@@ -180,7 +183,7 @@ TEST(ListerLimit, InputOver1GiBIsRefused) {
     }
 }
 
-TEST(ListerPath, UnreadableFileReportsTheMissingSection) {
+TEST(ListerPath, UnreadableFileIsNamed) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoPermissionBits;
 #else
@@ -193,7 +196,7 @@ TEST(ListerPath, UnreadableFileReportsTheMissingSection) {
     const TListerRun run = ListFile(folder, path, {}, "all");
     Note("unreadable", run);
     EXPECT_EQ(run.ExitStatus, 2);
-    EXPECT_EQ(run.FirstErrorLine, NotFound);
+    EXPECT_EQ(run.FirstErrorLine, "x19list: " + path + ": cannot be read; nothing listed");
 #endif
 }
 

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRangeCase{"201FF-20000", false, {}, "the end lies before the start"},
         TRangeCase{"20000+0", false, {}, "the length is 0"}, TRangeCase{"7FFFF-80000", false, {}, Outside},
         TRangeCase{"7FFFF+2", false, {}, Outside}, TRangeCase{"80000+1", false, {}, Outside},
-        TRangeCase{"FFFFFFFF+FFFFFFFF", false, {}, Outside}, TRangeCase{"100000000-1", false, {}, Malformed},
+        TRangeCase{"FFFFFFFF+FFFFFFFF", false, {}, Outside},
+        TRangeCase{"100000000-1", false, {}, "the end lies before the start"},
+        TRangeCase{"0000000000000000000000000020000+1", true, {0x20000, 0x20000}, ""},
+        TRangeCase{"20000+FFFFFFFFFFFFFFFF", false, {}, Outside},
+        TRangeCase{"0x20000-FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", false, {}, Outside},
         TRangeCase{"20000-", false, {}, Malformed}, TRangeCase{"0x-10", false, {}, Malformed},
         TRangeCase{"2000G-20010", false, {}, Malformed}, TRangeCase{"1-2-3", false, {}, Malformed},
         TRangeCase{"1+-2", false, {}, Malformed}, TRangeCase{" 1-2", false, {}, Malformed},
@@ -51,7 +55,8 @@ TEST(RangeArgumentTest, WhatIsMeantAsARange) {
     for (const char* text :
          {"1", "21", "UserTexte", "all", "-", "+", "", "Adress-Tabelle", "-1", "x-1", "2000G-1"})
         EXPECT_FALSE(TRangeArgument::LooksLikeRange(text)) << text;
-    for (const char* text : {"1-", "0x1+", "20000-2zz", "FFFFFFFF+1", "Add-1", "beef+cafe"})
+    for (const char* text :
+         {"1-", "0x1+", "20000-2zz", "FFFFFFFF+1", "Add-1", "beef+cafe", "000000000000020000+1"})
         EXPECT_TRUE(TRangeArgument::LooksLikeRange(text)) << text;
 }
 

@@ -52,6 +52,25 @@ TEST(FileLayoutTest, RecordsCountUpToWhereTheBuildStops) {
     EXPECT_EQ(TFileLayout::KindName(TFileLayout::TRecordKind::None), nullptr);
 }
 
+// Millions of header lines or one huge one: the first MaxSections are listed, the rest counted,
+// and a name of over 600 characters is kept as its start, "…" and its length.
+TEST(FileLayoutTest, SectionListIsBounded) {
+    std::string text;
+    for (std::size_t i = 0; i < TFileLayout::MaxSections + 5; ++i)
+        text += "<S" + std::to_string(i) + ">\r\nx\r\n";
+    const TFileLayout many = ScanText(text);
+    ASSERT_EQ(many.Sections.size(), TFileLayout::MaxSections);
+    EXPECT_EQ(many.SectionsLeftOut, 5u);
+    EXPECT_EQ(many.Sections.back(), (TSection{"S999", 1999, 2}));
+
+    const std::string name(100000, 'N');
+    const TFileLayout huge = ScanText("<" + name + ">\r\n<" + name.substr(0, 600) + ">\n");
+    ASSERT_EQ(huge.Sections.size(), 2u);
+    EXPECT_EQ(huge.Sections[0], (TSection{name.substr(0, 80) + "\x85 (100000 characters)", 1, 1}));
+    EXPECT_EQ(huge.Sections[1].Name, name.substr(0, 600));
+    EXPECT_EQ(huge.SectionsLeftOut, 0u);
+}
+
 TEST(UsageSummaryTest, AreasInTableOrderWithTheirCounts) {
     THexFileData image(0, 0x7FFFF, 0);
     TMemoryStream stream;

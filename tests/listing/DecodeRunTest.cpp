@@ -155,6 +155,29 @@ TEST_F(DecodeRunTest, ImageIsBuiltOnceForAllRowsOfARun) {
     EXPECT_EQ(lines[67], "03FF00: 11 FF FF FF FF FF FF FF");
 }
 
+// The ranges, however many, are listed from the image of the areas, each after the build's reports.
+TEST_F(DecodeRunTest, RangesAreListedFromTheImageOfTheAreas) {
+    WriteFile(BadRecordFile());
+    TMemo memo;
+    TAusgabe ausgabe(&memo);
+    TUser user(&ausgabe);
+    TDecodeRun run(Data, user, memo);
+    ASSERT_TRUE(run.LoadFile(Path));
+    std::vector<std::string> lines;
+    memo.SetLineHandler([&](std::string_view line) {
+        lines.emplace_back(line);
+        run.MemoryStream()->Assign("");
+    });
+    run.ListSelectedArea(Rows({20}), false);
+    run.ListRanges({{0x3FF00, 0x3FF00}, {0x3FF00, 0x3FF07}});
+    ASSERT_EQ(Reports.size(), 3u);
+    EXPECT_EQ(Reports[2].Text, Reports[0].Text);
+    ASSERT_EQ(lines.size(), 34u + 3u + 3u);
+    EXPECT_EQ(lines[34], "Bereich 03FF00-03FF00");
+    EXPECT_EQ(lines[35], "03FF00: 11                     ");
+    EXPECT_EQ(lines[38], "03FF00: 11 FF FF FF FF FF FF FF");
+}
+
 TEST_F(DecodeRunTest, ReadOutsideTheWindowEndsTheRunAndKeepsTheLinesBeforeIt) {
     WriteFile(CompilerOutput::File(
         {{0x40000, {'A', 'B', 0x00}}, {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}}));
