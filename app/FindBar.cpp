@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -77,8 +76,13 @@ TFindBar::TFindBar(QPlainTextEdit& memo, QWidget* parent)
     Query->setPlaceholderText(QStringLiteral("Text oder Bytes, z. B. 4B 44 33"));
     CaseSensitive->setObjectName(QStringLiteral("FindCaseSensitive"));
     Label->setObjectName(QStringLiteral("FindStatus"));
-    auto* next = new QPushButton(QStringLiteral("Weiter"), this);
-    auto* previous = new QPushButton(QStringLiteral("Zurück"), this);
+    // Tool buttons take no more room than their captions, so the field keeps its width in the memo's column.
+    auto* next = new QToolButton(this);
+    next->setText(tr("Weiter"));
+    next->setToolTip(tr("Nächster Treffer (F3, Eingabetaste)"));
+    auto* previous = new QToolButton(this);
+    previous->setText(tr("Zurück"));
+    previous->setToolTip(tr("Voriger Treffer (Umschalt+F3)"));
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("×"));
     close->setToolTip(QStringLiteral("Schließen (Esc)"));
@@ -89,12 +93,17 @@ TFindBar::TFindBar(QPlainTextEdit& memo, QWidget* parent)
     layout->addWidget(next);
     layout->addWidget(previous);
     layout->addWidget(CaseSensitive);
-    layout->addWidget(Label, 1);
+    // The label keeps its width and two lines whatever it says, so nothing moves when a note shows.
+    Label->setWordWrap(true);
+    Label->setFixedWidth(180);
+    Label->setMinimumHeight(2 * Label->fontMetrics().lineSpacing());
+    Query->setMinimumWidth(120);
+    layout->addWidget(Label);
     layout->addWidget(close);
     connect(Query, &QLineEdit::textChanged, this, &TFindBar::QueryChanged);
     connect(CaseSensitive, &QCheckBox::toggled, this, &TFindBar::QueryChanged);
-    connect(next, &QPushButton::clicked, this, &TFindBar::FindNext);
-    connect(previous, &QPushButton::clicked, this, &TFindBar::FindPrevious);
+    connect(next, &QToolButton::clicked, this, &TFindBar::FindNext);
+    connect(previous, &QToolButton::clicked, this, &TFindBar::FindPrevious);
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     connect(Memo.document(), &QTextDocument::contentsChanged, this, [this] {
         Stale = true;

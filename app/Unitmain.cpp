@@ -9,13 +9,16 @@
 #include "FileInfo.h"
 #include "FindBar.h"
 #include "HexFileData.h"
+#include "InputCheck.h"
 #include "InputPath.h"
 #include "ListingIndex.h"
+#include "ListingNotes.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
 #include "MemoryMapView.h"
 #include "Privatprofile.h"
 #include "User.h"
+#include "WindowPlacement.h"
 #include "ui_Unitmain.h"
 
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -35,6 +39,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -47,6 +52,8 @@ constexpr const char* ProfileSection = "Mem";
 constexpr const char* ProfileKey = "EditX19";
 // The path's bytes where the key above cannot hold them (InputPath.h).
 constexpr const char* ProfilePathKey = "EditX19Pfad";
+// The encoding the listing was last saved in, "1" for Windows-1252; written once a listing was saved so.
+constexpr const char* ProfileSaveKey = "SpeichernWindows1252";
 // The view options of the menu, "1" when on; written only once one was on.
 struct TViewOptionKey {
     const char* Key;
@@ -94,6 +101,36 @@ void ChooseFormFont(QWidget& form) {
         form.setFont(font);
     }
 }
+
+// Why the input file cannot be read, naming it.
+QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
+    switch (problem) {
+    case TInputCheck::None:
+        break;
+    case TInputCheck::Missing:
+        return TFormMain::tr("Die Datei \"%1\" gibt es nicht.").arg(path);
+    case TInputCheck::Folder:
+        return TFormMain::tr("\"%1\" ist ein Ordner, keine Datei.").arg(path);
+    case TInputCheck::NotRegular:
+        return TFormMain::tr("\"%1\" ist keine gewöhnliche Datei.").arg(path);
+    case TInputCheck::Unreadable:
+        return TFormMain::tr("Die Datei \"%1\" darf nicht gelesen werden.").arg(path);
+    }
+    return {};
+}
+
+// Where the byte's two hex digits begin in a dump line ("03E0A0: FF FF ..."); -1 when it holds none.
+int CellColumn(const QString& line, std::uint32_t address) {
+    bool ok = false;
+    const uint first = line.left(6).toUInt(&ok, 16);
+    if (!ok || !line.mid(6).startsWith(QStringLiteral(": ")) || address < first)
+        return -1;
+    const int column = 8 + 3 * int(address - first);
+    return column + 2 <= line.size() ? column : -1;
+}
+
+// How long a note of the status bar stays (milliseconds); the note of an incomplete image stays longer.
+constexpr int NoteTime = 10000;
 
 } // namespace
 
@@ -174,6 +211,17 @@ void TFormMain::SetUpControls() {
     }
     ui->Panel1->lower();
     ui->Panel2->lower();
+    // The captions keep their place near the top left, under the group boxes, however large the form grows.
+    for (QLabel* panel : {ui->Panel1, ui->Panel2}) {
+        panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        panel->setIndent(20);
+    }
+    // Tab moves on to the next control, as in the memo of the original design.
+    ui->Memo->setTabChangesFocus(true);
+    connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty() && !ImageNote.isEmpty())
+            ui->StatusBar1->showMessage(ImageNote);
+    });
     QFont memoFont(QStringLiteral("Courier New"));
     memoFont.setStyleHint(QFont::TypeWriter);
     memoFont.setFixedPitch(true);
@@ -251,12 +299,15 @@ void TFormMain::BuildMenu() {
     AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
     QMenu& ansicht = Menu->Ansicht();
+    AddMenuEntry(ansicht, QStringLiteral("ActionStart"), tr("&Start"), QKeySequence(Qt::Key_F5),
+                 &TFormMain::ButtonStartClick);
+    ansicht.addSeparator();
     AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), QStringLiteral("Dateien &vergleichen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
     AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), QStringLiteral("Speicher&belegung…"),
                  QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
     ansicht.addSeparator();
-    const QString captions[] = {QStringLiteral("Gleiche Zeilen &zusammenfassen"),
+    const QString captions[] = {QStringLiteral("&Gleiche Zeilen zusammenfassen"),
                                 QStringLiteral("&Zeichen neben Dumps"),
                                 QStringLiteral("&Ungeschriebene Bytes markieren")};
     for (std::size_t i = 0; i < std::size(ViewOptionKeys); ++i) {
@@ -273,8 +324,10 @@ void TFormMain::BuildMenu() {
 }
 
 void TFormMain::ShowCompareWindow() {
-    if (!CompareWindow)
+    if (!CompareWindow) {
         CompareWindow = std::make_unique<TCompareWindow>(*PrinterDevice, this);
+        TWindowPlacement::CentreOver(*CompareWindow, *this, CompareWindow->size());
+    }
     CompareWindow->SetOldPath(ui->EditX19->text());
     CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
     CompareWindow->show();
@@ -292,10 +345,7 @@ void TFormMain::ShowMemoryMap() {
             });
         });
         MemoryMapView->SetImage(*FileData);
-        QSize size = MemoryMapView->sizeHint();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        MemoryMapView->resize(size);
+        TWindowPlacement::CentreOver(*MemoryMapView, *this, MemoryMapView->sizeHint());
     }
     MemoryMapView->show();
     MemoryMapView->raise();
@@ -358,6 +408,7 @@ void TFormMain::FormCreate() {
     FileData = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
     ReadViewOptions();
+    SaveWindows1252 = PrivatProfile->ReadString(ProfileSaveKey, "0") == "1";
 }
 
 void TFormMain::FormDestroy() {
@@ -369,6 +420,8 @@ void TFormMain::FormDestroy() {
             if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
                 PrivatProfile->WriteString(ProfilePathKey, bytes);
             WriteViewOptions();
+            if (SaveWindows1252 || PrivatProfile->ReadString(ProfileSaveKey, "\x01") != "\x01")
+                PrivatProfile->WriteString(ProfileSaveKey, SaveWindows1252 ? "1" : "0");
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }
@@ -422,12 +475,49 @@ void TFormMain::ButtonStartClick() {
     const TDecodeRun::TSelection rows = SelectedRows();
     const bool dump = ui->CheckBoxDump->isChecked();
     const std::string path = InputFile();
+    SetImageNote({});
+    const bool picked = std::find(rows.begin(), rows.end(), true) != rows.end();
+    if (picked && !InputReadable(path))
+        return;
     LastListing = [this, path, rows, dump] { ListAreas(path, rows, dump); };
     ListAreas(path, rows, dump);
+    if (!picked)
+        ui->StatusBar1->showMessage(tr("Kein Bereich gewählt: erst einen Bereich unter \"Auswahl\" wählen, "
+                                       "dann \"Start\"."),
+                                    NoteTime);
+}
+
+// An empty path goes on to the image, which reports the section as not found.
+bool TFormMain::InputReadable(const std::string& path) {
+    const TInputCheck::TProblem problem = path.empty() ? TInputCheck::None : TInputCheck::Check(path);
+    if (problem == TInputCheck::None)
+        return true;
+    ShowReport({QStringLiteral("Disassembler"), ProblemText(problem, ui->EditX19->text()), true});
+    return false;
+}
+
+// The note stays until the next build; other notes of the status bar give way to it when they end.
+void TFormMain::SetImageNote(const QString& note) {
+    ImageNote = note;
+    if (note.isEmpty())
+        ui->StatusBar1->clearMessage();
+    else
+        ui->StatusBar1->showMessage(note);
+}
+
+void TFormMain::ClearAreaButtons() {
+    for (QRadioButton* button : AreaButtons()) {
+        if (!button->isChecked())
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
 }
 
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
     ListedRanges.clear();
+    ListedAround = false;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
             ListedRanges.push_back({area->First, area->Last});
@@ -441,6 +531,8 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
+    SetImageNote({});
+    ListedAround = true;
     DecodeRun->LoadFile(path);
     ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
     ShowListing();
@@ -510,6 +602,7 @@ void TFormMain::GoToAddress(std::uint32_t address) {
         AreaButtons()[row - 1]->setChecked(true);
         ButtonStartClick();
     } else {
+        ClearAreaButtons();
         const std::string path = InputFile();
         LastListing = [this, path, address] { ListAround(path, address); };
         ListAround(path, address);
@@ -527,7 +620,14 @@ bool TFormMain::MarkAddress(std::uint32_t address) {
         return false;
     const QTextBlock block = ui->Memo->document()->findBlockByNumber(int(line));
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // In the dump around an address no area holds, the byte itself; elsewhere the line.
+    const int cell = ListedAround ? CellColumn(block.text(), address) : -1;
+    if (cell >= 0) {
+        cursor.setPosition(block.position() + cell);
+        cursor.setPosition(block.position() + cell + 2, QTextCursor::KeepAnchor);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
     ui->Memo->setTextCursor(cursor);
     ui->Memo->centerCursor();
     return true;
@@ -544,14 +644,33 @@ void TFormMain::SaveListing() {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     const TDateiName input(InputFile());
     dialog.setDirectory(TInputPath::Shown(input.GetDir()));
+    dialog.selectFile(SuggestedListingName(TInputPath::Shown(input.GetFileName())));
+    dialog.selectNameFilter(filters.at(SaveWindows1252 ? 1 : 0));
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
+    const bool windows1252 = dialog.selectedNameFilter() == filters.at(1);
     QString error;
-    if (!WriteListing(path, dialog.selectedNameFilter() == filters.at(1), error))
+    if (!WriteListing(path, windows1252, error)) {
         ShowReport({QStringLiteral("Disassembler"),
                     QStringLiteral("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error),
                     true});
+        return;
+    }
+    SaveWindows1252 = windows1252;
+    ui->StatusBar1->showMessage(tr("Listing gespeichert: %1").arg(QDir::toNativeSeparators(path)), NoteTime);
+}
+
+// The input file's name with the area listed: "geraet_UserTexte.txt".
+QString TFormMain::SuggestedListingName(const QString& inputName) const {
+    QString name = QFileInfo(inputName).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Listing");
+    const TDecodeRun::TSelection rows = SelectedRows();
+    const auto row = std::find(rows.begin(), rows.end(), true);
+    if (row != rows.end() && !ListedAround)
+        name += QStringLiteral("_") + QString::fromLatin1(AreaTable[std::size_t(row - rows.begin())].Name);
+    return name + QStringLiteral(".txt");
 }
 
 // Replaces the file as a whole, or leaves it as it was.
@@ -580,7 +699,7 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 // The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
-    ui->Memo->setPlainText(TCodePage::ListingText(Lines.Lines()));
+    ui->Memo->setPlainText(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()));
     if (MemoryMapView != nullptr)
         MemoryMapView->SetImage(*FileData);
 }
@@ -635,8 +754,12 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 // A report about a record names the record's line of the input file beneath its text.
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     QString text = TCodePage::ToUnicode(shown.Whole());
-    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption))
+    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption)) {
         text += QStringLiteral("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
+        SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")
+                         .arg(DecodeRun->RecordLine())
+                         .arg(QFileInfo(ui->EditX19->text()).fileName()));
+    }
     ShowReport({TCodePage::ToUnicode(shown.Caption), text, shown.Foreground});
 }
 

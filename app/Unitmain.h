@@ -107,6 +107,10 @@ private:
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
+    bool InputReadable(const std::string& path);
+    void SetImageNote(const QString& note);
+    void ClearAreaButtons();
+    QString SuggestedListingName(const QString& inputName) const;
     void ShowReport(const TMessageBox::TMessage& message);
     void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);
@@ -141,6 +145,11 @@ private:
     TMemoryMapView* MemoryMapView = nullptr;
     // The form lies in a scroll area: the screen is too small for it.
     bool Scrolled = false;
+    // The memo holds the dump around an address that no area holds.
+    bool ListedAround = false;
+    // Why the latest image is incomplete; empty when it is not.
+    QString ImageNote;
+    bool SaveWindows1252 = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
 };
