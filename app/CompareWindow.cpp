@@ -1,6 +1,6 @@
 #include "CompareWindow.h"
 
-#include "AreaTable.h"
+#include "AreaCaptions.h"
 #include "CodePage.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QThread>
@@ -25,7 +27,7 @@
 namespace {
 
 QString AreaName(int row) {
-    return QString::fromLatin1(AreaTable[static_cast<std::size_t>(row - 1)].Name);
+    return TAreaCaptions::Caption(row);
 }
 
 QString ChangeText(int count) {
@@ -117,6 +119,14 @@ void TCompareWindow::BuildControls() {
     ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
     LabelStatus = new QLabel(this);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelAenderung = new QLabel(this);
+    LabelAenderung->setObjectName(QStringLiteral("LabelAenderung"));
+    // The keys hex editors step through changes with, beside the buttons' own.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            &TCompareWindow::NextChange);
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            &TCompareWindow::PreviousChange);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* files = new QGridLayout;
     files->addWidget(new QLabel(QStringLiteral("Alte Datei:"), this), 0, 0);
@@ -137,6 +147,7 @@ void TCompareWindow::BuildControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonVorige);
     buttons->addWidget(ButtonNaechste);
+    buttons->addWidget(LabelAenderung);
     buttons->addWidget(LabelStatus, 1);
     buttons->addWidget(ButtonDrucken);
     buttons->addWidget(ButtonSpeichern);
@@ -287,6 +298,8 @@ void TCompareWindow::ShowArea(int index) {
     MemoVergleich->setPlaceholderText(QStringLiteral("%1 ist in beiden Dateien gleich.")
                                           .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
     MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
+    MemoVergleich->setExtraSelections({});
+    LabelAenderung->clear();
 }
 
 int TCompareWindow::CurrentArea() const {
@@ -303,11 +316,32 @@ int TCompareWindow::ChangeCount(int index) const {
                : 0;
 }
 
+// The change's first line at the top of the pane (as far as the text reaches), its lines marked.
 void TCompareWindow::MoveTo(int area, int line) {
     ShowArea(area);
-    QTextCursor cursor(MemoVergleich->document()->findBlockByNumber(line));
-    MemoVergleich->setTextCursor(cursor);
-    MemoVergleich->centerCursor();
+    QTextBlock block = MemoVergleich->document()->findBlockByNumber(line);
+    MemoVergleich->setTextCursor(QTextCursor(block));
+    MemoVergleich->verticalScrollBar()->setValue(line);
+    QTextCharFormat current;
+    current.setBackground(CurrentBackground());
+    current.setProperty(QTextFormat::FullWidthSelection, true);
+    QList<QTextEdit::ExtraSelection> marks;
+    for (; block.isValid() && IsChange(block.text().toStdString()); block = block.next())
+        marks.append({QTextCursor(block), current});
+    MemoVergleich->setExtraSelections(marks);
+    int number = 0;
+    int total = 0;
+    for (std::size_t i = 0; i < Views.size(); ++i)
+        for (const int change : Views[i].Changes) {
+            ++total;
+            if (static_cast<int>(i) < area || (static_cast<int>(i) == area && change <= line))
+                number = total;
+        }
+    LabelAenderung->setText(tr("Änderung %1 von %2").arg(number).arg(total));
+}
+
+QColor TCompareWindow::CurrentBackground() {
+    return {255, 214, 102};
 }
 
 // Changes are ordered by area, then line; the search runs over all of them.

@@ -1,3 +1,4 @@
+#include "AreaCaptions.h"
 #include "FindBar.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -28,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 // The window as someone who has never used it meets it: the keyboard, what a
@@ -105,6 +107,17 @@ private slots:
         for (const char* panel : {"Panel1", "Panel2"})
             Child<QLabel>(*form, panel)->setText(QString());
         QCOMPARE(client->grab().toImage(), with);
+    }
+
+    // The compare window names areas as the radio buttons do.
+    void areaCaptionsAreThoseOfTheRadioButtons() {
+        auto form = NewForm();
+        QList<QRadioButton*> buttons = form->findChildren<QRadioButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QCOMPARE(buttons.size(), 21);
+        for (int row = 1; row <= 21; ++row)
+            QCOMPARE(TAreaCaptions::Caption(row), buttons[row - 1]->text());
+        QCOMPARE(TAreaCaptions::Caption(22), QString());
     }
 
     void tabLeavesTheMemo() {
