@@ -148,6 +148,7 @@ void TCompareWindow::BuildControls() {
     buttons->addWidget(ButtonVorige);
     buttons->addWidget(ButtonNaechste);
     buttons->addWidget(LabelAenderung);
+    buttons->addSpacing(12);
     buttons->addWidget(LabelStatus, 1);
     buttons->addWidget(ButtonDrucken);
     buttons->addWidget(ButtonSpeichern);

@@ -175,18 +175,30 @@ void TFormMain::FitToScreen() {
     Scrolled = true;
 }
 
-// The window manager's frame is known once the window is shown: the window
-// shrinks so that frame and all stay on the screen.
+// The window manager's frame is known once the window is shown, or with a
+// window manager that frames it later, when that moves the window: the window
+// shrinks once so that frame and all stay on the screen.
 void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    KeepOnScreen();
+}
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!FramedOnScreen)
+        KeepOnScreen();
+}
+
+void TFormMain::KeepOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!Scrolled || screen == nullptr)
+    if (!Scrolled || screen == nullptr || !isVisible())
         return;
     const QRect available = screen->availableGeometry();
     const QRect frame = frameGeometry();
+    FramedOnScreen = frame != geometry();
     const QSize over(std::max(0, frame.width() - available.width()),
                      std::max(0, frame.height() - available.height()));
-    if (over != QSize(0, 0) || frame.top() < available.top() || frame.left() < available.left()) {
+    if (!available.contains(frame)) {
         resize(size() - over);
         move(available.topLeft());
     }
@@ -554,17 +566,27 @@ TFindBar& TFormMain::FindBar() {
 
 void TFormMain::OpenFindBar() {
     FindBar().Open();
+    ShowFindBar();
+}
+
+// Where the form scrolls, to the find bar, so that it shows whole.
+void TFormMain::ShowFindBar() {
+    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
+    if (scroll == nullptr || Finder == nullptr || Finder->isHidden())
+        return;
+    Client->layout()->activate();
+    scroll->ensureWidgetVisible(Finder, 0, 0);
 }
 
 void TFormMain::FindNext() {
     if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        FindBar().Open();
+        OpenFindBar();
     FindBar().FindNext();
 }
 
 void TFormMain::FindPrevious() {
     if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        FindBar().Open();
+        OpenFindBar();
     FindBar().FindPrevious();
 }
 

@@ -91,10 +91,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void SetUpControls();
     void FitToScreen();
+    void KeepOnScreen();
+    void ShowFindBar();
     void ConnectHandlers();
     void BuildMenu();
     void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
@@ -145,6 +148,8 @@ private:
     TMemoryMapView* MemoryMapView = nullptr;
     // The form lies in a scroll area: the screen is too small for it.
     bool Scrolled = false;
+    // The frame was known when the window was last fitted to the screen.
+    bool FramedOnScreen = false;
     // The memo holds the dump around an address that no area holds.
     bool ListedAround = false;
     // Why the latest image is incomplete; empty when it is not.
