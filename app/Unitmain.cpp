@@ -241,17 +241,30 @@ void TFormMain::SetUpControls() {
     ui->Memo->setFont(memoFont);
     ui->Memo->viewport()->installEventFilter(this);
     ui->EditX19->installEventFilter(this);
+}
 
-    OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
-    OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
-    OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialogX19->setFileMode(QFileDialog::AnyFile);
-    OpenDialogX19->setNameFilters({QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
-    OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
+// The file dialog and the printer are made when first needed: together they
+// took as long as the rest of the window's start.
+QFileDialog& TFormMain::OpenDialog() {
+    if (!OpenDialogX19) {
+        OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
+        OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
+        OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialogX19->setFileMode(QFileDialog::AnyFile);
+        OpenDialogX19->setNameFilters(
+            {QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
+        OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
+    }
+    return *OpenDialogX19;
+}
 
-    PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
+QPrinter& TFormMain::Printer() {
+    if (!PrinterDevice) {
+        PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
+    }
+    return *PrinterDevice;
 }
 
 template <class THandler> void TFormMain::Guarded(THandler handler) {
@@ -337,7 +350,7 @@ void TFormMain::BuildMenu() {
 
 void TFormMain::ShowCompareWindow() {
     if (!CompareWindow) {
-        CompareWindow = std::make_unique<TCompareWindow>(*PrinterDevice, this);
+        CompareWindow = std::make_unique<TCompareWindow>(Printer(), this);
         TWindowPlacement::CentreOver(*CompareWindow, *this, CompareWindow->size());
     }
     CompareWindow->SetOldPath(ui->EditX19->text());
@@ -447,7 +460,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonX19Click() {
-    SelectFile(*OpenDialogX19, *ui->EditX19);
+    SelectFile(OpenDialog(), *ui->EditX19);
 }
 
 void TFormMain::SelectFile(QFileDialog& dialog, QLineEdit& edit) {
@@ -731,12 +744,12 @@ void TFormMain::Beenden() {
 }
 
 void TFormMain::DruckerSetup() {
-    QPrintDialog dialog(PrinterDevice.get(), this);
+    QPrintDialog dialog(&Printer(), this);
     RunDialog(dialog);
 }
 
 void TFormMain::ButtonDruckenClick() {
-    TListingPrinter printer(*PrinterDevice);
+    TListingPrinter printer(Printer());
     if (printer.Print(MemoLines()))
         return;
     ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});

@@ -54,7 +54,7 @@ public:
     // A path as the file system holds it, also one that is not valid in its encoding.
     void SetInputFile(const std::string& bytes);
     std::string InputFile() const;
-    QPrinter& Printer() { return *PrinterDevice; }
+    QPrinter& Printer();
     // The memo's lines as printing takes them; an empty memo has none.
     QStringList MemoLines() const;
 
@@ -119,6 +119,7 @@ private:
     void ShowException(const QString& text);
     template <class THandler> void Guarded(THandler handler);
     int RunDialog(QDialog& dialog);
+    QFileDialog& OpenDialog();
 
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
