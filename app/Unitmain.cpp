@@ -95,10 +95,12 @@ void ChooseFormFont(QWidget& form) {
     form.setFont(font);
     for (const QString& narrow : {QStringLiteral("Nimbus Sans Narrow"),
                                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}) {
+        // Laying the captions out again for a font that fits already cost the window's start its time.
+        if (CaptionsFit(form))
+            return;
         font.setFamily(narrow);
-        if (CaptionsFit(form) || !QFontInfo(font).family().startsWith(narrow))
-            continue;
-        form.setFont(font);
+        if (QFontInfo(font).family().startsWith(narrow))
+            form.setFont(font);
     }
 }
 
