@@ -31,7 +31,7 @@ QString AreaName(int row) {
 }
 
 QString ChangeText(int count) {
-    return count == 1 ? QStringLiteral("1 Änderung") : QStringLiteral("%1 Änderungen").arg(count);
+    return count == 1 ? TCompareWindow::tr("1 Änderung") : TCompareWindow::tr("%1 Änderungen").arg(count);
 }
 
 QString ProblemText(TInputCheck::TProblem problem) {
@@ -39,15 +39,15 @@ QString ProblemText(TInputCheck::TProblem problem) {
     case TInputCheck::None:
         return {};
     case TInputCheck::Missing:
-        return QStringLiteral("Die Datei gibt es nicht.");
+        return TCompareWindow::tr("Die Datei gibt es nicht.");
     case TInputCheck::Folder:
-        return QStringLiteral("Das ist ein Ordner.");
+        return TCompareWindow::tr("Das ist ein Ordner.");
     case TInputCheck::NotRegular:
-        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+        return TCompareWindow::tr("Das ist keine gewöhnliche Datei.");
     case TInputCheck::Unreadable:
         break;
     }
-    return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
 bool IsChange(const std::string& line) {
@@ -55,11 +55,11 @@ bool IsChange(const std::string& line) {
 }
 
 QString DefaultAsk(QWidget* parent, bool save) {
-    const QString filter = save ? QStringLiteral("Textdatei (*.txt);;alle Dateien (*)")
-                                : QStringLiteral("X19-Datei (*.x19);;alle Dateien (*)");
-    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Vergleich speichern"), QString(),
+    const QString filter = save ? TCompareWindow::tr("Textdatei (*.txt);;alle Dateien (*)")
+                                : TCompareWindow::tr("X19-Datei (*.x19);;alle Dateien (*)");
+    return save ? QFileDialog::getSaveFileName(parent, TCompareWindow::tr("Vergleich speichern"), QString(),
                                                filter)
-                : QFileDialog::getOpenFileName(parent, QStringLiteral("Neue Datei auswählen"), QString(),
+                : QFileDialog::getOpenFileName(parent, TCompareWindow::tr("Neue Datei auswählen"), QString(),
                                                filter);
 }
 
@@ -68,7 +68,7 @@ QString DefaultAsk(QWidget* parent, bool save) {
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
     : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk) {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Disassembler – Vergleich"));
+    setWindowTitle(tr("Disassembler – Vergleich"));
     BuildControls();
     resize(900, 600);
 }
@@ -88,9 +88,9 @@ void TCompareWindow::BuildControls() {
     EditNeu->setObjectName(QStringLiteral("EditNeu"));
     auto* buttonNeu = new QPushButton(QStringLiteral("…"), this);
     buttonNeu->setObjectName(QStringLiteral("ButtonNeu"));
-    CheckBoxDump = new QCheckBox(QStringLiteral("Dump anzeigen"), this);
+    CheckBoxDump = new QCheckBox(tr("Dump anzeigen"), this);
     CheckBoxDump->setObjectName(QStringLiteral("CheckBoxDump"));
-    ButtonVergleichen = new QPushButton(QStringLiteral("&Vergleichen"), this);
+    ButtonVergleichen = new QPushButton(tr("&Vergleichen"), this);
     ButtonVergleichen->setObjectName(QStringLiteral("ButtonVergleichen"));
     ButtonVergleichen->setDefault(true);
 
@@ -107,15 +107,15 @@ void TCompareWindow::BuildControls() {
     MemoVergleich->setFont(font);
     Highlighter = new TDiffHighlighter(MemoVergleich->document());
 
-    ButtonVorige = new QPushButton(QStringLiteral("&Vorige Änderung"), this);
+    ButtonVorige = new QPushButton(tr("&Vorige Änderung"), this);
     ButtonVorige->setObjectName(QStringLiteral("ButtonVorige"));
     ButtonVorige->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
-    ButtonNaechste = new QPushButton(QStringLiteral("&Nächste Änderung"), this);
+    ButtonNaechste = new QPushButton(tr("&Nächste Änderung"), this);
     ButtonNaechste->setObjectName(QStringLiteral("ButtonNaechste"));
     ButtonNaechste->setShortcut(QKeySequence(Qt::Key_F7));
-    ButtonDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
+    ButtonDrucken = new QPushButton(tr("&Drucken"), this);
     ButtonDrucken->setObjectName(QStringLiteral("ButtonDrucken"));
-    ButtonSpeichern = new QPushButton(QStringLiteral("&Speichern…"), this);
+    ButtonSpeichern = new QPushButton(tr("&Speichern…"), this);
     ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
     LabelStatus = new QLabel(this);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
@@ -129,9 +129,9 @@ void TCompareWindow::BuildControls() {
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* files = new QGridLayout;
-    files->addWidget(new QLabel(QStringLiteral("Alte Datei:"), this), 0, 0);
+    files->addWidget(new QLabel(tr("Alte Datei:"), this), 0, 0);
     files->addWidget(LabelAlt, 0, 1, 1, 4);
-    files->addWidget(new QLabel(QStringLiteral("Neue Datei:"), this), 1, 0);
+    files->addWidget(new QLabel(tr("Neue Datei:"), this), 1, 0);
     files->addWidget(EditNeu, 1, 1);
     files->addWidget(buttonNeu, 1, 2);
     files->addWidget(CheckBoxDump, 1, 3);
@@ -218,7 +218,7 @@ void TCompareWindow::StartComparison() {
     if (Worker != nullptr)
         return;
     ButtonVergleichen->setEnabled(false);
-    LabelStatus->setText(QStringLiteral("Vergleiche …"));
+    LabelStatus->setText(tr("Vergleiche …"));
     Pending = std::make_shared<TPrepared>();
     Worker = QThread::create(
         [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
@@ -261,12 +261,12 @@ void TCompareWindow::TakeResult() {
         button->setEnabled(Shown.Compared);
     ButtonVergleichen->setEnabled(true);
     if (!Shown.Compared)
-        LabelStatus->setText(QStringLiteral("Kein Vergleich."));
+        LabelStatus->setText(tr("Kein Vergleich."));
     else if (!any)
-        LabelStatus->setText(QStringLiteral("Die Dateien sind gleich."));
+        LabelStatus->setText(tr("Die Dateien sind gleich."));
     else
-        LabelStatus->setText(differing == 1 ? QStringLiteral("1 Bereich verschieden.")
-                                            : QStringLiteral("%1 Bereiche verschieden.").arg(differing));
+        LabelStatus->setText(differing == 1 ? tr("1 Bereich verschieden.")
+                                            : tr("%1 Bereiche verschieden.").arg(differing));
     ShowTrouble();
     emit Finished();
 }
@@ -285,7 +285,7 @@ void TCompareWindow::ShowTrouble() {
                         QStringLiteral("\n");
     }
     if (!text.isEmpty())
-        TMessageBox::ShowError(this, {QStringLiteral("Vergleich"), text.trimmed(), true});
+        TMessageBox::ShowError(this, {tr("Vergleich"), text.trimmed(), true});
 }
 
 void TCompareWindow::ShowArea(int index) {
@@ -296,7 +296,7 @@ void TCompareWindow::ShowArea(int index) {
         const QSignalBlocker blocker(ListBereiche);
         ListBereiche->setCurrentRow(index);
     }
-    MemoVergleich->setPlaceholderText(QStringLiteral("%1 ist in beiden Dateien gleich.")
+    MemoVergleich->setPlaceholderText(tr("%1 ist in beiden Dateien gleich.")
                                           .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
     MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
     MemoVergleich->setExtraSelections({});
@@ -398,9 +398,8 @@ bool TCompareWindow::PrintTo(QPrinter& printer) const {
 void TCompareWindow::Save() {
     const QString path = FileAsker(this, true);
     if (!path.isEmpty() && !SaveTo(path))
-        TMessageBox::ShowError(this,
-                               {QStringLiteral("Vergleich speichern"),
-                                path + QStringLiteral(":\nDie Datei kann nicht geschrieben werden."), true});
+        TMessageBox::ShowError(this, {tr("Vergleich speichern"),
+                                      path + tr(":\nDie Datei kann nicht geschrieben werden."), true});
 }
 
 void TCompareWindow::Print() {

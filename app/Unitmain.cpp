@@ -302,41 +302,40 @@ void TFormMain::AddMenuEntry(QMenu& menu, const QString& name, const QString& te
 void TFormMain::BuildMenu() {
     Menu = std::make_unique<TMainMenu>(*menuBar());
     QMenu& datei = Menu->Datei();
-    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), QStringLiteral("Ö&ffnen…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ButtonX19Click);
-    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), QStringLiteral("Listing &speichern…"),
+    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), tr("Ö&ffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                 &TFormMain::ButtonX19Click);
+    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), tr("Listing &speichern…"),
                  QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::SaveListing);
     datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
-                 QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::ButtonDruckenClick);
-    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), QStringLiteral("Drucker ein&richten…"), {},
+    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), tr("&Drucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                 &TFormMain::ButtonDruckenClick);
+    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), tr("Drucker ein&richten…"), {},
                  &TFormMain::DruckerSetup);
     datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
-                 QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormMain::Beenden);
+    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                 &TFormMain::Beenden);
 
     QMenu& bearbeiten = Menu->Bearbeiten();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), QStringLiteral("&Suchen…"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), tr("&Suchen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain::OpenFindBar);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), QStringLiteral("&Weitersuchen"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), tr("&Weitersuchen"),
                  QKeySequence(Qt::Key_F3), &TFormMain::FindNext);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), QStringLiteral("&Rückwärts suchen"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), tr("&Rückwärts suchen"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F3), &TFormMain::FindPrevious);
     bearbeiten.addSeparator();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), tr("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
     QMenu& ansicht = Menu->Ansicht();
     AddMenuEntry(ansicht, QStringLiteral("ActionStart"), tr("&Start"), QKeySequence(Qt::Key_F5),
                  &TFormMain::ButtonStartClick);
     ansicht.addSeparator();
-    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), QStringLiteral("Dateien &vergleichen…"),
+    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), tr("Dateien &vergleichen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
-    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), QStringLiteral("Speicher&belegung…"),
+    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), tr("Speicher&belegung…"),
                  QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
     ansicht.addSeparator();
-    const QString captions[] = {QStringLiteral("&Gleiche Zeilen zusammenfassen"),
-                                QStringLiteral("&Zeichen neben Dumps"),
-                                QStringLiteral("&Ungeschriebene Bytes markieren")};
+    const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),
+                                tr("&Ungeschriebene Bytes markieren")};
     for (std::size_t i = 0; i < std::size(ViewOptionKeys); ++i) {
         const TViewOptionKey& key = ViewOptionKeys[i];
         Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
@@ -344,10 +343,8 @@ void TFormMain::BuildMenu() {
     }
 
     QMenu& hilfe = Menu->Hilfe();
-    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
-                 &TFormMain::ShowAbout);
-    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), QStringLiteral("Über &Qt…"), {},
-              [] { QApplication::aboutQt(); });
+    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), tr("Ü&ber Disassembler…"), {}, &TFormMain::ShowAbout);
+    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), tr("Über &Qt…"), {}, [] { QApplication::aboutQt(); });
 }
 
 void TFormMain::ShowCompareWindow() {
@@ -411,10 +408,10 @@ void TFormMain::WriteViewOptions() {
 }
 
 void TFormMain::ShowAbout() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Disassembler"),
-                    QStringLiteral("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
-                                   "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
-                                   "Compiler-Ausgabedatei (.x19).</p>")
+    QMessageBox box(QMessageBox::NoIcon, tr("Über Disassembler"),
+                    tr("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
+                       "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
+                       "Compiler-Ausgabedatei (.x19).</p>")
                         .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped()),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("AboutBox"));
@@ -608,8 +605,8 @@ void TFormMain::FindPrevious() {
 void TFormMain::GoToAddressDialog() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("GoToDialog"));
-    dialog.setWindowTitle(QStringLiteral("Gehe zu Adresse"));
-    dialog.setLabelText(QStringLiteral("Adresse (hexadezimal, 0 bis 7FFFF):"));
+    dialog.setWindowTitle(tr("Gehe zu Adresse"));
+    dialog.setLabelText(tr("Adresse (hexadezimal, 0 bis 7FFFF):"));
     dialog.setTextValue(LastAddress);
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
@@ -621,8 +618,7 @@ void TFormMain::GoToAddressDialog() {
     const uint address = digits.toUInt(&ok, 16);
     if (!ok || digits.isEmpty() || address > 0x7FFFF) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).")
-                        .arg(LastAddress),
+                    tr("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).").arg(LastAddress),
                     true});
         return;
     }
@@ -671,9 +667,8 @@ bool TFormMain::MarkAddress(std::uint32_t address) {
 }
 
 void TFormMain::SaveListing() {
-    const QStringList filters = {QStringLiteral("Text UTF-8 (*.txt)"),
-                                 QStringLiteral("Text Windows-1252 (*.txt)")};
-    QFileDialog dialog(this, QStringLiteral("Listing speichern"));
+    const QStringList filters = {tr("Text UTF-8 (*.txt)"), tr("Text Windows-1252 (*.txt)")};
+    QFileDialog dialog(this, tr("Listing speichern"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -690,8 +685,7 @@ void TFormMain::SaveListing() {
     QString error;
     if (!WriteListing(path, windows1252, error)) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error),
-                    true});
+                    tr("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error), true});
         return;
     }
     SaveWindows1252 = windows1252;
@@ -719,8 +713,8 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
     if (windows1252) {
         std::string encoded;
         if (!TCodePage::FromListingText(text, encoded)) {
-            error = QStringLiteral("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
-                                   "als UTF-8 gespeichert bleiben sie erhalten.");
+            error = tr("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
+                       "als UTF-8 gespeichert bleiben sie erhalten.");
             return false;
         }
         bytes = QByteArray::fromStdString(encoded);
@@ -792,7 +786,7 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     QString text = TCodePage::ToUnicode(shown.Whole());
     if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption)) {
-        text += QStringLiteral("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
+        text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
         SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")
                          .arg(DecodeRun->RecordLine())
                          .arg(QFileInfo(ui->EditX19->text()).fileName()));
