@@ -131,7 +131,8 @@ int CellColumn(const QString& line, std::uint32_t address) {
     return column + 2 <= line.size() ? column : -1;
 }
 
-// How long a note of the status bar stays (milliseconds); the note of an incomplete image stays longer.
+// How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until the
+// next build.
 constexpr int NoteTime = 10000;
 
 } // namespace
@@ -230,7 +231,8 @@ void TFormMain::SetUpControls() {
         panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         panel->setIndent(20);
     }
-    // Tab moves on to the next control, as in the memo of the original design.
+    // Tab moves on to the next control: the memo takes no tab characters, so Tab cannot trap the keyboard
+    // there.
     ui->Memo->setTabChangesFocus(true);
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty() && !ImageNote.isEmpty())
