@@ -21,7 +21,7 @@ TChecksumDialog::TChecksumDialog(const TChecksumSpec& current, QWidget* parent)
     : QDialog(parent), Choice(new QComboBox(this)), Parameters(new QLineEdit(this)),
       Problem(new QLabel(this)), Chosen(current) {
     setObjectName(QStringLiteral("ChecksumDialog"));
-    setWindowTitle(QStringLiteral("Prüfsumme"));
+    setWindowTitle(tr("Prüfsumme"));
     Choice->setObjectName(QStringLiteral("ChecksumChoice"));
     Parameters->setObjectName(QStringLiteral("ChecksumParameters"));
     Problem->setObjectName(QStringLiteral("ChecksumProblem"));
@@ -32,7 +32,7 @@ TChecksumDialog::TChecksumDialog(const TChecksumSpec& current, QWidget* parent)
             currentIndex = Choice->count();
         Choice->addItem(Latin1(preset.Name));
     }
-    Choice->addItem(QStringLiteral("Eigene CRC-Parameter"));
+    Choice->addItem(tr("Eigene CRC-Parameter"));
     Parameters->setPlaceholderText(
         QStringLiteral("width=16,poly=0x1021,init=0xFFFF,refin=false,refout=false"));
     Parameters->setMinimumWidth(Parameters->fontMetrics().horizontalAdvance(Parameters->placeholderText()) +
@@ -43,9 +43,9 @@ TChecksumDialog::TChecksumDialog(const TChecksumSpec& current, QWidget* parent)
     ChoiceChanged(Choice->currentIndex());
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Prüfsumme:"), Choice);
-    form->addRow(QStringLiteral("P&arameter:"), Parameters);
-    auto* note = new QLabel(QStringLiteral("Bytes, die kein Record geschrieben hat, zählen als FF."), this);
+    form->addRow(tr("&Prüfsumme:"), Choice);
+    form->addRow(tr("P&arameter:"), Parameters);
+    auto* note = new QLabel(tr("Bytes, die kein Record geschrieben hat, zählen als FF."), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TChecksumDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TChecksumDialog::reject);
@@ -74,7 +74,7 @@ void TChecksumDialog::accept() {
     TChecksumSpec spec;
     std::string reason;
     if (!TChecksumSpec::Parse(Parameters->text().toStdString(), spec, reason)) {
-        Problem->setText(QStringLiteral("Diese Parameter gehen nicht: ") + Latin1(reason));
+        Problem->setText(tr("Diese Parameter gehen nicht: ") + Latin1(reason));
         return;
     }
     Chosen = spec;

@@ -1,6 +1,6 @@
 #include "CompareWindow.h"
 
-#include "AreaTable.h"
+#include "AreaCaptions.h"
 #include "CodePage.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QThread>
@@ -25,11 +27,11 @@
 namespace {
 
 QString AreaName(int row) {
-    return QString::fromLatin1(AreaTable[static_cast<std::size_t>(row - 1)].Name);
+    return TAreaCaptions::Caption(row);
 }
 
 QString ChangeText(int count) {
-    return count == 1 ? QStringLiteral("1 Änderung") : QStringLiteral("%1 Änderungen").arg(count);
+    return count == 1 ? TCompareWindow::tr("1 Änderung") : TCompareWindow::tr("%1 Änderungen").arg(count);
 }
 
 QString ProblemText(TInputCheck::TProblem problem) {
@@ -37,15 +39,15 @@ QString ProblemText(TInputCheck::TProblem problem) {
     case TInputCheck::None:
         return {};
     case TInputCheck::Missing:
-        return QStringLiteral("Die Datei gibt es nicht.");
+        return TCompareWindow::tr("Die Datei gibt es nicht.");
     case TInputCheck::Folder:
-        return QStringLiteral("Das ist ein Ordner.");
+        return TCompareWindow::tr("Das ist ein Ordner.");
     case TInputCheck::NotRegular:
-        return QStringLiteral("Das ist keine gewöhnliche Datei.");
+        return TCompareWindow::tr("Das ist keine gewöhnliche Datei.");
     case TInputCheck::Unreadable:
         break;
     }
-    return QStringLiteral("Die Datei kann nicht gelesen werden.");
+    return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
 bool IsChange(const std::string& line) {
@@ -53,11 +55,11 @@ bool IsChange(const std::string& line) {
 }
 
 QString DefaultAsk(QWidget* parent, bool save) {
-    const QString filter = save ? QStringLiteral("Textdatei (*.txt);;alle Dateien (*)")
-                                : QStringLiteral("X19-Datei (*.x19);;alle Dateien (*)");
-    return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Vergleich speichern"), QString(),
+    const QString filter = save ? TCompareWindow::tr("Textdatei (*.txt);;alle Dateien (*)")
+                                : TCompareWindow::tr("X19-Datei (*.x19);;alle Dateien (*)");
+    return save ? QFileDialog::getSaveFileName(parent, TCompareWindow::tr("Vergleich speichern"), QString(),
                                                filter)
-                : QFileDialog::getOpenFileName(parent, QStringLiteral("Neue Datei auswählen"), QString(),
+                : QFileDialog::getOpenFileName(parent, TCompareWindow::tr("Neue Datei auswählen"), QString(),
                                                filter);
 }
 
@@ -66,7 +68,7 @@ QString DefaultAsk(QWidget* parent, bool save) {
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
     : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk) {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(QStringLiteral("Disassembler – Vergleich"));
+    setWindowTitle(tr("Disassembler – Vergleich"));
     BuildControls();
     resize(900, 600);
 }
@@ -86,9 +88,9 @@ void TCompareWindow::BuildControls() {
     EditNeu->setObjectName(QStringLiteral("EditNeu"));
     auto* buttonNeu = new QPushButton(QStringLiteral("…"), this);
     buttonNeu->setObjectName(QStringLiteral("ButtonNeu"));
-    CheckBoxDump = new QCheckBox(QStringLiteral("Dump anzeigen"), this);
+    CheckBoxDump = new QCheckBox(tr("Dump anzeigen"), this);
     CheckBoxDump->setObjectName(QStringLiteral("CheckBoxDump"));
-    ButtonVergleichen = new QPushButton(QStringLiteral("&Vergleichen"), this);
+    ButtonVergleichen = new QPushButton(tr("&Vergleichen"), this);
     ButtonVergleichen->setObjectName(QStringLiteral("ButtonVergleichen"));
     ButtonVergleichen->setDefault(true);
 
@@ -105,23 +107,31 @@ void TCompareWindow::BuildControls() {
     MemoVergleich->setFont(font);
     Highlighter = new TDiffHighlighter(MemoVergleich->document());
 
-    ButtonVorige = new QPushButton(QStringLiteral("&Vorige Änderung"), this);
+    ButtonVorige = new QPushButton(tr("&Vorige Änderung"), this);
     ButtonVorige->setObjectName(QStringLiteral("ButtonVorige"));
     ButtonVorige->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
-    ButtonNaechste = new QPushButton(QStringLiteral("&Nächste Änderung"), this);
+    ButtonNaechste = new QPushButton(tr("&Nächste Änderung"), this);
     ButtonNaechste->setObjectName(QStringLiteral("ButtonNaechste"));
     ButtonNaechste->setShortcut(QKeySequence(Qt::Key_F7));
-    ButtonDrucken = new QPushButton(QStringLiteral("&Drucken"), this);
+    ButtonDrucken = new QPushButton(tr("&Drucken"), this);
     ButtonDrucken->setObjectName(QStringLiteral("ButtonDrucken"));
-    ButtonSpeichern = new QPushButton(QStringLiteral("&Speichern…"), this);
+    ButtonSpeichern = new QPushButton(tr("&Speichern…"), this);
     ButtonSpeichern->setObjectName(QStringLiteral("ButtonSpeichern"));
     LabelStatus = new QLabel(this);
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    LabelAenderung = new QLabel(this);
+    LabelAenderung->setObjectName(QStringLiteral("LabelAenderung"));
+    // The keys hex editors step through changes with, beside the buttons' own.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            &TCompareWindow::NextChange);
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this,
+            &TCompareWindow::PreviousChange);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* files = new QGridLayout;
-    files->addWidget(new QLabel(QStringLiteral("Alte Datei:"), this), 0, 0);
+    files->addWidget(new QLabel(tr("Alte Datei:"), this), 0, 0);
     files->addWidget(LabelAlt, 0, 1, 1, 4);
-    files->addWidget(new QLabel(QStringLiteral("Neue Datei:"), this), 1, 0);
+    files->addWidget(new QLabel(tr("Neue Datei:"), this), 1, 0);
     files->addWidget(EditNeu, 1, 1);
     files->addWidget(buttonNeu, 1, 2);
     files->addWidget(CheckBoxDump, 1, 3);
@@ -137,6 +147,8 @@ void TCompareWindow::BuildControls() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonVorige);
     buttons->addWidget(ButtonNaechste);
+    buttons->addWidget(LabelAenderung);
+    buttons->addSpacing(12);
     buttons->addWidget(LabelStatus, 1);
     buttons->addWidget(ButtonDrucken);
     buttons->addWidget(ButtonSpeichern);
@@ -206,7 +218,7 @@ void TCompareWindow::StartComparison() {
     if (Worker != nullptr)
         return;
     ButtonVergleichen->setEnabled(false);
-    LabelStatus->setText(QStringLiteral("Vergleiche …"));
+    LabelStatus->setText(tr("Vergleiche …"));
     Pending = std::make_shared<TPrepared>();
     Worker = QThread::create(
         [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
@@ -249,12 +261,12 @@ void TCompareWindow::TakeResult() {
         button->setEnabled(Shown.Compared);
     ButtonVergleichen->setEnabled(true);
     if (!Shown.Compared)
-        LabelStatus->setText(QStringLiteral("Kein Vergleich."));
+        LabelStatus->setText(tr("Kein Vergleich."));
     else if (!any)
-        LabelStatus->setText(QStringLiteral("Die Dateien sind gleich."));
+        LabelStatus->setText(tr("Die Dateien sind gleich."));
     else
-        LabelStatus->setText(differing == 1 ? QStringLiteral("1 Bereich verschieden.")
-                                            : QStringLiteral("%1 Bereiche verschieden.").arg(differing));
+        LabelStatus->setText(differing == 1 ? tr("1 Bereich verschieden.")
+                                            : tr("%1 Bereiche verschieden.").arg(differing));
     ShowTrouble();
     emit Finished();
 }
@@ -273,7 +285,7 @@ void TCompareWindow::ShowTrouble() {
                         QStringLiteral("\n");
     }
     if (!text.isEmpty())
-        TMessageBox::ShowError(this, {QStringLiteral("Vergleich"), text.trimmed(), true});
+        TMessageBox::ShowError(this, {tr("Vergleich"), text.trimmed(), true});
 }
 
 void TCompareWindow::ShowArea(int index) {
@@ -284,9 +296,11 @@ void TCompareWindow::ShowArea(int index) {
         const QSignalBlocker blocker(ListBereiche);
         ListBereiche->setCurrentRow(index);
     }
-    MemoVergleich->setPlaceholderText(QStringLiteral("%1 ist in beiden Dateien gleich.")
+    MemoVergleich->setPlaceholderText(tr("%1 ist in beiden Dateien gleich.")
                                           .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
     MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
+    MemoVergleich->setExtraSelections({});
+    LabelAenderung->clear();
 }
 
 int TCompareWindow::CurrentArea() const {
@@ -303,11 +317,32 @@ int TCompareWindow::ChangeCount(int index) const {
                : 0;
 }
 
+// The change's first line at the top of the pane (as far as the text reaches), its lines marked.
 void TCompareWindow::MoveTo(int area, int line) {
     ShowArea(area);
-    QTextCursor cursor(MemoVergleich->document()->findBlockByNumber(line));
-    MemoVergleich->setTextCursor(cursor);
-    MemoVergleich->centerCursor();
+    QTextBlock block = MemoVergleich->document()->findBlockByNumber(line);
+    MemoVergleich->setTextCursor(QTextCursor(block));
+    MemoVergleich->verticalScrollBar()->setValue(line);
+    QTextCharFormat current;
+    current.setBackground(CurrentBackground());
+    current.setProperty(QTextFormat::FullWidthSelection, true);
+    QList<QTextEdit::ExtraSelection> marks;
+    for (; block.isValid() && IsChange(block.text().toStdString()); block = block.next())
+        marks.append({QTextCursor(block), current});
+    MemoVergleich->setExtraSelections(marks);
+    int number = 0;
+    int total = 0;
+    for (std::size_t i = 0; i < Views.size(); ++i)
+        for (const int change : Views[i].Changes) {
+            ++total;
+            if (static_cast<int>(i) < area || (static_cast<int>(i) == area && change <= line))
+                number = total;
+        }
+    LabelAenderung->setText(tr("Änderung %1 von %2").arg(number).arg(total));
+}
+
+QColor TCompareWindow::CurrentBackground() {
+    return {255, 214, 102};
 }
 
 // Changes are ordered by area, then line; the search runs over all of them.
@@ -363,9 +398,8 @@ bool TCompareWindow::PrintTo(QPrinter& printer) const {
 void TCompareWindow::Save() {
     const QString path = FileAsker(this, true);
     if (!path.isEmpty() && !SaveTo(path))
-        TMessageBox::ShowError(this,
-                               {QStringLiteral("Vergleich speichern"),
-                                path + QStringLiteral(":\nDie Datei kann nicht geschrieben werden."), true});
+        TMessageBox::ShowError(this, {tr("Vergleich speichern"),
+                                      path + tr(":\nDie Datei kann nicht geschrieben werden."), true});
 }
 
 void TCompareWindow::Print() {

@@ -2,6 +2,7 @@
 
 #include "CompareRun.h"
 
+#include <QColor>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ public:
     // Changes (runs of changed lines) of an area of the list.
     int ChangeCount(int index) const;
 
+    // The background of the current change's lines.
+    static QColor CurrentBackground();
+
     // The whole comparison, every area that differs, as x19list --diff writes it.
     QStringList ResultLines() const;
     bool SaveTo(const QString& path) const;
@@ -93,6 +97,7 @@ private:
     QPushButton* ButtonDrucken = nullptr;
     QPushButton* ButtonSpeichern = nullptr;
     QLabel* LabelStatus = nullptr;
+    QLabel* LabelAenderung = nullptr;
     TDiffHighlighter* Highlighter = nullptr;
 
     QString OldPath;

@@ -14,7 +14,7 @@ TExportDialog::TExportDialog(const std::vector<TAddressRange>& listed, QWidget* 
     : QDialog(parent), RangeEdit(new QLineEdit(RangeText(listed), this)), FillEdit(new QLineEdit(this)),
       RecordSize(new QComboBox(this)), Problem(new QLabel(this)) {
     setObjectName(QStringLiteral("ExportDialog"));
-    setWindowTitle(QStringLiteral("Exportieren"));
+    setWindowTitle(tr("Exportieren"));
     RangeEdit->setObjectName(QStringLiteral("ExportRanges"));
     FillEdit->setObjectName(QStringLiteral("ExportFill"));
     RecordSize->setObjectName(QStringLiteral("ExportRecordSize"));
@@ -23,18 +23,17 @@ TExportDialog::TExportDialog(const std::vector<TAddressRange>& listed, QWidget* 
     RangeEdit->setPlaceholderText(QStringLiteral("20000-201FF 3FF00+100"));
     RangeEdit->setMinimumWidth(
         RangeEdit->fontMetrics().horizontalAdvance(QStringLiteral("020000-0201FF 03FF00-03FFFF")) + 16);
-    FillEdit->setPlaceholderText(QStringLiteral("leer: nur geschriebene Bytes"));
+    FillEdit->setPlaceholderText(tr("leer: nur geschriebene Bytes"));
     FillEdit->setMaxLength(4);
     RecordSize->addItems({QStringLiteral("16"), QStringLiteral("32")});
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Bereiche:"), RangeEdit);
-    form->addRow(QStringLiteral("&Füllbyte (hex):"), FillEdit);
-    form->addRow(QStringLiteral("Bytes je &Record:"), RecordSize);
-    auto* note =
-        new QLabel(QStringLiteral("Binärdatei und C-Array füllen Lücken mit FF, wenn kein Füllbyte "
-                                  "angegeben ist.\nDas Format folgt aus dem Dateityp beim Speichern."),
-                   this);
+    form->addRow(tr("&Bereiche:"), RangeEdit);
+    form->addRow(tr("&Füllbyte (hex):"), FillEdit);
+    form->addRow(tr("Bytes je &Record:"), RecordSize);
+    auto* note = new QLabel(tr("Binärdatei und C-Array füllen Lücken mit FF, wenn kein Füllbyte "
+                               "angegeben ist.\nDas Format folgt aus dem Dateityp beim Speichern."),
+                            this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &TExportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TExportDialog::reject);
@@ -63,7 +62,7 @@ const std::vector<TExportFormat>& TExportDialog::Formats() {
 
 QStringList TExportDialog::Filters() {
     return {QStringLiteral("Intel HEX (*.hex *.ihex)"),
-            QStringLiteral("S-Records (*.s28 *.s19 *.srec *.mot)"), QStringLiteral("Binärdatei (*.bin)"),
+            QStringLiteral("S-Records (*.s28 *.s19 *.srec *.mot)"), tr("Binärdatei (*.bin)"),
             QStringLiteral("C-Array (*.c)")};
 }
 
@@ -87,13 +86,13 @@ void TExportDialog::accept() {
         TAddressRange range;
         std::string reason;
         if (!TRangeArgument::Parse(part.toStdString(), range, reason)) {
-            Problem->setText(QStringLiteral("Bereich \"%1\": %2").arg(part, QString::fromStdString(reason)));
+            Problem->setText(tr("Bereich \"%1\": %2").arg(part, QString::fromStdString(reason)));
             return;
         }
         ranges.push_back(range);
     }
     if (ranges.empty()) {
-        Problem->setText(QStringLiteral("Bitte mindestens einen Bereich angeben, etwa 20000-201FF."));
+        Problem->setText(tr("Bitte mindestens einen Bereich angeben, etwa 20000-201FF."));
         return;
     }
     QString fill = FillEdit->text().trimmed();
@@ -102,7 +101,7 @@ void TExportDialog::accept() {
     bool ok = true;
     const uint value = fill.toUInt(&ok, 16);
     if (!fill.isEmpty() && (!ok || fill.size() > 2)) {
-        Problem->setText(QStringLiteral("Das Füllbyte ist ein Byte in hex, 00 bis FF."));
+        Problem->setText(tr("Das Füllbyte ist ein Byte in hex, 00 bis FF."));
         return;
     }
     Fill = fill.isEmpty() ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(value));

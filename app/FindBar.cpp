@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -71,30 +70,40 @@ bool HexBytes(const QString& query, std::vector<int>& bytes) {
 
 TFindBar::TFindBar(QPlainTextEdit& memo, QWidget* parent)
     : QWidget(parent), Memo(memo), Query(new QLineEdit(this)),
-      CaseSensitive(new QCheckBox(QStringLiteral("Groß-/Kleinschreibung"), this)), Label(new QLabel(this)) {
+      CaseSensitive(new QCheckBox(tr("Groß-/Kleinschreibung"), this)), Label(new QLabel(this)) {
     setObjectName(QStringLiteral("FindBar"));
     Query->setObjectName(QStringLiteral("FindField"));
-    Query->setPlaceholderText(QStringLiteral("Text oder Bytes, z. B. 4B 44 33"));
+    Query->setPlaceholderText(tr("Text oder Bytes, z. B. 4B 44 33"));
     CaseSensitive->setObjectName(QStringLiteral("FindCaseSensitive"));
     Label->setObjectName(QStringLiteral("FindStatus"));
-    auto* next = new QPushButton(QStringLiteral("Weiter"), this);
-    auto* previous = new QPushButton(QStringLiteral("Zurück"), this);
+    // Tool buttons take no more room than their captions, so the field keeps its width in the memo's column.
+    auto* next = new QToolButton(this);
+    next->setText(tr("Weiter"));
+    next->setToolTip(tr("Nächster Treffer (F3, Eingabetaste)"));
+    auto* previous = new QToolButton(this);
+    previous->setText(tr("Zurück"));
+    previous->setToolTip(tr("Voriger Treffer (Umschalt+F3)"));
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("×"));
-    close->setToolTip(QStringLiteral("Schließen (Esc)"));
+    close->setToolTip(tr("Schließen (Esc)"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Suchen:"), this));
+    layout->addWidget(new QLabel(tr("Suchen:"), this));
     layout->addWidget(Query, 1);
     layout->addWidget(next);
     layout->addWidget(previous);
     layout->addWidget(CaseSensitive);
-    layout->addWidget(Label, 1);
+    // The label keeps its width and two lines whatever it says, so nothing moves when a note shows.
+    Label->setWordWrap(true);
+    Label->setFixedWidth(180);
+    Label->setMinimumHeight(2 * Label->fontMetrics().lineSpacing());
+    Query->setMinimumWidth(120);
+    layout->addWidget(Label);
     layout->addWidget(close);
     connect(Query, &QLineEdit::textChanged, this, &TFindBar::QueryChanged);
     connect(CaseSensitive, &QCheckBox::toggled, this, &TFindBar::QueryChanged);
-    connect(next, &QPushButton::clicked, this, &TFindBar::FindNext);
-    connect(previous, &QPushButton::clicked, this, &TFindBar::FindPrevious);
+    connect(next, &QToolButton::clicked, this, &TFindBar::FindNext);
+    connect(previous, &QToolButton::clicked, this, &TFindBar::FindPrevious);
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
     connect(Memo.document(), &QTextDocument::contentsChanged, this, [this] {
         Stale = true;
@@ -122,9 +131,9 @@ QString TFindBar::Status() const {
     if (Query->text().isEmpty())
         return {};
     if (Matches.empty())
-        return QStringLiteral("nicht gefunden");
-    QString status = CurrentMatch < 0 ? QStringLiteral("%1 Treffer").arg(Matches.size())
-                                      : QStringLiteral("%1 von %2").arg(CurrentMatch + 1).arg(Matches.size());
+        return tr("nicht gefunden");
+    QString status = CurrentMatch < 0 ? tr("%1 Treffer").arg(Matches.size())
+                                      : tr("%1 von %2").arg(CurrentMatch + 1).arg(Matches.size());
     if (!Note.isEmpty())
         status += QStringLiteral(" – ") + Note;
     return status;
@@ -276,10 +285,10 @@ void TFindBar::Step(int direction) {
         }
         if (next >= count) {
             next = 0;
-            Note = QStringLiteral("Ende erreicht, vom Anfang an weitergesucht");
+            Note = tr("Ende erreicht, vom Anfang an weitergesucht");
         } else if (next < 0) {
             next = count - 1;
-            Note = QStringLiteral("Anfang erreicht, vom Ende an weitergesucht");
+            Note = tr("Anfang erreicht, vom Ende an weitergesucht");
         }
         Show(next);
     }

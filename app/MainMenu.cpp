@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -17,10 +18,14 @@ QMenu* NewMenu(QMenuBar& bar, const QString& name, const QString& title) {
 } // namespace
 
 TMainMenu::TMainMenu(QMenuBar& bar)
-    : MenuDatei(NewMenu(bar, QStringLiteral("MenuDatei"), QStringLiteral("&Datei"))),
-      MenuBearbeiten(NewMenu(bar, QStringLiteral("MenuBearbeiten"), QStringLiteral("&Bearbeiten"))),
-      MenuAnsicht(NewMenu(bar, QStringLiteral("MenuAnsicht"), QStringLiteral("&Ansicht"))),
-      MenuHilfe(NewMenu(bar, QStringLiteral("MenuHilfe"), QStringLiteral("&Hilfe"))) {}
+    : MenuDatei(
+          NewMenu(bar, QStringLiteral("MenuDatei"), QCoreApplication::translate("TMainMenu", "&Datei"))),
+      MenuBearbeiten(NewMenu(bar, QStringLiteral("MenuBearbeiten"),
+                             QCoreApplication::translate("TMainMenu", "&Bearbeiten"))),
+      MenuAnsicht(
+          NewMenu(bar, QStringLiteral("MenuAnsicht"), QCoreApplication::translate("TMainMenu", "&Ansicht"))),
+      MenuHilfe(
+          NewMenu(bar, QStringLiteral("MenuHilfe"), QCoreApplication::translate("TMainMenu", "&Hilfe"))) {}
 
 QAction* TMainMenu::Add(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
                         std::function<void()> handler) {

@@ -38,7 +38,7 @@ QRgb Rgb(TMemoryMapView::TKind kind) {
 
 TMemoryMapView::TMemoryMapView(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("MemoryMapView"));
-    setWindowTitle(QStringLiteral("Speicherbelegung \u2013 Disassembler"));
+    setWindowTitle(tr("Speicherbelegung – Disassembler"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -103,8 +103,7 @@ void TMemoryMapView::changeEvent(QEvent* event) {
 
 QString TMemoryMapView::Label(int band) const {
     const TAreaUsage& usage = Usage[std::size_t(band)];
-    const QString title =
-        usage.Row > 0 ? TCodePage::ToUnicode(usage.Title) : QStringLiteral("(kein Bereich)");
+    const QString title = usage.Row > 0 ? TCodePage::ToUnicode(usage.Title) : tr("(kein Bereich)");
     return RangeText(usage.Range) + QStringLiteral("  ") + title;
 }
 
@@ -126,12 +125,12 @@ int TMemoryMapView::BandAt(const QPoint& point) const {
 
 QString TMemoryMapView::ToolTip(int band) const {
     const TAreaUsage& usage = Usage.at(std::size_t(band));
-    QString name = QStringLiteral("kein Bereich");
+    QString name = tr("kein Bereich");
     if (usage.Row > 0)
         name = TCodePage::ToUnicode(usage.Title) + QStringLiteral(" (") +
                QString::fromLatin1(usage.Name.data(), qsizetype(usage.Name.size())) + QChar(u')');
-    return QStringLiteral("%1\n%2, %3 Bytes\ngeschrieben: %4, davon 0xFF: %5\nnicht geschrieben: %6\n%7: %8 "
-                          "(ungeschriebene Bytes als FF)")
+    return tr("%1\n%2, %3 Bytes\ngeschrieben: %4, davon 0xFF: %5\nnicht geschrieben: %6\n%7: %8 "
+              "(ungeschriebene Bytes als FF)")
         .arg(name, RangeText(usage.Range))
         .arg(usage.Range.Size())
         .arg(usage.Written)
@@ -147,7 +146,7 @@ QSize TMemoryMapView::sizeHint() const {
 }
 
 QSize TMemoryMapView::minimumSizeHint() const {
-    const int legend = fontMetrics().horizontalAdvance(QStringLiteral("geschrieben, 0xFF")) * 3 + 120;
+    const int legend = fontMetrics().horizontalAdvance(tr("geschrieben, 0xFF")) * 3 + 120;
     const int width = std::max(Margin + LabelWidth() + Gap + 160 + Margin, legend);
     return {width, LegendRect().bottom() + 1 + Margin};
 }
@@ -212,9 +211,9 @@ void TMemoryMapView::PaintLegend(QPainter& painter) const {
     int x = legend.left();
     const int y = legend.top() + (RowHeight() - box) / 2;
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const auto& [kind, text] : {std::pair{Written, QStringLiteral("geschrieben")},
-                                     std::pair{WrittenFF, QStringLiteral("geschrieben, 0xFF")},
-                                     std::pair{Unwritten, QStringLiteral("nicht geschrieben")}}) {
+    for (const auto& [kind, text] :
+         {std::pair{Written, tr("geschrieben")}, std::pair{WrittenFF, tr("geschrieben, 0xFF")},
+          std::pair{Unwritten, tr("nicht geschrieben")}}) {
         painter.fillRect(QRect(x, y, box, box), Colour(kind));
         painter.drawRect(QRect(x, y, box, box).adjusted(0, 0, -1, -1));
         x += box + 5;
@@ -224,8 +223,7 @@ void TMemoryMapView::PaintLegend(QPainter& painter) const {
     }
     painter.drawText(QRect(legend.left(), legend.top() + RowHeight(), legend.width(), RowHeight()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Ein Klick auf einen Bereich listet ihn. "
-                                    "\u201ETexte 5 Byte\u201C hat keinen Bereich."));
+                     tr("Ein Klick auf einen Bereich listet ihn. „Texte 5 Byte“ hat keinen Bereich."));
 }
 
 // All bars in one image of device pixels, one band under the other; each pixel

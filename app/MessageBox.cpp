@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -56,7 +57,8 @@ QString TMessageBox::ShortLine(const QString& line) {
     if (length <= LongLine)
         return line;
     return line.left(start + ShortenedTo) + QStringLiteral("…") +
-           (quoted ? QStringLiteral("'!") : QString()) + QStringLiteral(" (%1 Zeichen)").arg(length);
+           (quoted ? QStringLiteral("'!") : QString()) +
+           QCoreApplication::translate("TMessageBox", " (%1 Zeichen)").arg(length);
 }
 
 // A zero-width space after every 16 characters of a word lets the box wrap it.

@@ -12,13 +12,16 @@
 #include "FileInfo.h"
 #include "FindBar.h"
 #include "HexFileData.h"
+#include "InputCheck.h"
 #include "InputPath.h"
 #include "ListingIndex.h"
+#include "ListingNotes.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
 #include "MemoryMapView.h"
 #include "Privatprofile.h"
 #include "User.h"
+#include "WindowPlacement.h"
 #include "ui_Unitmain.h"
 
 #include <QApplication>
@@ -40,6 +43,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -54,6 +58,8 @@ constexpr const char* ProfileKey = "EditX19";
 constexpr const char* ProfilePathKey = "EditX19Pfad";
 // Written once a checksum was chosen: a profile that never had one stays as it was.
 constexpr const char* ChecksumProfileKey = "Pruefsumme";
+// The encoding the listing was last saved in, "1" for Windows-1252; written once a listing was saved so.
+constexpr const char* ProfileSaveKey = "SpeichernWindows1252";
 // The view options of the menu, "1" when on; written only once one was on.
 struct TViewOptionKey {
     const char* Key;
@@ -95,12 +101,45 @@ void ChooseFormFont(QWidget& form) {
     form.setFont(font);
     for (const QString& narrow : {QStringLiteral("Nimbus Sans Narrow"),
                                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}) {
+        // Laying the captions out again for a font that fits already cost the window's start its time.
+        if (CaptionsFit(form))
+            return;
         font.setFamily(narrow);
-        if (CaptionsFit(form) || !QFontInfo(font).family().startsWith(narrow))
-            continue;
-        form.setFont(font);
+        if (QFontInfo(font).family().startsWith(narrow))
+            form.setFont(font);
     }
 }
+
+// Why the input file cannot be read, naming it.
+QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
+    switch (problem) {
+    case TInputCheck::None:
+        break;
+    case TInputCheck::Missing:
+        return TFormMain::tr("Die Datei \"%1\" gibt es nicht.").arg(path);
+    case TInputCheck::Folder:
+        return TFormMain::tr("\"%1\" ist ein Ordner, keine Datei.").arg(path);
+    case TInputCheck::NotRegular:
+        return TFormMain::tr("\"%1\" ist keine gewöhnliche Datei.").arg(path);
+    case TInputCheck::Unreadable:
+        return TFormMain::tr("Die Datei \"%1\" darf nicht gelesen werden.").arg(path);
+    }
+    return {};
+}
+
+// Where the byte's two hex digits begin in a dump line ("03E0A0: FF FF ..."); -1 when it holds none.
+int CellColumn(const QString& line, std::uint32_t address) {
+    bool ok = false;
+    const uint first = line.left(6).toUInt(&ok, 16);
+    if (!ok || !line.mid(6).startsWith(QStringLiteral(": ")) || address < first)
+        return -1;
+    const int column = 8 + 3 * int(address - first);
+    return column + 2 <= line.size() ? column : -1;
+}
+
+// How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until the
+// next build.
+constexpr int NoteTime = 10000;
 
 } // namespace
 
@@ -145,18 +184,30 @@ void TFormMain::FitToScreen() {
     Scrolled = true;
 }
 
-// The window manager's frame is known once the window is shown: the window
-// shrinks so that frame and all stay on the screen.
+// The window manager's frame is known once the window is shown, or with a
+// window manager that frames it later, when that moves the window: the window
+// shrinks once so that frame and all stay on the screen.
 void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    KeepOnScreen();
+}
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!FramedOnScreen)
+        KeepOnScreen();
+}
+
+void TFormMain::KeepOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!Scrolled || screen == nullptr)
+    if (!Scrolled || screen == nullptr || !isVisible())
         return;
     const QRect available = screen->availableGeometry();
     const QRect frame = frameGeometry();
+    FramedOnScreen = frame != geometry();
     const QSize over(std::max(0, frame.width() - available.width()),
                      std::max(0, frame.height() - available.height()));
-    if (over != QSize(0, 0) || frame.top() < available.top() || frame.left() < available.left()) {
+    if (!available.contains(frame)) {
         resize(size() - over);
         move(available.topLeft());
     }
@@ -181,6 +232,18 @@ void TFormMain::SetUpControls() {
     }
     ui->Panel1->lower();
     ui->Panel2->lower();
+    // The captions keep their place near the top left, under the group boxes, however large the form grows.
+    for (QLabel* panel : {ui->Panel1, ui->Panel2}) {
+        panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        panel->setIndent(20);
+    }
+    // Tab moves on to the next control: the memo takes no tab characters, so Tab cannot trap the keyboard
+    // there.
+    ui->Memo->setTabChangesFocus(true);
+    connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty() && !ImageNote.isEmpty())
+            ui->StatusBar1->showMessage(ImageNote);
+    });
     QFont memoFont(QStringLiteral("Courier New"));
     memoFont.setStyleHint(QFont::TypeWriter);
     memoFont.setFixedPitch(true);
@@ -188,17 +251,30 @@ void TFormMain::SetUpControls() {
     ui->Memo->setFont(memoFont);
     ui->Memo->viewport()->installEventFilter(this);
     ui->EditX19->installEventFilter(this);
+}
 
-    OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
-    OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
-    OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialogX19->setFileMode(QFileDialog::AnyFile);
-    OpenDialogX19->setNameFilters({QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
-    OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
+// The file dialog and the printer are made when first needed: together they
+// took as long as the rest of the window's start.
+QFileDialog& TFormMain::OpenDialog() {
+    if (!OpenDialogX19) {
+        OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
+        OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
+        OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialogX19->setFileMode(QFileDialog::AnyFile);
+        OpenDialogX19->setNameFilters(
+            {QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
+        OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
+    }
+    return *OpenDialogX19;
+}
 
-    PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
+QPrinter& TFormMain::Printer() {
+    if (!PrinterDevice) {
+        PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
+    }
+    return *PrinterDevice;
 }
 
 template <class THandler> void TFormMain::Guarded(THandler handler) {
@@ -234,42 +310,44 @@ void TFormMain::AddMenuEntry(QMenu& menu, const QString& name, const QString& te
 void TFormMain::BuildMenu() {
     Menu = std::make_unique<TMainMenu>(*menuBar());
     QMenu& datei = Menu->Datei();
-    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), QStringLiteral("Ö&ffnen…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ButtonX19Click);
-    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), QStringLiteral("Listing &speichern…"),
+    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), tr("Ö&ffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                 &TFormMain::ButtonX19Click);
+    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), tr("Listing &speichern…"),
                  QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::SaveListing);
-    AddMenuEntry(datei, QStringLiteral("ActionExportieren"), QStringLiteral("E&xportieren…"),
+    AddMenuEntry(datei, QStringLiteral("ActionExportieren"), tr("E&xportieren…"),
                  QKeySequence(Qt::CTRL | Qt::Key_E), &TFormMain::ExportImage);
     datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), QStringLiteral("&Drucken"),
-                 QKeySequence(Qt::CTRL | Qt::Key_P), &TFormMain::ButtonDruckenClick);
-    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), QStringLiteral("Drucker ein&richten…"), {},
+    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), tr("&Drucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                 &TFormMain::ButtonDruckenClick);
+    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), tr("Drucker ein&richten…"), {},
                  &TFormMain::DruckerSetup);
     datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), QStringLiteral("&Beenden"),
-                 QKeySequence(Qt::CTRL | Qt::Key_Q), &TFormMain::Beenden);
+    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                 &TFormMain::Beenden);
 
     QMenu& bearbeiten = Menu->Bearbeiten();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), QStringLiteral("&Suchen…"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), tr("&Suchen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain::OpenFindBar);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), QStringLiteral("&Weitersuchen"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), tr("&Weitersuchen"),
                  QKeySequence(Qt::Key_F3), &TFormMain::FindNext);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), QStringLiteral("&Rückwärts suchen"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), tr("&Rückwärts suchen"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F3), &TFormMain::FindPrevious);
     bearbeiten.addSeparator();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), QStringLiteral("&Gehe zu Adresse…"),
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), tr("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
     QMenu& ansicht = Menu->Ansicht();
-    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), QStringLiteral("Dateien &vergleichen…"),
+    AddMenuEntry(ansicht, QStringLiteral("ActionStart"), tr("&Start"), QKeySequence(Qt::Key_F5),
+                 &TFormMain::ButtonStartClick);
+    ansicht.addSeparator();
+    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), tr("Dateien &vergleichen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
-    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), QStringLiteral("Speicher&belegung…"),
+    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), tr("Speicher&belegung…"),
                  QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
-    AddMenuEntry(ansicht, QStringLiteral("ActionPruefsumme"), QStringLiteral("&Prüfsumme…"), {},
+    AddMenuEntry(ansicht, QStringLiteral("ActionPruefsumme"), tr("&Prüfsumme…"), {},
                  &TFormMain::ChooseChecksum);
     ansicht.addSeparator();
-    const QString captions[] = {QStringLiteral("Gleiche Zeilen &zusammenfassen"),
-                                QStringLiteral("&Zeichen neben Dumps"),
-                                QStringLiteral("&Ungeschriebene Bytes markieren")};
+    const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),
+                                tr("&Ungeschriebene Bytes markieren")};
     for (std::size_t i = 0; i < std::size(ViewOptionKeys); ++i) {
         const TViewOptionKey& key = ViewOptionKeys[i];
         Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
@@ -277,15 +355,15 @@ void TFormMain::BuildMenu() {
     }
 
     QMenu& hilfe = Menu->Hilfe();
-    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), QStringLiteral("Ü&ber Disassembler…"), {},
-                 &TFormMain::ShowAbout);
-    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), QStringLiteral("Über &Qt…"), {},
-              [] { QApplication::aboutQt(); });
+    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), tr("Ü&ber Disassembler…"), {}, &TFormMain::ShowAbout);
+    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), tr("Über &Qt…"), {}, [] { QApplication::aboutQt(); });
 }
 
 void TFormMain::ShowCompareWindow() {
-    if (!CompareWindow)
-        CompareWindow = std::make_unique<TCompareWindow>(*PrinterDevice, this);
+    if (!CompareWindow) {
+        CompareWindow = std::make_unique<TCompareWindow>(Printer(), this);
+        TWindowPlacement::CentreOver(*CompareWindow, *this, CompareWindow->size());
+    }
     CompareWindow->SetOldPath(ui->EditX19->text());
     CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
     CompareWindow->show();
@@ -304,10 +382,7 @@ void TFormMain::ShowMemoryMap() {
         });
         MemoryMapView->SetChecksum(ChecksumSpec);
         MemoryMapView->SetImage(*FileData);
-        QSize size = MemoryMapView->sizeHint();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        MemoryMapView->resize(size);
+        TWindowPlacement::CentreOver(*MemoryMapView, *this, MemoryMapView->sizeHint());
     }
     MemoryMapView->show();
     MemoryMapView->raise();
@@ -346,10 +421,10 @@ void TFormMain::WriteViewOptions() {
 }
 
 void TFormMain::ShowAbout() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Über Disassembler"),
-                    QStringLiteral("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
-                                   "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
-                                   "Compiler-Ausgabedatei (.x19).</p>")
+    QMessageBox box(QMessageBox::NoIcon, tr("Über Disassembler"),
+                    tr("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
+                       "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
+                       "Compiler-Ausgabedatei (.x19).</p>")
                         .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped()),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("AboutBox"));
@@ -371,6 +446,7 @@ void TFormMain::FormCreate() {
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
     ReadViewOptions();
     ChecksumSpec = TChecksumDialog::FromProfileText(PrivatProfile->ReadString(ChecksumProfileKey, "CRC-32"));
+    SaveWindows1252 = PrivatProfile->ReadString(ProfileSaveKey, "0") == "1";
 }
 
 void TFormMain::FormDestroy() {
@@ -382,6 +458,8 @@ void TFormMain::FormDestroy() {
             if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
                 PrivatProfile->WriteString(ProfilePathKey, bytes);
             WriteViewOptions();
+            if (SaveWindows1252 || PrivatProfile->ReadString(ProfileSaveKey, "\x01") != "\x01")
+                PrivatProfile->WriteString(ProfileSaveKey, SaveWindows1252 ? "1" : "0");
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }
@@ -395,7 +473,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonX19Click() {
-    SelectFile(*OpenDialogX19, *ui->EditX19);
+    SelectFile(OpenDialog(), *ui->EditX19);
 }
 
 void TFormMain::SelectFile(QFileDialog& dialog, QLineEdit& edit) {
@@ -435,12 +513,49 @@ void TFormMain::ButtonStartClick() {
     const TDecodeRun::TSelection rows = SelectedRows();
     const bool dump = ui->CheckBoxDump->isChecked();
     const std::string path = InputFile();
+    SetImageNote({});
+    const bool picked = std::find(rows.begin(), rows.end(), true) != rows.end();
+    if (picked && !InputReadable(path))
+        return;
     LastListing = [this, path, rows, dump] { ListAreas(path, rows, dump); };
     ListAreas(path, rows, dump);
+    if (!picked)
+        ui->StatusBar1->showMessage(tr("Kein Bereich gewählt: erst einen Bereich unter \"Auswahl\" wählen, "
+                                       "dann \"Start\"."),
+                                    NoteTime);
+}
+
+// An empty path goes on to the image, which reports the section as not found.
+bool TFormMain::InputReadable(const std::string& path) {
+    const TInputCheck::TProblem problem = path.empty() ? TInputCheck::None : TInputCheck::Check(path);
+    if (problem == TInputCheck::None)
+        return true;
+    ShowReport({QStringLiteral("Disassembler"), ProblemText(problem, ui->EditX19->text()), true});
+    return false;
+}
+
+// The note stays until the next build; other notes of the status bar give way to it when they end.
+void TFormMain::SetImageNote(const QString& note) {
+    ImageNote = note;
+    if (note.isEmpty())
+        ui->StatusBar1->clearMessage();
+    else
+        ui->StatusBar1->showMessage(note);
+}
+
+void TFormMain::ClearAreaButtons() {
+    for (QRadioButton* button : AreaButtons()) {
+        if (!button->isChecked())
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
 }
 
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
     ListedRanges.clear();
+    ListedAround = false;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
             ListedRanges.push_back({area->First, area->Last});
@@ -454,6 +569,8 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
+    SetImageNote({});
+    ListedAround = true;
     DecodeRun->LoadFile(path);
     ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
     ShowListing();
@@ -475,25 +592,35 @@ TFindBar& TFormMain::FindBar() {
 
 void TFormMain::OpenFindBar() {
     FindBar().Open();
+    ShowFindBar();
+}
+
+// Where the form scrolls, to the find bar, so that it shows whole.
+void TFormMain::ShowFindBar() {
+    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
+    if (scroll == nullptr || Finder == nullptr || Finder->isHidden())
+        return;
+    Client->layout()->activate();
+    scroll->ensureWidgetVisible(Finder, 0, 0);
 }
 
 void TFormMain::FindNext() {
     if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        FindBar().Open();
+        OpenFindBar();
     FindBar().FindNext();
 }
 
 void TFormMain::FindPrevious() {
     if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        FindBar().Open();
+        OpenFindBar();
     FindBar().FindPrevious();
 }
 
 void TFormMain::GoToAddressDialog() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("GoToDialog"));
-    dialog.setWindowTitle(QStringLiteral("Gehe zu Adresse"));
-    dialog.setLabelText(QStringLiteral("Adresse (hexadezimal, 0 bis 7FFFF):"));
+    dialog.setWindowTitle(tr("Gehe zu Adresse"));
+    dialog.setLabelText(tr("Adresse (hexadezimal, 0 bis 7FFFF):"));
     dialog.setTextValue(LastAddress);
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
@@ -505,8 +632,7 @@ void TFormMain::GoToAddressDialog() {
     const uint address = digits.toUInt(&ok, 16);
     if (!ok || digits.isEmpty() || address > 0x7FFFF) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).")
-                        .arg(LastAddress),
+                    tr("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).").arg(LastAddress),
                     true});
         return;
     }
@@ -523,6 +649,7 @@ void TFormMain::GoToAddress(std::uint32_t address) {
         AreaButtons()[row - 1]->setChecked(true);
         ButtonStartClick();
     } else {
+        ClearAreaButtons();
         const std::string path = InputFile();
         LastListing = [this, path, address] { ListAround(path, address); };
         ListAround(path, address);
@@ -540,16 +667,22 @@ bool TFormMain::MarkAddress(std::uint32_t address) {
         return false;
     const QTextBlock block = ui->Memo->document()->findBlockByNumber(int(line));
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    // In the dump around an address no area holds, the byte itself; elsewhere the line.
+    const int cell = ListedAround ? CellColumn(block.text(), address) : -1;
+    if (cell >= 0) {
+        cursor.setPosition(block.position() + cell);
+        cursor.setPosition(block.position() + cell + 2, QTextCursor::KeepAnchor);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
     ui->Memo->setTextCursor(cursor);
     ui->Memo->centerCursor();
     return true;
 }
 
 void TFormMain::SaveListing() {
-    const QStringList filters = {QStringLiteral("Text UTF-8 (*.txt)"),
-                                 QStringLiteral("Text Windows-1252 (*.txt)")};
-    QFileDialog dialog(this, QStringLiteral("Listing speichern"));
+    const QStringList filters = {tr("Text UTF-8 (*.txt)"), tr("Text Windows-1252 (*.txt)")};
+    QFileDialog dialog(this, tr("Listing speichern"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -557,14 +690,32 @@ void TFormMain::SaveListing() {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     const TDateiName input(InputFile());
     dialog.setDirectory(TInputPath::Shown(input.GetDir()));
+    dialog.selectFile(SuggestedListingName(TInputPath::Shown(input.GetFileName())));
+    dialog.selectNameFilter(filters.at(SaveWindows1252 ? 1 : 0));
     if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().first();
+    const bool windows1252 = dialog.selectedNameFilter() == filters.at(1);
     QString error;
-    if (!WriteListing(path, dialog.selectedNameFilter() == filters.at(1), error))
+    if (!WriteListing(path, windows1252, error)) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error),
-                    true});
+                    tr("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error), true});
+        return;
+    }
+    SaveWindows1252 = windows1252;
+    ui->StatusBar1->showMessage(tr("Listing gespeichert: %1").arg(QDir::toNativeSeparators(path)), NoteTime);
+}
+
+// The input file's name with the area listed: "geraet_UserTexte.txt".
+QString TFormMain::SuggestedListingName(const QString& inputName) const {
+    QString name = QFileInfo(inputName).completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Listing");
+    const TDecodeRun::TSelection rows = SelectedRows();
+    const auto row = std::find(rows.begin(), rows.end(), true);
+    if (row != rows.end() && !ListedAround)
+        name += QStringLiteral("_") + QString::fromLatin1(AreaTable[std::size_t(row - rows.begin())].Name);
+    return name + QStringLiteral(".txt");
 }
 
 // Replaces the file as a whole, or leaves it as it was.
@@ -576,8 +727,8 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
     if (windows1252) {
         std::string encoded;
         if (!TCodePage::FromListingText(text, encoded)) {
-            error = QStringLiteral("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
-                                   "als UTF-8 gespeichert bleiben sie erhalten.");
+            error = tr("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
+                       "als UTF-8 gespeichert bleiben sie erhalten.");
             return false;
         }
         bytes = QByteArray::fromStdString(encoded);
@@ -593,7 +744,7 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 // The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
-    ui->Memo->setPlainText(TCodePage::ListingText(Lines.Lines()));
+    ui->Memo->setPlainText(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()));
     if (MemoryMapView != nullptr)
         MemoryMapView->SetImage(*FileData);
     ShowChecksum();
@@ -615,7 +766,7 @@ void TFormMain::ShowChecksum() {
     for (const auto& [first, last] : ListedRanges)
         ranges.push_back({first, last});
     const std::uint64_t value = TChecksum::OverRanges(*FileData, ranges, ChecksumSpec);
-    ChecksumLabel->setText(QStringLiteral("%1 von %2: %3 (ungeschriebene Bytes als FF)")
+    ChecksumLabel->setText(tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
                                .arg(QString::fromStdString(ChecksumSpec.Name),
                                     TExportDialog::RangeText(ranges),
                                     QString::fromStdString(ChecksumSpec.Hex(value))));
@@ -640,15 +791,20 @@ void TFormMain::ExportImage() {
         listed.push_back({first, last});
     if (listed.empty() || !FileData->HasData()) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("Es ist noch nichts gelistet: erst einen Bereich mit Start listen, "
-                                   "dann exportieren."),
+                    tr("Es ist noch nichts gelistet: erst einen Bereich mit Start listen, dann exportieren."),
+                    true});
+        return;
+    }
+    // As x19list: an image that a bad record left incomplete is not exported.
+    if (!ImageNote.isEmpty()) {
+        ShowReport({QStringLiteral("Disassembler"), ImageNote + QChar(u' ') + tr("Es wird nicht exportiert."),
                     true});
         return;
     }
     TExportDialog ranges(listed, this);
     if (RunDialog(ranges) != QDialog::Accepted)
         return;
-    QFileDialog dialog(this, QStringLiteral("Exportieren"));
+    QFileDialog dialog(this, tr("Exportieren"));
     dialog.setObjectName(QStringLiteral("ExportSaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -671,9 +827,12 @@ void TFormMain::ExportImage() {
     const QString path = dialog.selectedFiles().first();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
+        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
         ShowReport({QStringLiteral("Disassembler"),
-                    QStringLiteral("Nicht nach \"%1\" exportiert: %2").arg(path, file.errorString()), true});
+                    tr("Nicht nach \"%1\" exportiert: %2").arg(path, file.errorString()), true});
+        return;
+    }
+    ui->StatusBar1->showMessage(tr("Exportiert nach %1").arg(QDir::toNativeSeparators(path)), NoteTime);
 }
 
 void TFormMain::Beenden() {
@@ -681,12 +840,12 @@ void TFormMain::Beenden() {
 }
 
 void TFormMain::DruckerSetup() {
-    QPrintDialog dialog(PrinterDevice.get(), this);
+    QPrintDialog dialog(&Printer(), this);
     RunDialog(dialog);
 }
 
 void TFormMain::ButtonDruckenClick() {
-    TListingPrinter printer(*PrinterDevice);
+    TListingPrinter printer(Printer());
     if (printer.Print(MemoLines()))
         return;
     ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
@@ -726,8 +885,12 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 // A report about a record names the record's line of the input file beneath its text.
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     QString text = TCodePage::ToUnicode(shown.Whole());
-    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption))
-        text += QStringLiteral("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
+    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption)) {
+        text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
+        SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")
+                         .arg(DecodeRun->RecordLine())
+                         .arg(QFileInfo(ui->EditX19->text()).fileName()));
+    }
     ShowReport({TCodePage::ToUnicode(shown.Caption), text, shown.Foreground});
 }
 

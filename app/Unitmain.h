@@ -57,7 +57,7 @@ public:
     // A path as the file system holds it, also one that is not valid in its encoding.
     void SetInputFile(const std::string& bytes);
     std::string InputFile() const;
-    QPrinter& Printer() { return *PrinterDevice; }
+    QPrinter& Printer();
     // The memo's lines as printing takes them; an empty memo has none.
     QStringList MemoLines() const;
 
@@ -99,10 +99,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void SetUpControls();
     void FitToScreen();
+    void KeepOnScreen();
+    void ShowFindBar();
     void ConnectHandlers();
     void BuildMenu();
     void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
@@ -116,11 +119,16 @@ private:
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
+    bool InputReadable(const std::string& path);
+    void SetImageNote(const QString& note);
+    void ClearAreaButtons();
+    QString SuggestedListingName(const QString& inputName) const;
     void ShowReport(const TMessageBox::TMessage& message);
     void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);
     template <class THandler> void Guarded(THandler handler);
     int RunDialog(QDialog& dialog);
+    QFileDialog& OpenDialog();
 
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
@@ -152,6 +160,13 @@ private:
     QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
     // The form lies in a scroll area: the screen is too small for it.
     bool Scrolled = false;
+    // The frame was known when the window was last fitted to the screen.
+    bool FramedOnScreen = false;
+    // The memo holds the dump around an address that no area holds.
+    bool ListedAround = false;
+    // Why the latest image is incomplete; empty when it is not.
+    QString ImageNote;
+    bool SaveWindows1252 = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
 };

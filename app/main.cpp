@@ -1,4 +1,5 @@
 #include "ProjectVersion.h"
+#include "Translation.h"
 #include "Unitmain.h"
 
 #include <QApplication>
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     SetIdentity();
+    TTranslation::LoadGerman(application);
     const QStringList files = InputFiles(QCoreApplication::arguments());
     QGuiApplication::setDesktopFileName(QStringLiteral("disassembler"));
     try {

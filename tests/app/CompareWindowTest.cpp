@@ -1,5 +1,6 @@
 #include "CompareWindow.h"
 #include "DiffHighlighter.h"
+#include "MemoryMapView.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 
@@ -11,12 +12,14 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 // EXAMPLE_FILE, EXAMPLE_FILE_2 and GOLDEN_DIR come from the build: the two
@@ -42,10 +45,11 @@ private:
     }
 
     static QString ListItem(TCompareWindow& window, int row) {
-        return Child<QListWidget>(window, "ListBereiche")->item(row)->text();
+        const QListWidgetItem* item = Child<QListWidget>(window, "ListBereiche")->item(row);
+        return item != nullptr ? item->text() : QString();
     }
 
-    // The row of an area in the list (rows with an area, in table order; Texte5 has none).
+    // The row of an area in the list by its caption (rows with an area, in table order; Texte5 has none).
     static int RowOf(TCompareWindow& window, const QString& name) {
         QListWidget* list = Child<QListWidget>(window, "ListBereiche");
         for (int row = 0; row < list->count(); ++row)
@@ -69,24 +73,24 @@ private slots:
         QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
         QVERIFY(Boxes.Shown.empty());
         QCOMPARE(Child<QListWidget>(window, "ListBereiche")->count(), 20);
-        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("AdressTabelle"))),
-                 QStringLiteral("AdressTabelle: 2 Änderungen"));
-        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("UserTexte"))),
-                 QStringLiteral("UserTexte: 1 Änderung"));
-        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("CharTab"))),
-                 QStringLiteral("CharTab: 0 Änderungen"));
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("Adress-Tabelle"))),
+                 QStringLiteral("Adress-Tabelle: 2 Änderungen"));
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("User Texte"))),
+                 QStringLiteral("User Texte: 1 Änderung"));
+        QCOMPARE(ListItem(window, RowOf(window, QStringLiteral("Charakter-Tabelle"))),
+                 QStringLiteral("Charakter-Tabelle: 0 Änderungen"));
         QVERIFY(Child<QListWidget>(window, "ListBereiche")
                     ->item(RowOf(window, QStringLiteral("UserData")))
                     ->font()
                     .bold());
         QVERIFY(!Child<QListWidget>(window, "ListBereiche")
-                     ->item(RowOf(window, QStringLiteral("CharTab")))
+                     ->item(RowOf(window, QStringLiteral("Charakter-Tabelle")))
                      ->font()
                      .bold());
         QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("6 Bereiche verschieden."));
 
         // The first area that differs is shown, its changed lines coloured.
-        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("AdressTabelle")));
+        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("Adress-Tabelle")));
         QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "MemoVergleich");
         QCOMPARE(memo->document()->findBlockByNumber(0).text(),
                  QStringLiteral("=== AdressTabelle: Adress-Tabelle 020A00-0221FF"));
@@ -126,7 +130,7 @@ private slots:
 
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(CurrentLineText(window), expected[6]);
-        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("UserTexte")));
+        QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("User Texte")));
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(CurrentLineText(window), expected[5]);
         QTest::mouseClick(next, Qt::LeftButton);
@@ -140,6 +144,49 @@ private slots:
         QCOMPARE(CurrentLineText(window), expected[0]);
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(CurrentLineText(window), expected[0]);
+    }
+
+    // Each step puts its change at the top of the pane and marks it, by button or by key.
+    void eachStepShowsItsChangeAtTheTopAndCountsIt() {
+        TCompareWindow window(Printer);
+        window.resize(900, 300);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "MemoVergleich");
+        QLabel* counter = Child<QLabel>(window, "LabelAenderung");
+        int total = 0;
+        for (int row = 0; row < Child<QListWidget>(window, "ListBereiche")->count(); ++row)
+            total += window.ChangeCount(row);
+        QCOMPARE(total, 8);
+        for (int n = 1; n <= total; ++n) {
+            if (n % 2 == 1)
+                QTest::mouseClick(Child<QPushButton>(window, "ButtonNaechste"), Qt::LeftButton);
+            else
+                QTest::keyClick(&window, Qt::Key_F6);
+            const int line = window.CurrentLine();
+            QCOMPARE(counter->text(), QStringLiteral("Änderung %1 von %2").arg(n).arg(total));
+            const QScrollBar* scroll = memo->verticalScrollBar();
+            QCOMPARE(scroll->value(), std::min(line, scroll->maximum()));
+            const QList<QTextEdit::ExtraSelection> marks = memo->extraSelections();
+            QVERIFY(!marks.isEmpty());
+            QCOMPARE(marks.first().cursor.block().blockNumber(), line);
+            QVERIFY(marks.first().format.boolProperty(QTextFormat::FullWidthSelection));
+        }
+        QTest::keyClick(&window, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(counter->text(), QStringLiteral("Änderung %1 von %2").arg(total - 1).arg(total));
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonVorige"), Qt::LeftButton);
+        QCOMPARE(counter->text(), QStringLiteral("Änderung %1 von %2").arg(total - 2).arg(total));
+    }
+
+    void escapeCloses() {
+        TCompareWindow window(Printer);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
     }
 
     void savedTextIsWhatX19listWrites() {
@@ -202,6 +249,22 @@ private slots:
         QCOMPARE(Child<QLabel>(*form.CompareView(), "LabelAlt")->text(), QStringLiteral(EXAMPLE_FILE));
         QVERIFY(Compare(*form.CompareView(), QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
         QCOMPARE(form.CompareView()->Result().Areas.size(), std::size_t{20});
+    }
+
+    // Over the main window, not at the screen's corner; the memory-map picture too.
+    void opensCentredOverTheMainWindow() {
+        TFormMain form(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.move(form.pos() + QPoint(120, 80));
+        QTRY_VERIFY(form.frameGeometry().top() > 0);
+        const QPoint centre = form.frameGeometry().center();
+        form.findChild<QAction*>(QStringLiteral("ActionVergleichen"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(form.CompareView()));
+        QVERIFY((form.CompareView()->frameGeometry().center() - centre).manhattanLength() <= 4);
+        form.findChild<QAction*>(QStringLiteral("ActionSpeicherbelegung"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(form.MemoryMap()));
+        QVERIFY((form.MemoryMap()->frameGeometry().center() - centre).manhattanLength() <= 4);
     }
 };
 

@@ -137,6 +137,32 @@ private slots:
         QVERIFY(Boxes.Shown.front().Text.contains(QStringLiteral("erst einen Bereich mit Start listen")));
     }
 
+    void AnIncompleteImageIsNotExported() {
+        QByteArray text = Read(QStringLiteral(EXAMPLE_FILE));
+        const qsizetype record = text.indexOf("\r\n:", text.indexOf("<UserSoftware>")) + 2;
+        const qsizetype digit = text.indexOf('\r', record) - 1;
+        text[digit] = text[digit] == '0' ? '1' : '0'; // a wrong checksum
+        const QString bad = Folder.filePath(QStringLiteral("bad.x19"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        auto form = NewForm();
+        form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(bad);
+        form->findChild<QRadioButton*>(QStringLiteral("RadioButtonGeraeteParameter"))->setChecked(true);
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
+        Boxes.Shown.clear();
+        bool asked = false;
+        form->SetDialogRunner([&](QDialog&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        QVERIFY(!asked);
+        QCOMPARE(Boxes.Shown.size(), std::size_t(1));
+        QVERIFY2(Boxes.Shown.front().Text.endsWith(QStringLiteral("Es wird nicht exportiert.")),
+                 qPrintable(Boxes.Shown.front().Text));
+    }
+
     void ChosenChecksumShowsInStatusBarAndMapAndStaysInTheProfile() {
         const auto image = Image();
         {

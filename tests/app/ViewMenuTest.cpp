@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "DecodeRun.h"
 #include "HexFileData.h"
+#include "ListingNotes.h"
 #include "MemoryMapView.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
@@ -94,7 +95,7 @@ private:
         rows[std::size_t(row - 1)] = true;
         run.Run(path.toStdString(), rows, dump);
         ausgabe.Finish();
-        return TCodePage::ListingText(memo.Lines());
+        return TListingNotes::Shown(memo.Lines(), options);
     }
 
     QTemporaryDir Folder;
@@ -203,15 +204,17 @@ private slots:
         QTest::addColumn<bool>("dump");
         QTest::addColumn<QString>("sign"); // what the option adds to this listing
         QTest::newRow("squeeze") << "ActionZusammenfassen"
-                                 << "RadioButtonAdressTabelle" << 2 << false << " more alike up to ";
-        QTest::newRow("squeeze dump") << "ActionZusammenfassen"
-                                      << "RadioButtonUserData" << 21 << true << " more alike up to ";
+                                 << "RadioButtonAdressTabelle" << 2 << false
+                                 << " weitere gleiche Zeilen bis ";
+        QTest::newRow("squeeze dump")
+            << "ActionZusammenfassen"
+            << "RadioButtonUserData" << 21 << true << " weitere gleiche Zeilen bis ";
         QTest::newRow("chars") << "ActionZeichen"
                                << "RadioButtonGeraeteParameter" << 1 << false << "  KD358 Te";
         QTest::newRow("chars dump") << "ActionZeichen"
                                     << "RadioButtonTexteAllg" << 14 << true << "  Sommer";
         QTest::newRow("gaps") << "ActionUngeschrieben"
-                              << "RadioButtonObjektTabelle" << 3 << false << " (unwritten)";
+                              << "RadioButtonObjektTabelle" << 3 << false << " (ungeschrieben)";
         QTest::newRow("gaps dump") << "ActionUngeschrieben"
                                    << "RadioButtonTexte41" << 15 << true << " --";
     }
@@ -240,7 +243,7 @@ private slots:
         QVERIFY(Boxes.Shown.empty());
     }
 
-    // The same bytes as x19list --squeeze --gaps --dump SMALL AdressTabelle.
+    // The same lines as x19list --squeeze --gaps --dump SMALL AdressTabelle, the options' notes in German.
     void optionsTogetherGiveX19listsLines() {
         auto form = NewForm();
         form->SetViewOption(&TListingOptions::Squeeze, true);
@@ -248,7 +251,12 @@ private slots:
         Start(*form, "RadioButtonAdressTabelle", QStringLiteral(SMALL_FILE), true);
         QFile golden(QStringLiteral(GOLDEN_DIR "/small-squeeze-gaps.txt"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(Memo(*form) + QChar(u'\n'), QString::fromUtf8(golden.readAll()));
+        TListingOptions options;
+        options.Squeeze = options.Gaps = true;
+        std::vector<std::string> lines;
+        for (const QByteArray& line : golden.readAll().split('\n'))
+            lines.push_back(TCodePage::FromUnicode(QString::fromUtf8(line)));
+        QCOMPARE(Memo(*form) + QChar(u'\n'), TListingNotes::Shown(lines, options));
     }
 
     void optionsComeBackFromTheProfileWhichKeepsItsOtherLines() {

@@ -139,7 +139,7 @@ private slots:
                                       << "020000: 12 34 FF FF FF FF FF FF";
         QTest::newRow("no area") << "3E0A5"
                                  << "Speicher 03E020-03E11F"
-                                 << "03E0A0: FF FF FF FF FF FF FF FF";
+                                 << "FF"; // the byte itself: the dump around the address has no entries
     }
     void goToAddressMarksItsLineOrListsItsArea() {
         QFETCH(QString, typed);

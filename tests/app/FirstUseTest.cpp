@@ -1,0 +1,319 @@
+#include "AreaCaptions.h"
+#include "FindBar.h"
+#include "MessageBox.h"
+#include "MessageRecorder.h"
+#include "Translation.h"
+#include "Unitmain.h"
+#include "X19Fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+// The window as someone who has never used it meets it: the keyboard, what a
+// wrong input path and a bad record say, the status bar's notes, saving, the
+// menu's keys, and the language of Qt's own dialogs.
+class FirstUseTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <class T> static T* Child(QWidget& form, const char* name) {
+        T* child = form.findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
+    std::unique_ptr<TFormMain> NewForm() {
+        auto form = std::make_unique<TFormMain>(ProfilePath().toStdString());
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active; shortcuts will not reach it");
+        return form;
+    }
+    static QPlainTextEdit& Memo(TFormMain& form) { return *Child<QPlainTextEdit>(form, "Memo"); }
+    static QString StatusNote(TFormMain& form) {
+        return Child<QStatusBar>(form, "StatusBar1")->currentMessage();
+    }
+    static void Start(TFormMain& form, const char* area, const QString& path) {
+        Child<QLineEdit>(form, "EditX19")->setText(path);
+        Child<QRadioButton>(form, area)->setChecked(true);
+        QTest::mouseClick(Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
+    }
+    QString GoodFile() {
+        const QString path = Folder.filePath(QStringLiteral("gut.x19"));
+        TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {1, 2, 3, 4}));
+        return path;
+    }
+    // Line 3 of the file holds a record whose checksum is wrong.
+    QString BadRecordFile() {
+        QByteArray text = TX19Fixture::Section(0x70000, {1, 2, 3, 4});
+        const QByteArray good = TX19Fixture::Record(0, 0, {1, 2, 3, 4}).trimmed();
+        text.replace(good, good.left(good.size() - 2) + (good.endsWith("00") ? "01" : "00"));
+        const QString path = Folder.filePath(QStringLiteral("pruefsumme.x19"));
+        TX19Fixture::Write(path, text);
+        return path;
+    }
+
+    QTemporaryDir Folder;
+    TMessageRecorder Boxes;
+    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
+
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
+    void init() {
+        Shown.clear();
+        QFile::remove(ProfilePath());
+    }
+
+    // The panels' captions lie under the group boxes at every size: the form looks the same without them.
+    void panelCaptionsAreNotSeenAtAnySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("smallest") << QSize(800, 600);
+        QTest::newRow("wide") << QSize(1880, 600);
+        QTest::newRow("tall") << QSize(800, 1150);
+        QTest::newRow("both") << QSize(1880, 1150);
+    }
+    void panelCaptionsAreNotSeenAtAnySize() {
+        QFETCH(QSize, size);
+        auto form = NewForm();
+        QWidget* client = Child<QWidget>(*form, "FormMain");
+        form->resize(size + (form->size() - client->size()));
+        QTRY_COMPARE(client->size(), size);
+        const QImage with = client->grab().toImage();
+        for (const char* panel : {"Panel1", "Panel2"})
+            Child<QLabel>(*form, panel)->setText(QString());
+        QCOMPARE(client->grab().toImage(), with);
+    }
+
+    // The compare window names areas as the radio buttons do.
+    void areaCaptionsAreThoseOfTheRadioButtons() {
+        auto form = NewForm();
+        QList<QRadioButton*> buttons = form->findChildren<QRadioButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        QCOMPARE(buttons.size(), 21);
+        for (int row = 1; row <= 21; ++row)
+            QCOMPARE(TAreaCaptions::Caption(row), buttons[row - 1]->text());
+        QCOMPARE(TAreaCaptions::Caption(22), QString());
+    }
+
+    void tabLeavesTheMemo() {
+        auto form = NewForm();
+        QPlainTextEdit& memo = Memo(*form);
+        memo.setPlainText(QStringLiteral("020000: 12 34"));
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "ButtonDrucken"));
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "CheckBoxDump"));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("020000: 12 34"));
+        memo.setFocus();
+        QTest::keyClicks(&memo, QStringLiteral("x"));
+        QVERIFY(!memo.isReadOnly());
+        QVERIFY(memo.toPlainText().contains(u'x'));
+    }
+
+    void pathThatCannotBeReadIsRefusedBeforeTheRun_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "fehlt.x19"
+                                 << "gibt es nicht";
+        QTest::newRow("folder") << "ordner.x19"
+                                << "ist ein Ordner";
+        QTest::newRow("unreadable") << "gesperrt.x19"
+                                    << "darf nicht gelesen werden";
+    }
+    void pathThatCannotBeReadIsRefusedBeforeTheRun() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = Folder.filePath(name);
+        if (name.startsWith(QStringLiteral("ordner")))
+            QVERIFY(QDir(Folder.path()).mkpath(name));
+        if (name.startsWith(QStringLiteral("gesperrt"))) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {1})));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        auto form = NewForm();
+        Memo(*form).setPlainText(QStringLiteral("alt"));
+        Start(*form, "RadioButtonUserData", path);
+        QCOMPARE(Shown.size(), std::size_t(1));
+        QCOMPARE(Shown[0].Caption, QStringLiteral("Disassembler"));
+        QVERIFY2(Shown[0].Text.contains(path), qPrintable(Shown[0].Text));
+        QVERIFY2(Shown[0].Text.contains(reason), qPrintable(Shown[0].Text));
+        QCOMPARE(Memo(*form).toPlainText(), QStringLiteral("alt"));
+    }
+
+    // These keep the boxes of the image: the section is looked for and not found.
+    void emptyEditAndFileWithoutTheSectionKeepTheirBoxes() {
+        const QString other = Folder.filePath(QStringLiteral("anderes.x19"));
+        QVERIFY(TX19Fixture::Write(other, "<SystemSoftware>\r\n:00000001FE\r\n"));
+        for (const QString& path : {QString(), other}) {
+            Shown.clear();
+            auto form = NewForm();
+            Start(*form, "RadioButtonUserData", path);
+            QCOMPARE(Shown.size(), std::size_t(2));
+            QVERIFY(
+                Shown[0].Text.startsWith(QStringLiteral("THexFileData::Read: <UserSoftware> not found!\n")));
+            QCOMPARE(Shown[1].Text, QStringLiteral("Exception E_ErrorStr"));
+        }
+    }
+
+    void badRecordLeavesANoteUntilTheNextStart() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", BadRecordFile());
+        QCOMPARE(Shown.size(), std::size_t(1));
+        const QString memo = Memo(*form).toPlainText();
+        QVERIFY(memo.startsWith(QStringLiteral("User-Data\n")));
+        const QString note = StatusNote(*form);
+        QVERIFY2(note.contains(QStringLiteral("unvollständig")), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("Zeile 3")), qPrintable(note));
+        QCOMPARE(Memo(*form).toPlainText(), memo);
+        QTest::qWait(50);
+        QCOMPARE(StatusNote(*form), note);
+        Start(*form, "RadioButtonUserData", GoodFile());
+        QCOMPARE(StatusNote(*form), QString());
+    }
+
+    void startWithoutAreaSaysSo() {
+        auto form = NewForm();
+        Child<QLineEdit>(*form, "EditX19")->setText(GoodFile());
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        QVERIFY(Shown.empty());
+        QVERIFY2(StatusNote(*form).contains(QStringLiteral("Bereich")), qPrintable(StatusNote(*form)));
+    }
+
+    void f5StartsFromTheMenu() {
+        auto form = NewForm();
+        QAction* start = form->findChild<QAction*>(QStringLiteral("ActionStart"));
+        QVERIFY(start != nullptr);
+        QCOMPARE(start->shortcut(), QKeySequence(Qt::Key_F5));
+        QVERIFY(!start->associatedObjects().isEmpty());
+        Child<QLineEdit>(*form, "EditX19")->setText(GoodFile());
+        Child<QRadioButton>(*form, "RadioButtonUserData")->setChecked(true);
+        QTest::keyClick(form.get(), Qt::Key_F5);
+        QVERIFY(Memo(*form).toPlainText().startsWith(QStringLiteral("User-Data\n070000: 01 02 03 04")));
+    }
+
+    void menuMnemonicsAreUniquePerMenu() {
+        auto form = NewForm();
+        for (QMenu* menu : form->menuBar()->findChildren<QMenu*>()) {
+            QSet<QChar> keys;
+            for (QAction* action : menu->actions()) {
+                const qsizetype at = action->text().indexOf(u'&');
+                if (action->isSeparator() || at < 0)
+                    continue;
+                const QChar key = action->text().at(at + 1).toLower();
+                QVERIFY2(!keys.contains(key), qPrintable(menu->objectName() + QStringLiteral(": ") + key));
+                keys.insert(key);
+            }
+        }
+    }
+
+    void saveSuggestsANameRemembersTheEncodingAndSaysWhenDone() {
+        const QString input = GoodFile();
+        QString suggested;
+        QString filter;
+        {
+            auto form = NewForm();
+            Start(*form, "RadioButtonUserData", input);
+            form->SetDialogRunner([&](QDialog& dialog) {
+                auto& files = dynamic_cast<QFileDialog&>(dialog);
+                suggested = files.selectedFiles().value(0);
+                files.selectNameFilter(files.nameFilters().at(1));
+                return int(QDialog::Accepted);
+            });
+            form->findChild<QAction*>(QStringLiteral("ActionSpeichern"))->trigger();
+            QVERIFY(Shown.empty());
+            QCOMPARE(suggested, Folder.filePath(QStringLiteral("gut_UserData.txt")));
+            QVERIFY(QFile::exists(suggested));
+            QVERIFY2(StatusNote(*form).contains(suggested), qPrintable(StatusNote(*form)));
+        }
+        auto again = NewForm();
+        again->SetDialogRunner([&](QDialog& dialog) {
+            filter = dynamic_cast<QFileDialog&>(dialog).selectedNameFilter();
+            return int(QDialog::Rejected);
+        });
+        again->findChild<QAction*>(QStringLiteral("ActionSpeichern"))->trigger();
+        QCOMPARE(filter, QStringLiteral("Text Windows-1252 (*.txt)"));
+    }
+
+    void goToOutsideEveryAreaClearsTheAreaAndMarksTheByte() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", GoodFile());
+        form->GoToAddress(0x3E0A5);
+        for (QRadioButton* button : form->findChildren<QRadioButton*>())
+            QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+        const QTextCursor cursor = Memo(*form).textCursor();
+        QCOMPARE(cursor.block().text(), QStringLiteral("03E0A0: FF FF FF FF FF FF FF FF"));
+        QCOMPARE(cursor.selectedText(), QStringLiteral("FF"));
+        QCOMPARE(cursor.selectionStart() - cursor.block().position(), 8 + 3 * 5);
+    }
+
+    void findFieldKeepsItsWidthWithTheNote() {
+        auto form = NewForm();
+        Memo(*form).setPlainText(QStringLiteral("4B\n4B"));
+        form->findChild<QAction*>(QStringLiteral("ActionSuchen"))->trigger();
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
+        QTest::keyClicks(&bar->Field(), QStringLiteral("4B"));
+        QApplication::processEvents();
+        const int width = bar->Field().width();
+        QVERIFY(width >= 100);
+        bar->FindNext();
+        bar->FindNext();
+        QVERIFY(bar->Status().contains(QStringLiteral("Ende erreicht")));
+        QApplication::processEvents();
+        QCOMPARE(bar->Field().width(), width);
+        auto* label = Child<QLabel>(*form, "FindStatus");
+        QVERIFY(label->geometry().right() <= bar->rect().right());
+    }
+
+    void listingOptionNotesAreGerman() {
+        const QString path = Folder.filePath(QStringLiteral("adressen.x19"));
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x20A00, {6, 0, 1, 9})));
+        auto form = NewForm();
+        form->SetViewOption(&TListingOptions::Squeeze, true);
+        form->SetViewOption(&TListingOptions::Gaps, true);
+        Start(*form, "RadioButtonAdressTabelle", path);
+        const QStringList lines = Memo(*form).toPlainText().split(u'\n');
+        QCOMPARE(lines.value(3), QStringLiteral("020A04 Adresse-0001: 0xFFFF (ungeschrieben)"));
+        QCOMPARE(lines.value(4), QStringLiteral("* 3.068 weitere gleiche Zeilen bis 0221FC"));
+        QCOMPARE(form->MemoLines(), lines);
+    }
+
+    void qtsOwnDialogsSpeakGerman() {
+        QVERIFY(TTranslation::LoadGerman(*QCoreApplication::instance()));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+    }
+};
+
+QTEST_MAIN(FirstUseTest)
+#include "FirstUseTest.moc"
