@@ -184,14 +184,23 @@ bool TLister::ListExport(TMemoryStream& stream) {
     return true;
 }
 
+// Each table from an image built for it, as a listing builds one for each area; "complete" says
+// whether every build ran to its end, also when a missing section or a read ends the run.
 void TLister::ListJsonTables(TMemoryStream& stream) {
     Json->StartTables();
-    for (const TAreaRow& row : AreaTable) {
-        if (!Options.Selected[static_cast<std::size_t>(row.Row - 1)])
-            continue;
-        FileData.Read(stream, SectionName);
-        Json->AddTable(FileData, row);
+    bool complete = true;
+    try {
+        for (const TAreaRow& row : AreaTable) {
+            if (!Options.Selected[static_cast<std::size_t>(row.Row - 1)])
+                continue;
+            complete &= FileData.Read(stream, SectionName);
+            Json->AddTable(FileData, row);
+        }
+    } catch (const E_ErrorStr&) {
+        Json->EndTables(false);
+        throw;
     }
+    Json->EndTables(complete);
 }
 
 void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {

@@ -132,6 +132,13 @@ void TJsonReport::StartTables() {
     TablesOpen = true;
 }
 
+void TJsonReport::EndTables(bool complete) {
+    if (TablesOpen)
+        Stream.End();
+    TablesOpen = false;
+    Stream.Member("complete", complete);
+}
+
 // A table is read whole before it is written (it lies within the image window): a read outside
 // the window leaves it out.
 void TJsonReport::AddTable(const THexFileData& data, const TAreaRow& row) {

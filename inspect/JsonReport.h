@@ -23,11 +23,11 @@
 //
 // Keys: file, sections [{name, line, lines}], sections_left_out (over 1,000 sections only),
 // records {kind, count}, complete, written [[first, last]], areas [{name, title, first, last,
-// written, written_ff, unwritten}], tables [{area, title, first, last, count, entries [{address,
-// number, value | type, flags, kind, pointer | value1, value2}]}] or, for text tables, entries
-// [{address, text}]; reports [{caption, text, line}]; with checksums: checksums {name,
-// parameters, unwritten, areas [{name, first, last, value, hex}]}. Invalid bytes of the file name become
-// U+FFFD.
+// written, written_ff, unwritten}], with --crc checksums {name, parameters, unwritten, areas
+// [{name, first, last, value, hex}]}; or tables [{area, title, first, last, count, entries
+// [{address, number, value | type, flags, kind, pointer | value1, value2}]}] (text tables:
+// entries [{address, text}]) and complete; then reports [{caption, text, line}]. Invalid bytes
+// of the file name become U+FFFD.
 class TJsonReport {
 public:
     TJsonReport(std::string file, TJsonStream::TSink sink);
@@ -48,6 +48,8 @@ public:
                       const std::vector<TChecksum>& areas);
     // The tables' key, there even when no table can be read.
     void StartTables();
+    // Closes the tables and says whether the image of each was built whole.
+    void EndTables(bool complete);
     // May raise E_ErrorStr (a read outside the image window); the table is then left out.
     void AddTable(const THexFileData& data, const TAreaRow& row);
     // Kept until Finish: the reports close the document.

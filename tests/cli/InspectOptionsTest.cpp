@@ -124,6 +124,10 @@ TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
     EXPECT_EQ(doc["written"], json::parse("[[131072, 131103]]")); // what came before line 8
     EXPECT_NE(info.Err.find(":8: checksumme-error"), std::string::npos);
 
+    // The tables say it too: the bad record lies before the address table's build ends.
+    const json tables = json::parse(Run({"--json", path, "AdressTabelle"}).Out);
+    EXPECT_EQ(tables["complete"], false) << tables;
+
     const TProcessResult listing = Run({"--info", path});
     EXPECT_NE(
         listing.Out.find("\nThe build stopped at a bad record: the counts show what was stored before it.\n"),
@@ -144,6 +148,7 @@ TEST_F(InspectOptionsTest, FailedBuildStillGivesAWholeDocumentWithItsReports) {
         const bool tables = args[0] == "--json";
         EXPECT_EQ(endedDoc.contains("tables"), tables) << endedDoc;
         EXPECT_TRUE(!tables || endedDoc["tables"] == json::array()) << endedDoc;
+        EXPECT_EQ(endedDoc["complete"], false) << "every mode says whether its build was complete";
     }
 }
 
