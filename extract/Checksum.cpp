@@ -27,26 +27,16 @@ template <typename TCall> void InChunks(const std::uint8_t* data, std::size_t si
     }
 }
 
-class TZlibCrc32 final : public TEngine {
+// zlib's CRC-32 and Adler-32 share their calling convention.
+template <uLong (*Step)(uLong, const Bytef*, uInt)> class TZlibSum final : public TEngine {
 public:
     void Update(const std::uint8_t* data, std::size_t size) override {
-        InChunks(data, size, [this](const std::uint8_t* d, uInt n) { Crc = crc32(Crc, d, n); });
-    }
-    std::uint64_t Value() const override { return Crc; }
-
-private:
-    uLong Crc = crc32(0, nullptr, 0);
-};
-
-class TZlibAdler32 final : public TEngine {
-public:
-    void Update(const std::uint8_t* data, std::size_t size) override {
-        InChunks(data, size, [this](const std::uint8_t* d, uInt n) { Sum = adler32(Sum, d, n); });
+        InChunks(data, size, [this](const std::uint8_t* d, uInt n) { Sum = Step(Sum, d, n); });
     }
     std::uint64_t Value() const override { return Sum; }
 
 private:
-    uLong Sum = adler32(0, nullptr, 0);
+    uLong Sum = Step(0, nullptr, 0);
 };
 
 class TByteSum final : public TEngine {
@@ -118,14 +108,14 @@ std::unique_ptr<TEngine> BasicOfWidth(const TChecksumSpec& spec, std::index_sequ
 
 std::unique_ptr<TEngine> MakeEngine(const TChecksumSpec& spec) {
     if (spec.Kind == TChecksumSpec::TKind::Adler32)
-        return std::make_unique<TZlibAdler32>();
+        return std::make_unique<TZlibSum<adler32>>();
     if (spec.Kind == TChecksumSpec::TKind::Sum)
         return std::make_unique<TByteSum>(spec.Mask());
     for (const TChecksumSpec& preset : TChecksumSpec::Presets()) {
         if (!preset.SameParameters(spec))
             continue;
         if (&preset == &TChecksumSpec::Crc32())
-            return std::make_unique<TZlibCrc32>();
+            return std::make_unique<TZlibSum<crc32>>();
         if (preset.Name == "CRC-64/XZ")
             return Crc64Xz();
         for (const TFastPreset& fast : FastPresets)

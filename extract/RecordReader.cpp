@@ -1,15 +1,14 @@
 #include "RecordReader.h"
 
+#include "HexDigits.h"
+
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+unsigned ByteSum(const std::string& bytes) {
+    unsigned sum = 0;
+    for (const char c : bytes)
+        sum += static_cast<std::uint8_t>(c);
+    return sum;
 }
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t from, std::size_t count) {
@@ -31,8 +30,8 @@ bool TRecordReader::Decode(std::string_view hex, std::string& bytes) {
         return Fail("an odd number of hex digits");
     bytes.clear();
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexValue(hex[i]);
-        const int low = HexValue(hex[i + 1]);
+        const int high = HexDigitValue(hex[i]);
+        const int low = HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0)
             return Fail("not a hex digit");
         bytes += static_cast<char>(high << 4 | low);
@@ -75,10 +74,7 @@ bool TRecordReader::ReadIntel(std::string_view line) {
         return false;
     if (b.size() < 5 || static_cast<std::uint8_t>(b[0]) + 5u != b.size())
         return Fail("the length does not match the record");
-    unsigned sum = 0;
-    for (const char c : b)
-        sum += static_cast<std::uint8_t>(c);
-    if ((sum & 0xFF) != 0)
+    if ((ByteSum(b) & 0xFF) != 0)
         return Fail("bad checksum");
     const std::uint32_t offset = BigEndian(b, 1, 2);
     const std::size_t count = b.size() - 5;
@@ -114,10 +110,7 @@ bool TRecordReader::ReadS(std::string_view line) {
         return false;
     if (b.empty() || static_cast<std::uint8_t>(b[0]) + 1u != b.size())
         return Fail("the length does not match the record");
-    unsigned sum = 0;
-    for (const char c : b)
-        sum += static_cast<std::uint8_t>(c);
-    if ((sum & 0xFF) != 0xFF)
+    if ((ByteSum(b) & 0xFF) != 0xFF)
         return Fail("bad checksum");
     static constexpr std::size_t AddressBytes[] = {2, 2, 3, 4, 0, 2, 3, 4, 3, 2};
     const std::size_t addressBytes = AddressBytes[type];

@@ -35,8 +35,8 @@ private:
     QString Profile() const {
         return Folder.filePath(QString::fromLatin1(QTest::currentTestFunction()) + QStringLiteral(".INI"));
     }
-    static void Start(TFormMain& form, const char* area) {
-        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(QStringLiteral(EXAMPLE_FILE));
+    static void Start(TFormMain& form, const char* area, const QString& path = QStringLiteral(EXAMPLE_FILE)) {
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
         form.findChild<QRadioButton*>(QString::fromLatin1(area))->setChecked(true);
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
     }
@@ -70,6 +70,20 @@ private:
             dialog.accept();
             return dialog.result();
         });
+    }
+
+    // Exportieren refused before any dialog: the text of the one box it shows.
+    QString RefusedExport(TFormMain& form) {
+        Boxes.Shown.clear();
+        bool asked = false;
+        form.SetDialogRunner([&](QDialog&) {
+            asked = true;
+            return int(QDialog::Rejected);
+        });
+        form.findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        if (asked || Boxes.Shown.size() != 1)
+            return QStringLiteral("(asked %1, %2 boxes)").arg(asked).arg(Boxes.Shown.size());
+        return Boxes.Shown.front().Text;
     }
 
     QTemporaryDir Folder;
@@ -126,15 +140,8 @@ private slots:
 
     void NothingListedNothingExported() {
         auto form = NewForm();
-        bool asked = false;
-        form->SetDialogRunner([&](QDialog&) {
-            asked = true;
-            return int(QDialog::Rejected);
-        });
-        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
-        QVERIFY(!asked);
-        QCOMPARE(Boxes.Shown.size(), std::size_t(1));
-        QVERIFY(Boxes.Shown.front().Text.contains(QStringLiteral("erst einen Bereich mit Start listen")));
+        const QString box = RefusedExport(*form);
+        QVERIFY2(box.contains(QStringLiteral("erst einen Bereich mit Start listen")), qPrintable(box));
     }
 
     void AnIncompleteImageIsNotExported() {
@@ -147,20 +154,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
         file.close();
         auto form = NewForm();
-        form->findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(bad);
-        form->findChild<QRadioButton*>(QStringLiteral("RadioButtonGeraeteParameter"))->setChecked(true);
-        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
-        Boxes.Shown.clear();
-        bool asked = false;
-        form->SetDialogRunner([&](QDialog&) {
-            asked = true;
-            return int(QDialog::Rejected);
-        });
-        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
-        QVERIFY(!asked);
-        QCOMPARE(Boxes.Shown.size(), std::size_t(1));
-        QVERIFY2(Boxes.Shown.front().Text.endsWith(QStringLiteral("Es wird nicht exportiert.")),
-                 qPrintable(Boxes.Shown.front().Text));
+        Start(*form, "RadioButtonGeraeteParameter", bad);
+        const QString box = RefusedExport(*form);
+        QVERIFY2(box.endsWith(QStringLiteral("Es wird nicht exportiert.")), qPrintable(box));
     }
 
     void ChosenChecksumShowsInStatusBarAndMapAndStaysInTheProfile() {
