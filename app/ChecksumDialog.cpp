@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,8 +37,13 @@ TChecksumDialog::TChecksumDialog(const TChecksumSpec& current, QWidget* parent)
     Choice->addItem(tr("Eigene CRC-Parameter"));
     Parameters->setPlaceholderText(
         QStringLiteral("width=16,poly=0x1021,init=0xFFFF,refin=false,refout=false"));
-    Parameters->setMinimumWidth(Parameters->fontMetrics().horizontalAdvance(Parameters->placeholderText()) +
-                                16);
+    // The longest preset's parameters whole, where the screen has room for them.
+    int widest = Parameters->fontMetrics().horizontalAdvance(Parameters->placeholderText());
+    for (const TChecksumSpec& preset : TChecksumSpec::Presets())
+        widest = std::max(widest, Parameters->fontMetrics().horizontalAdvance(Latin1(preset.Parameters())));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : widest + 16;
+    Parameters->setMinimumWidth(std::min(widest + 16, room));
     Parameters->setText(Latin1(current.Parameters()));
     Choice->setCurrentIndex(currentIndex >= 0 ? currentIndex : Choice->count() - 1);
     connect(Choice, &QComboBox::currentIndexChanged, this, &TChecksumDialog::ChoiceChanged);
