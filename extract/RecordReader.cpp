@@ -1,16 +1,8 @@
 #include "RecordReader.h"
 
-namespace {
+#include "HexDigits.h"
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
+namespace {
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t from, std::size_t count) {
     std::uint32_t value = 0;
@@ -31,8 +23,8 @@ bool TRecordReader::Decode(std::string_view hex, std::string& bytes) {
         return Fail("an odd number of hex digits");
     bytes.clear();
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = HexValue(hex[i]);
-        const int low = HexValue(hex[i + 1]);
+        const int high = HexDigitValue(hex[i]);
+        const int low = HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0)
             return Fail("not a hex digit");
         bytes += static_cast<char>(high << 4 | low);
