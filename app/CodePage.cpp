@@ -2,17 +2,6 @@
 
 #include "Cp1252.h"
 
-namespace {
-
-// The control character that a picture shows; -1 for any other character.
-int Pictured(char16_t ch) {
-    if (ch >= 0x2400 && ch < 0x2420)
-        return ch - 0x2400;
-    return ch == 0x2421 ? 0x7F : -1;
-}
-
-} // namespace
-
 QString TCodePage::ToUnicode(std::string_view text) {
     QString out(qsizetype(text.size()), Qt::Uninitialized);
     QChar* dst = out.data();
@@ -50,21 +39,4 @@ QString TCodePage::ListingText(const std::vector<std::string>& lines) {
         AppendShown(out, lines[i]);
     }
     return out;
-}
-
-bool TCodePage::FromListingText(const QString& text, std::string& bytes) {
-    bytes.clear();
-    bytes.reserve(std::size_t(text.size()));
-    for (QChar ch : text) {
-        const int control = Pictured(ch.unicode());
-        if (control >= 0) {
-            bytes += char(control);
-            continue;
-        }
-        const char byte = TCp1252::FromUnicode(ch.unicode());
-        if (byte == '?' && ch != QChar(u'?'))
-            return false;
-        bytes += byte;
-    }
-    return true;
 }

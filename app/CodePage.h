@@ -8,9 +8,9 @@
 #include <vector>
 
 // Windows-1252 texts of the listing and the profile meet Qt's Unicode here.
-// The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
-// 0x9D) stand for the C1 controls of the same value, so every byte survives
-// a round trip.
+// ToUnicode maps the five bytes that Windows-1252 leaves undefined (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) to the C1 controls of the same value, so every byte
+// survives a round trip; a listing shows them as U+FFFD.
 class TCodePage {
 public:
     static QString ToUnicode(std::string_view text);
@@ -20,11 +20,6 @@ public:
     // The lines joined by '\n' for one setPlainText. A control character inside
     // a line is shown as its Unicode control picture, so no line is ever split.
     static QString ListingText(const std::vector<std::string>& lines);
-
-    // The inverse of ListingText for a file of the listing's own bytes: control
-    // pictures become their control characters again. False when a character
-    // has no Windows-1252 byte.
-    static bool FromListingText(const QString& text, std::string& bytes);
 
 private:
     static void AppendShown(QString& out, std::string_view line);

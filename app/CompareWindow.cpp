@@ -6,9 +6,9 @@
 #include "DiffText.h"
 #include "ListingPrinter.h"
 #include "MessageBox.h"
+#include "WholeFile.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -380,15 +380,10 @@ QStringList TCompareWindow::ResultLines() const {
 }
 
 bool TCompareWindow::SaveTo(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const QString& line : ResultLines()) {
-        const QByteArray bytes = line.toUtf8() + '\n';
-        if (file.write(bytes) != bytes.size())
-            return false;
-    }
-    return file.flush();
+    QByteArray bytes;
+    for (const QString& line : ResultLines())
+        bytes += line.toUtf8() + '\n';
+    return TWholeFile().Write(path, bytes);
 }
 
 bool TCompareWindow::PrintTo(QPrinter& printer) const {

@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "DumpSearch.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QHBoxLayout>
@@ -7,63 +9,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr int MaxHighlighted = 2000; // more never fit in view
 
-int HexDigit(QChar ch) {
-    const char16_t c = ch.unicode();
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    return -1;
-}
-
-// The byte of a dump cell: 0 to 255, -1 for an unwritten byte ("--"), -2 for no cell.
-int Cell(const QString& text, int at, int end) {
-    if (at + 2 > end)
-        return -2;
-    if (text[at] == u'-' && text[at + 1] == u'-')
-        return -1;
-    const int high = HexDigit(text[at]);
-    const int low = HexDigit(text[at + 1]);
-    return high < 0 || low < 0 ? -2 : high * 16 + low;
-}
-
-// A dump line begins with its six-digit address and ": ".
-bool DumpAddress(const QString& text, int start, int end, unsigned& address) {
-    if (end - start < 10 || text[start + 6] != u':' || text[start + 7] != u' ')
-        return false;
-    address = 0;
-    for (int i = start; i < start + 6; ++i) {
-        const int digit = HexDigit(text[i]);
-        if (digit < 0)
-            return false;
-        address = address * 16 + unsigned(digit);
-    }
-    return true;
-}
-
-// "4B 44 33": two or more bytes in hex, separated by blanks.
-bool HexBytes(const QString& query, std::vector<int>& bytes) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*[0-9A-Fa-f]{2}(\\s+[0-9A-Fa-f]{2})+\\s*$"));
-    if (!pattern.match(query).hasMatch())
-        return false;
-    bytes.clear();
-    for (const QString& part : query.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        bytes.push_back(part.toInt(nullptr, 16));
-    return true;
+// The window's text as the core reads it: the same UTF-16 code units.
+std::u16string_view Units(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
 }
 
 } // namespace
@@ -185,8 +145,12 @@ void TFindBar::Search() {
         return;
     const QString text = Memo.toPlainText();
     std::vector<int> bytes;
-    if (HexBytes(query, bytes))
-        SearchBytes(text, bytes);
+    if (TDumpSearch::ParseBytes(Units(query), bytes))
+        for (const TDumpSearch::TMatch& match : TDumpSearch::Find(Units(text), bytes)) {
+            Matches.push_back({int(Runs.size()), int(match.size())});
+            for (const TDumpSearch::TRun& run : match)
+                Runs.push_back({int(run.Position), int(run.Length)});
+        }
     SearchText(text, query);
     std::sort(Matches.begin(), Matches.end(), [this](const TMatch& a, const TMatch& b) {
         return Runs[a.FirstRun].Position < Runs[b.FirstRun].Position;
@@ -205,63 +169,6 @@ void TFindBar::SearchText(const QString& text, const QString& query) {
     for (qsizetype at = text.indexOf(query, 0, sensitivity); at >= 0;
          at = text.indexOf(query, at + 1, sensitivity))
         AddMatch({{int(at), int(query.size())}});
-}
-
-// The bytes of consecutive dump lines form one sequence as long as each line
-// goes on at the address where the one before it ended.
-void TFindBar::SearchBytes(const QString& text, const std::vector<int>& bytes) {
-    struct TCell {
-        int Value;
-        int Position;
-    };
-    std::vector<TCell> cells;
-    const auto find = [&] {
-        for (std::size_t i = 0; i + bytes.size() <= cells.size(); ++i) {
-            std::size_t k = 0;
-            while (k < bytes.size() && cells[i + k].Value == bytes[k])
-                ++k;
-            if (k < bytes.size())
-                continue;
-            std::vector<TRun> runs{{cells[i].Position, 2}};
-            for (k = 1; k < bytes.size(); ++k) {
-                TRun& run = runs.back();
-                if (cells[i + k].Position == run.Position + run.Length + 1)
-                    run.Length += 3;
-                else
-                    runs.push_back({cells[i + k].Position, 2});
-            }
-            const int first = int(Runs.size());
-            Runs.insert(Runs.end(), runs.begin(), runs.end());
-            Matches.push_back({first, int(runs.size())});
-        }
-        cells.clear();
-    };
-    unsigned expected = ~0u;
-    for (int start = 0; start <= text.size();) {
-        int end = int(text.indexOf(QChar(u'\n'), start));
-        if (end < 0)
-            end = int(text.size());
-        unsigned address = 0;
-        if (DumpAddress(text, start, end, address)) {
-            if (address != expected)
-                find();
-            int at = start + 8;
-            for (int value = Cell(text, at, end); value >= -1; value = Cell(text, at, end)) {
-                cells.push_back({value, at});
-                ++address;
-                at += 2;
-                if (at >= end || text[at] != u' ')
-                    break;
-                ++at;
-            }
-            expected = address;
-        } else {
-            find();
-            expected = ~0u;
-        }
-        start = end + 1;
-    }
-    find();
 }
 
 void TFindBar::AddMatch(std::initializer_list<TRun> runs) {

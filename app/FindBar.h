@@ -13,7 +13,7 @@ class QPlainTextEdit;
 
 // The find bar under the memo: finds text in the listing (case-insensitive
 // unless asked otherwise) and, for a query of hex bytes such as "4B 44 33",
-// those bytes in dump lines, also where they run on into the next dump line.
+// those bytes in dump lines (TDumpSearch finds them), and highlights them.
 // Every match in view is highlighted; the label says "n von m".
 class TFindBar : public QWidget {
     Q_OBJECT
@@ -50,7 +50,6 @@ private:
     void QueryChanged();
     void Search();
     void SearchText(const QString& text, const QString& query);
-    void SearchBytes(const QString& text, const std::vector<int>& bytes);
     void AddMatch(std::initializer_list<TRun> runs);
     void Step(int direction);
     void Show(int match);

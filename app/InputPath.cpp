@@ -1,6 +1,7 @@
 #include "InputPath.h"
 
 #include "CodePage.h"
+#include "HexDigits.h"
 
 #include <QFile>
 #include <QStringList>
@@ -14,14 +15,6 @@ constexpr char16_t Replacement = 0xFFFD;
 
 bool KeptAsIs(unsigned char byte) {
     return byte > 0x20 && byte < 0x7F && byte != '%' && byte != '"' && byte != '\'';
-}
-
-int HexValue(char digit) {
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -112,8 +105,8 @@ bool TInputPath::Unescape(std::string_view text, std::string& bytes) {
         }
         if (i + 2 >= text.size())
             return false;
-        const int high = HexValue(text[i + 1]);
-        const int low = HexValue(text[i + 2]);
+        const int high = UpperHexDigitValue(text[i + 1]);
+        const int low = UpperHexDigitValue(text[i + 2]);
         if (high < 0 || low < 0)
             return false;
         bytes += char(high << 4 | low);

@@ -1,15 +1,12 @@
 #include "ListingPrinter.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryFile>
 #include <QTextLayout>
-
-#include <filesystem>
-#include <system_error>
 
 TListingPrinter::TListingPrinter(QPrinter& printer) : Printer(printer), Device(&printer) {}
 
@@ -36,35 +33,25 @@ bool TListingPrinter::Print(const QStringList& lines) {
 }
 
 bool TListingPrinter::PrintToFile(const QStringList& lines, const QString& target) {
-    const QFileInfo info(target);
-    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX.part"));
-    if (!part.open()) {
+    bool started = false;
+    bool painted = false;
+    TWholeFile file;
+    const bool written = file.Write(target, [&](const QString& part) {
+        started = true;
+        // A job whose file could not be written leaves Qt's PDF engine unable to
+        // write again, so each file job has a printer of its own.
+        const std::unique_ptr<QPrinter> job = Renewed(Printer);
+        job->setOutputFileName(part);
+        Device = job.get();
+        painted = Paint(lines) && Complete(part);
+        Device = &Printer;
+        return painted;
+    });
+    if (written)
+        return true;
+    if (!started || painted) {
         FailureText = QStringLiteral("Der Ausdruck kann nicht nach \"%1\" geschrieben werden: %2")
-                          .arg(target, part.errorString());
-        return false;
-    }
-    part.close();
-    // A job whose file could not be written leaves Qt's PDF engine unable to
-    // write again, so each file job has a printer of its own.
-    const std::unique_ptr<QPrinter> job = Renewed(Printer);
-    job->setOutputFileName(part.fileName());
-    Device = job.get();
-    const bool painted = Paint(lines);
-    Device = &Printer;
-    if (painted && Complete(part.fileName())) {
-        part.setPermissions(info.exists()
-                                ? info.permissions()
-                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                                QFile::encodeName(target).toStdString(), error);
-        if (!error) {
-            part.setAutoRemove(false);
-            return true;
-        }
-        FailureText = QStringLiteral("Der Ausdruck kann nicht nach \"%1\" geschrieben werden: %2")
-                          .arg(target, QString::fromLocal8Bit(error.message()));
+                          .arg(target, file.Error());
         return false;
     }
     FailureText = QStringLiteral("Der Ausdruck nach \"%1\" ist fehlgeschlagen: die Datei konnte nicht "

@@ -19,8 +19,12 @@
 #include "ListingPrinter.h"
 #include "MainMenu.h"
 #include "MemoryMapView.h"
+#include "MemoryWindow.h"
 #include "Privatprofile.h"
+#include "RangeArgument.h"
+#include "ReportCaption.h"
 #include "User.h"
+#include "WholeFile.h"
 #include "WindowPlacement.h"
 #include "ui_Unitmain.h"
 
@@ -40,7 +44,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -442,7 +445,7 @@ void TFormMain::FormCreate() {
     PrivatProfile = std::make_unique<TPrivatProfile>(ProfileName, ProfileSection);
     SetInputFile(TInputPath::FromProfile(PrivatProfile->ReadString(ProfileKey, ""),
                                          PrivatProfile->ReadString(ProfilePathKey, "")));
-    FileData = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
+    FileData = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
     ReadViewOptions();
     ChecksumSpec = TChecksumDialog::FromProfileText(PrivatProfile->ReadString(ChecksumProfileKey, "CRC-32"));
@@ -625,12 +628,8 @@ void TFormMain::GoToAddressDialog() {
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
     LastAddress = dialog.textValue().trimmed();
-    QString digits = LastAddress;
-    if (digits.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        digits = digits.mid(2);
-    bool ok = false;
-    const uint address = digits.toUInt(&ok, 16);
-    if (!ok || digits.isEmpty() || address > 0x7FFFF) {
+    std::uint32_t address = 0;
+    if (!TRangeArgument::ParseAddress(LastAddress.toStdString(), address)) {
         ShowReport({QStringLiteral("Disassembler"),
                     tr("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).").arg(LastAddress),
                     true});
@@ -718,24 +717,21 @@ QString TFormMain::SuggestedListingName(const QString& inputName) const {
     return name + QStringLiteral(".txt");
 }
 
-// Replaces the file as a whole, or leaves it as it was.
+// Replaces the file as a whole, or leaves it as it was. In Windows-1252 the
+// file holds the listing's own bytes, as x19list writes them: the memo shows
+// the five bytes that the code page leaves undefined all alike.
 bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& error) const {
-    QString text = MemoLines().join(QChar(u'\n'));
-    if (!text.isEmpty())
-        text += QChar(u'\n');
-    QByteArray bytes = text.toUtf8();
+    QByteArray bytes;
     if (windows1252) {
-        std::string encoded;
-        if (!TCodePage::FromListingText(text, encoded)) {
-            error = tr("Das Listing enthält Zeichen, die Windows-1252 nicht kennt; "
-                       "als UTF-8 gespeichert bleiben sie erhalten.");
-            return false;
-        }
-        bytes = QByteArray::fromStdString(encoded);
+        for (const std::string& line : Lines.Lines())
+            bytes += QByteArray::fromStdString(TListingNotes::German(line, Ausgabe->Options())) + '\n';
+    } else {
+        const QString text = MemoLines().join(QChar(u'\n'));
+        bytes = text.isEmpty() ? QByteArray() : (text + QChar(u'\n')).toUtf8();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
+    TWholeFile file;
+    if (!file.Write(path, bytes)) {
+        error = file.Error();
         return false;
     }
     return true;
@@ -825,11 +821,10 @@ void TFormMain::ExportImage() {
     const TExportFormat format = TExportDialog::Formats().at(index);
     const std::string text = TImageExport::Text(*FileData, ranges.Ranges(), ranges.Options(format));
     const QString path = dialog.selectedFiles().first();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
+    TWholeFile file;
+    if (!file.Write(path, QByteArray::fromStdString(text))) {
         ShowReport({QStringLiteral("Disassembler"),
-                    tr("Nicht nach \"%1\" exportiert: %2").arg(path, file.errorString()), true});
+                    tr("Nicht nach \"%1\" exportiert: %2").arg(path, file.Error()), true});
         return;
     }
     ui->StatusBar1->showMessage(tr("Exportiert nach %1").arg(QDir::toNativeSeparators(path)), NoteTime);
@@ -885,7 +880,7 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 // A report about a record names the record's line of the input file beneath its text.
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     QString text = TCodePage::ToUnicode(shown.Whole());
-    if (DecodeRun && TDecodeRun::IsRecordReport(shown.Caption)) {
+    if (DecodeRun && TReportCaption::IsAboutRecord(shown.Caption)) {
         text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
         SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")
                          .arg(DecodeRun->RecordLine())

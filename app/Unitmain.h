@@ -38,9 +38,9 @@ namespace Ui {
 class FormMain;
 }
 
-// The program's one window: the input file, the area table, the memo that
-// shows a run's listing, and printing it. The form lies below the menu bar,
-// as the window's central widget.
+// The program's main window, from which the compare window opens: the input
+// file, the area table, the memo that shows a run's listing, and printing it.
+// The form lies below the menu bar, as the window's central widget.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 

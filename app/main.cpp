@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     const QStringList files = InputFiles(QCoreApplication::arguments());
     QGuiApplication::setDesktopFileName(QStringLiteral("disassembler"));
     try {
-        RunWindow(application, files, argc, argv);
+        return RunWindow(application, files, argc, argv);
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Disassembler"), QString::fromLocal8Bit(error.what()));
     }

@@ -6,6 +6,7 @@
 #include "HexFileData.h"
 #include "ImageExport.h"
 #include "MemoryStream.h"
+#include "MemoryWindow.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -17,10 +18,10 @@ namespace {
 
 const THexFileData& WorstCaseImage() {
     static const std::unique_ptr<THexFileData> image = [] {
-        auto built = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
+        auto built = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
         TMemoryStream stream;
         stream.LoadFromFile(WORST_CASE_FILE);
-        built->Read(stream, "UserSoftware");
+        built->Read(stream, MemoryWindow::SectionName);
         return built;
     }();
     return *image;
@@ -40,7 +41,8 @@ void BM_ChecksumWindow(benchmark::State& state) {
     const TChecksumSpec& spec = TChecksumSpec::Presets().at(std::size_t(state.range(0)));
     state.SetLabel(spec.Name);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TChecksum::OverRanges(image, {{0, 0x7FFFF}}, spec));
+        benchmark::DoNotOptimize(
+            TChecksum::OverRanges(image, {{MemoryWindow::First, MemoryWindow::Last}}, spec));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * image.BufferSize());
 }
 BENCHMARK(BM_ChecksumWindow)->DenseRange(0, 14);
@@ -52,7 +54,8 @@ void BM_CustomCrcWindow(benchmark::State& state) {
     std::string why;
     TChecksumSpec::Parse("width=24,poly=0x864CFB,init=0xB704CE", spec, why);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TChecksum::OverRanges(image, {{0, 0x7FFFF}}, spec));
+        benchmark::DoNotOptimize(
+            TChecksum::OverRanges(image, {{MemoryWindow::First, MemoryWindow::Last}}, spec));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * image.BufferSize());
 }
 BENCHMARK(BM_CustomCrcWindow);
@@ -62,7 +65,8 @@ void BM_ExportWindowIntelHex(benchmark::State& state) {
     TExportOptions options;
     options.Format = TExportFormat::IntelHex;
     for (auto _ : state)
-        benchmark::DoNotOptimize(TImageExport::Text(image, {{0, 0x7FFFF}}, options));
+        benchmark::DoNotOptimize(
+            TImageExport::Text(image, {{MemoryWindow::First, MemoryWindow::Last}}, options));
 }
 BENCHMARK(BM_ExportWindowIntelHex);
 

@@ -3,6 +3,7 @@
 #include "DiffText.h"
 #include "InputLoader.h"
 #include "RecordReport.h"
+#include "ReportCaption.h"
 
 #include <cstring>
 #include <exception>
@@ -92,10 +93,10 @@ void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
     const TComparison::TSide side = Comparison.Building();
     Out.Flush();
     TRecordReport::Write(Err, shown);
-    if (TRecordReport::IsAboutRecord(shown))
-        TRecordReport::WriteLine(
-            Err, Name(side), TRecordReport::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
-            shown);
+    if (TReportCaption::IsAboutRecord(shown.Caption))
+        TRecordReport::WriteLine(Err, Name(side),
+                                 TDecodeRun::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
+                                 shown);
     else
         TRecordReport::WriteFileLine(Err, Name(side), shown);
     Err.Flush();

@@ -6,7 +6,9 @@
 #include "FileReplace.h"
 #include "InputLoader.h"
 #include "Memo.h"
+#include "MemoryWindow.h"
 #include "RecordReport.h"
+#include "ReportCaption.h"
 #include "StandardStreams.h"
 #include "User.h"
 
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr const char* SectionName = "UserSoftware";
+constexpr const char* SectionName = MemoryWindow::SectionName;
 
 std::string Printed(const char* format, auto... values) {
     char text[160];
@@ -239,7 +241,7 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     AnyReport = true;
     Out.Flush(); // the listing so far comes before the report
     TRecordReport::Write(Err, shown);
-    const bool aboutRecord = TRecordReport::IsAboutRecord(shown);
+    const bool aboutRecord = TReportCaption::IsAboutRecord(shown.Caption);
     if (aboutRecord)
         TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
     if (Json)
@@ -259,5 +261,5 @@ void TLister::WriteMessage(const std::string& text) {
 }
 
 std::size_t TLister::RecordLineNumber() const {
-    return TRecordReport::LineNumber(Stream, FileData.RecordPos());
+    return TDecodeRun::LineNumber(Stream, FileData.RecordPos());
 }

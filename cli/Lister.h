@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "JsonReport.h"
+#include "MemoryWindow.h"
 #include "OutputBuffer.h"
 #include "TextEncoder.h"
 #include "UsageSummary.h"
@@ -47,7 +48,7 @@ private:
     TTextEncoder OutEncoder; // JSON is UTF-8 already: its bytes go out as they are
     TOutputBuffer Out;
     TOutputBuffer Err;
-    THexFileData FileData{0, 0x7FFFF, 0};
+    THexFileData FileData{MemoryWindow::First, MemoryWindow::Last, 0};
     const TMemoryStream* Stream = nullptr;
     bool AnyReport = false;
     std::unique_ptr<TJsonReport> Json;

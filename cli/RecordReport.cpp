@@ -1,20 +1,8 @@
 #include "RecordReport.h"
 
-#include "DecodeRun.h"
-#include "ReportCaption.h"
-
 #include <algorithm>
 #include <string>
 #include <string_view>
-
-bool TRecordReport::IsAboutRecord(const TErrorReport::TShown& shown) {
-    const auto& captions = TReportCaption::AboutRecord;
-    return std::find(captions.begin(), captions.end(), shown.Caption) != captions.end();
-}
-
-std::size_t TRecordReport::LineNumber(const TMemoryStream* stream, std::size_t pos) {
-    return TDecodeRun::LineNumber(stream, pos);
-}
 
 void TRecordReport::Write(TOutputBuffer& err, const TErrorReport::TShown& shown) {
     err.AppendLine(shown.Caption);

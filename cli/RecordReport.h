@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ErrorReport.h"
-#include "MemoryStream.h"
 #include "OutputBuffer.h"
 
 #include <cstddef>
@@ -20,9 +19,6 @@ public:
     static constexpr std::size_t LongLine = 600;
     static constexpr std::size_t ShortenedTo = 80;
 
-    static bool IsAboutRecord(const TErrorReport::TShown& shown);
-    // The 1-based line of the stream that holds position `pos`; 0 without a stream.
-    static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
     // The text of the report, its long lines shortened.
     static std::string Text(const TErrorReport::TShown& shown);
     // The caption and the text.

@@ -13,7 +13,7 @@ enum class TEncoding { Utf8, Cp1252 };
 // UTF-8 (the default) shows what the window shows: every C0 control and DEL
 // becomes its Unicode control picture (TAB as U+2409, ESC as U+241B), so no
 // text of an input file can steer the terminal; the five bytes that the code
-// page leaves undefined become the C1 controls of the same value. A line feed
+// page leaves undefined become U+FFFD, since terminals obey some C1 controls. A line feed
 // that ends a line of a report stays a line feed. Windows-1252 output is the
 // file's bytes unchanged, controls included.
 class TTextEncoder {

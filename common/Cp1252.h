@@ -23,8 +23,13 @@ public:
             return static_cast<char16_t>(0x2400 + c);
         if (c == 0x7F)
             return 0x2421;
+        return IsUndefined(c) ? 0xFFFD : ToUnicode(c);
+    }
+
+    // One of the five codes that the code page leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+    static constexpr bool IsUndefined(unsigned char c) {
         const char16_t u = ToUnicode(c);
-        return u >= 0x80 && u < 0xA0 ? 0xFFFD : u;
+        return u >= 0x80 && u < 0xA0;
     }
 
     // '?' for a code unit that the code page cannot show.

@@ -1,8 +1,8 @@
 #include "FileInfo.h"
 
-#include "ExePath.h"
 #include "FileSystemPath.h"
 #include "LittleEndian.h"
+#include "OwnExecutable.h"
 #include "VersionBlock.h"
 #include "VersionLoader.h"
 
@@ -16,7 +16,7 @@ const std::array<const char*, TFileInfo::ItemCount> TFileInfo::Keys = {
     "OriginalFilename", "ProductName",     "ProductVersion", "Comments",     "LegalTrademarks"};
 
 TFileInfo::TFileInfo(const std::string& fileName) {
-    const std::string name = fileName == "0" ? TExePath::Get() : fileName;
+    const std::string name = fileName == "0" ? TOwnExecutable::Path() : fileName;
     std::error_code error;
     const std::filesystem::path path = TFileSystemPath::From(name);
     if (name.empty() || !std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error))

@@ -1,7 +1,7 @@
 #include "Privatprofile.h"
 
-#include "ExePath.h"
 #include "IniFile.h"
+#include "OwnExecutable.h"
 
 #include <cstddef>
 
@@ -29,7 +29,7 @@ std::string Default(const std::string& def) {
 } // namespace
 
 TPrivatProfile::TPrivatProfile(const std::string& fileName, const std::string& section)
-    : TPrivatProfile(fileName.empty() ? TProfileLocation::ForExecutable(TExePath::Get())
+    : TPrivatProfile(fileName.empty() ? TProfileLocation::ForExecutable(TOwnExecutable::Path())
                                       : TProfileLocation::TPlace{fileName, false},
                      section) {}
 

@@ -4,13 +4,14 @@
 #include "Ausgabe.h"
 #include "LineDiff.h"
 #include "Memo.h"
+#include "MemoryWindow.h"
 #include "User.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr const char* SectionName = "UserSoftware";
+constexpr const char* SectionName = MemoryWindow::SectionName;
 
 } // namespace
 

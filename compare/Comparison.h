@@ -4,6 +4,7 @@
 #include "CompareOptions.h"
 #include "HexFileData.h"
 #include "LineDiff.h"
+#include "MemoryWindow.h"
 
 #include <string>
 #include <string_view>
@@ -54,8 +55,8 @@ private:
     std::size_t BytesChanged(std::uint32_t first, std::uint32_t last) const;
 
     TCompareOptions Opts;
-    THexFileData OldImage{0, 0x7FFFF, 0};
-    THexFileData NewImage{0, 0x7FFFF, 0};
+    THexFileData OldImage{MemoryWindow::First, MemoryWindow::Last, 0};
+    THexFileData NewImage{MemoryWindow::First, MemoryWindow::Last, 0};
     TListingLines Listings[2];
     TLineDiff Differ;
     TSide Current = Old;

@@ -1,5 +1,7 @@
 #include "LineDiff.h"
 
+#include "ListingIndex.h"
+
 #include <dtl/dtl.hpp>
 
 #include <string_view>
@@ -44,7 +46,7 @@ public:
 private:
     void Take() {
         std::uint32_t address = 0;
-        if (TLineDiff::LineAddress(Lines[Index], address)) {
+        if (TListingIndex::LineAddress(Lines[Index], address)) {
             if (Addressed && address <= Current.Address)
                 ++Current.Segment;
             Current.Address = address;
@@ -123,29 +125,7 @@ private:
     std::size_t New = 0;
 };
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
-
-int HexValue(char c) {
-    return c <= '9' ? c - '0' : c - 'A' + 10;
-}
-
 } // namespace
-
-bool TLineDiff::LineAddress(std::string_view line, std::uint32_t& address) {
-    constexpr std::size_t Digits = 6;
-    if (line.size() < Digits + 1 || (line[Digits] != ':' && line[Digits] != ' '))
-        return false;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < Digits; ++i) {
-        if (!IsHexDigit(line[i]))
-            return false;
-        value = value << 4 | static_cast<std::uint32_t>(HexValue(line[i]));
-    }
-    address = value;
-    return true;
-}
 
 const TLineDiff::TEdits& TLineDiff::Edits(const TLines& oldLines, const TLines& newLines) {
     EditList.clear();
@@ -210,7 +190,7 @@ THunk MakeHunk(const TEdits& edits, std::size_t begin, std::size_t end, const TL
         hunk.OldCount += edit.Op != TOp::Added ? 1 : 0;
         hunk.NewCount += edit.Op != TOp::Removed ? 1 : 0;
         if (!hunk.HasAddress)
-            hunk.HasAddress = TLineDiff::LineAddress(text, hunk.Address);
+            hunk.HasAddress = TListingIndex::LineAddress(text, hunk.Address);
         hunk.Lines.push_back({static_cast<char>(edit.Op), std::string(text)});
     }
     hunk.OldStart = hunk.OldCount != 0 ? oldFirst + 1 : oldFirst;

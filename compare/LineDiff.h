@@ -46,8 +46,6 @@ public:
     std::vector<THunk> Hunks(const TLines& oldLines, const TLines& newLines, std::size_t context);
     static std::vector<THunk> Hunks(const TEdits& edits, const TLines& oldLines, const TLines& newLines,
                                     std::size_t context);
-    // The address that a listing line begins with ("020A00 ...", "040000: ..."), if any.
-    static bool LineAddress(std::string_view line, std::uint32_t& address);
 
 private:
     TEdits EditList;

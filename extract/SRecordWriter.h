@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExportSelection.h"
+#include "MemoryWindow.h"
 
 #include <string>
 
@@ -10,5 +11,5 @@
 class TSRecordWriter {
 public:
     static std::string Write(const TExportSelection& selection, unsigned recordBytes);
-    static constexpr const char* Header = "UserSoftware";
+    static constexpr const char* Header = MemoryWindow::SectionName;
 };

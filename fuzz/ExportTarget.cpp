@@ -13,6 +13,7 @@
 #include "HexFileData.h"
 #include "ImageExport.h"
 #include "MemoryStream.h"
+#include "MemoryWindow.h"
 #include "RecordReader.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::uint32_t TakeAddress(TFuzzInput& input) {
     std::uint32_t value = input.TakeByte();
     value |= std::uint32_t{input.TakeByte()} << 8;
     value |= std::uint32_t{input.TakeByte()} << 16;
-    return value & 0x7FFFF;
+    return value & MemoryWindow::Last;
 }
 
 bool Asked(const std::vector<TAddressRange>& ranges, std::uint32_t address) {
@@ -58,7 +59,7 @@ FUZZ_NO_COVERAGE std::map<std::uint32_t, std::uint8_t> Expected(const THexFileDa
 
 FUZZ_NO_COVERAGE void CheckBinary(const THexFileData& image, const std::vector<TAddressRange>& ranges,
                                   const std::string& binary, std::uint8_t fill) {
-    std::uint32_t first = 0x7FFFF;
+    std::uint32_t first = MemoryWindow::Last;
     std::uint32_t last = 0;
     for (const TAddressRange& r : ranges) {
         first = std::min(first, r.First);
@@ -87,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (r.Last < r.First)
             std::swap(r.First, r.Last);
     }
-    THexFileData image(0, 0x7FFFF, 0);
+    THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
     TMemoryStream stream;
     stream.Assign(input.TakeRest());
     TErrorReport::TScope quiet([](const TErrorReport::TShown&) {});
     try {
-        image.Read(stream, "UserSoftware");
+        image.Read(stream, MemoryWindow::SectionName);
     } catch (const E_ErrorStr&) {
         return 0; // no section: nothing to export
     }

@@ -24,6 +24,11 @@ inline int HexDigitValue(char c) {
     return table[static_cast<unsigned char>(c)];
 }
 
+// Value of an upper-case hexadecimal digit, as listings and escaped names write them; -1 otherwise.
+inline int UpperHexDigitValue(char c) {
+    return c >= 'a' ? -1 : HexDigitValue(c);
+}
+
 #if defined(__SSE2__)
 // 32 characters to 16 bytes; false if any character is not a plain hexadecimal digit.
 inline bool DecodeHex32(const char* text, std::uint8_t* out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -19,4 +20,8 @@ struct TReportCaption {
                                                                  AuswertungIntelHex, MakePatchData};
     static constexpr std::array<std::string_view, 7> All{
         GetPointer, Read, HexByte, HexWord, AuswertungS1, AuswertungIntelHex, MakePatchData};
+
+    static constexpr bool IsAboutRecord(std::string_view caption) {
+        return std::find(AboutRecord.begin(), AboutRecord.end(), caption) != AboutRecord.end();
+    }
 };

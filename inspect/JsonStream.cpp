@@ -41,9 +41,10 @@ void TJsonStream::Element(const TJson& value) {
 void TJsonStream::End() {
     const TLevel level = Levels.back();
     Levels.pop_back();
+    // Built by append alone: an assignment of a literal here gives GCC 12 a false -Wrestrict.
     std::string tail;
     if (level.Any) {
-        tail = "\n";
+        tail.push_back('\n');
         tail.append(2 * Levels.size(), ' ');
     }
     tail += level.Array ? ']' : '}';

@@ -1,21 +1,13 @@
 #include "RangeArgument.h"
 
+#include "HexDigits.h"
+
 #include <algorithm>
 
 namespace {
 
 // Above any address or length of the image, and far from overflowing when added.
 constexpr std::uint64_t Beyond = std::uint64_t{1} << 36;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 std::string Hex(std::uint64_t value) {
     static constexpr char digits[] = "0123456789ABCDEF";
@@ -42,11 +34,19 @@ bool TRangeArgument::ParseNumber(std::string_view text, std::uint64_t& value) {
         return false;
     value = 0;
     for (const char c : text) {
-        const int digit = HexValue(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return false;
         value = std::min(value << 4 | static_cast<std::uint64_t>(digit), Beyond);
     }
+    return true;
+}
+
+bool TRangeArgument::ParseAddress(std::string_view text, std::uint32_t& address) {
+    std::uint64_t value = 0;
+    if (!ParseNumber(text, value) || value > WindowLast)
+        return false;
+    address = static_cast<std::uint32_t>(value);
     return true;
 }
 

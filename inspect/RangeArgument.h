@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressRange.h"
+#include "MemoryWindow.h"
 
 #include <cstdint>
 #include <string>
@@ -15,12 +16,14 @@
 //       fail("bad range '" + arg + "': " + why);
 class TRangeArgument {
 public:
-    static constexpr std::uint32_t WindowLast = 0x7FFFF;
+    static constexpr std::uint32_t WindowLast = MemoryWindow::Last;
 
     // A hex number, then '-' or '+': meant as a range, right or wrong ("Adress-Tabelle" is not).
     static bool LooksLikeRange(std::string_view text);
     // False with the reason set for a malformed, reversed, empty or out-of-window range.
     static bool Parse(std::string_view text, TAddressRange& range, std::string& reason);
+    // One address of the image in hex digits, with or without "0x".
+    static bool ParseAddress(std::string_view text, std::uint32_t& address);
 
 private:
     static bool ParseNumber(std::string_view text, std::uint64_t& value);

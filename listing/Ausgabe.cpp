@@ -1,5 +1,6 @@
 #include "Ausgabe.h"
 
+#include "Cp1252.h"
 #include "LineFormat.h"
 
 namespace {
@@ -13,8 +14,7 @@ void AppendByte(std::string& line, std::uint8_t value) {
 
 // A byte as a Windows-1252 character; '.' for control characters and unassigned codes.
 char DumpChar(std::uint8_t value) {
-    const bool unassigned = value == 0x81 || value == 0x8D || value == 0x8F || value == 0x90 || value == 0x9D;
-    return value < 0x20 || value == 0x7F || unassigned ? '.' : static_cast<char>(value);
+    return value < 0x20 || value == 0x7F || TCp1252::IsUndefined(value) ? '.' : static_cast<char>(value);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "DecodeRun.h"
 
 #include "AreaTable.h"
+#include "MemoryWindow.h"
 #include "ReportCaption.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ static_assert(AreaTable.size() == TDecodeRun::AreaCount);
 
 namespace {
 
-constexpr const char* SectionName = "UserSoftware";
+constexpr const char* SectionName = MemoryWindow::SectionName;
 
 } // namespace
 
@@ -80,11 +81,6 @@ std::vector<TErrorReport::TShown> TDecodeRun::BuildImage() {
     });
     FileData.Read(*Stream, SectionName);
     return reports;
-}
-
-bool TDecodeRun::IsRecordReport(std::string_view caption) {
-    const auto& captions = TReportCaption::AboutRecord;
-    return std::find(captions.begin(), captions.end(), caption) != captions.end();
 }
 
 std::size_t TDecodeRun::RecordLine() const {

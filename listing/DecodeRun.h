@@ -42,8 +42,6 @@ public:
     TMemoryStream* MemoryStream() { return Stream.get(); }
     TMemoryStream& NewMemoryStream();
 
-    // Whether a report of that caption is about one record line of the input file.
-    static bool IsRecordReport(std::string_view caption);
     // The row of the area table whose area holds the address; 0 for none.
     static int RowHolding(std::uint32_t address);
     // Where no area holds an address: the memo emptied, the image built anew and

@@ -1,16 +1,13 @@
 #include "LineSqueeze.h"
 
 #include "LineFormat.h"
+#include "ListingIndex.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::size_t AddressDigits = 6;
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
-}
 
 // "1,234,567"
 std::string Grouped(std::uint32_t value) {
@@ -45,9 +42,8 @@ bool EntryNumber(std::string_view line, std::size_t& begin, std::size_t& end) {
 TLineSqueeze::TLineSqueeze(TMemo* memo) : Memo(memo) {}
 
 bool TLineSqueeze::IsAddressLine(std::string_view line) {
-    if (line.size() <= AddressDigits || (line[AddressDigits] != ':' && line[AddressDigits] != ' '))
-        return false;
-    return std::all_of(line.begin(), line.begin() + AddressDigits, IsHexDigit);
+    std::uint32_t address = 0;
+    return TListingIndex::LineAddress(line, address);
 }
 
 bool TLineSqueeze::Alike(std::string_view a, std::string_view b) {

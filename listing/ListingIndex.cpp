@@ -1,27 +1,18 @@
 #include "ListingIndex.h"
 
-namespace {
-
-int HexDigit(char ch) {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
-
-} // namespace
+#include "HexDigits.h"
 
 bool TListingIndex::LineAddress(std::string_view line, std::uint32_t& address) {
     if (line.size() < 7 || (line[6] != ':' && line[6] != ' '))
         return false;
-    address = 0;
+    std::uint32_t value = 0;
     for (std::size_t i = 0; i < 6; ++i) {
-        const int digit = HexDigit(line[i]);
+        const int digit = UpperHexDigitValue(line[i]);
         if (digit < 0)
             return false;
-        address = address * 16 + static_cast<std::uint32_t>(digit);
+        value = value * 16 + static_cast<std::uint32_t>(digit);
     }
+    address = value;
     return true;
 }
 

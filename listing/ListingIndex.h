@@ -14,6 +14,7 @@ class TListingIndex {
 public:
     static constexpr std::ptrdiff_t None = -1;
 
+    // The address that a line begins with: six upper-case hex digits, then ':' or a blank.
     static bool LineAddress(std::string_view line, std::uint32_t& address);
     // The line with the highest address not above the given one (the first of
     // equals); None when no line has such an address.

@@ -2,9 +2,11 @@
 #include "DiffHighlighter.h"
 #include "MemoryMapView.h"
 #include "MessageRecorder.h"
+#include "TestSystem.h"
 #include "Unitmain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,29 @@ private slots:
         QFile golden(QStringLiteral(GOLDEN_DIR "/diff-all.utf8.txt"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(text, QString::fromUtf8(golden.readAll()));
+    }
+
+    // A disk that fills up during the save, made by a limit on the size of written files.
+    void failedSaveLeavesTheOldFileWhole() {
+        Boxes.Shown.clear();
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        const QString path = Folder.filePath(QStringLiteral("voll.txt"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt\n") == 4);
+        old.close();
+        window.SetFileAsker([&path](QWidget*, bool save) { return save ? path : QString(); });
+        {
+            const TestSystem::TFileSizeLimit limit(1000);
+            QVERIFY(limit.IsSet());
+            QTest::mouseClick(Child<QPushButton>(window, "ButtonSpeichern"), Qt::LeftButton);
+        }
+        QCOMPARE(static_cast<int>(Boxes.Shown.size()), 1);
+        QVERIFY(Boxes.Shown[0].Text.startsWith(path));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("alt\n"));
+        QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("*voll.txt*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("voll.txt")});
     }
 
     void printsTheMarkedLines() {

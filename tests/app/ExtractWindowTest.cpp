@@ -4,6 +4,7 @@
 #include "HexFileData.h"
 #include "ImageExport.h"
 #include "MemoryMapView.h"
+#include "MemoryWindow.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 
@@ -42,10 +43,10 @@ private:
     }
     // The example's image, built here as x19list builds it.
     static std::unique_ptr<THexFileData> Image() {
-        auto image = std::make_unique<THexFileData>(0, 0x7FFFF, 0);
+        auto image = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
         TMemoryStream stream;
         stream.LoadFromFile(EXAMPLE_FILE);
-        image->Read(stream, "UserSoftware");
+        image->Read(stream, MemoryWindow::SectionName);
         return image;
     }
     static QByteArray Read(const QString& path) {

@@ -2,6 +2,7 @@
 #include "FindBar.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
+#include "TestSystem.h"
 #include "Translation.h"
 #include "Unitmain.h"
 #include "X19Fixture.h"
@@ -26,8 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -154,8 +153,8 @@ private slots:
         if (name.startsWith(QStringLiteral("ordner")))
             QVERIFY(QDir(Folder.path()).mkpath(name));
         if (name.startsWith(QStringLiteral("gesperrt"))) {
-            if (geteuid() == 0)
-                QSKIP("root reads every file");
+            if (TestSystem::RunsAsRoot())
+                QSKIP(TestSystem::RootIgnoresPermissions);
             QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {1})));
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }

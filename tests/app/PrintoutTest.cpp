@@ -1,6 +1,7 @@
 #include "ListingPrinter.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
+#include "TestSystem.h"
 #include "Unitmain.h"
 
 #include <QDir>
@@ -14,10 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 // Prints through the window's buttons to PDF files and reads them back with
 // the poppler tools.
@@ -161,14 +159,11 @@ private slots:
         QFile old(pdf);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
         old.close();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit unlimited{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &unlimited) == 0);
-        rlimit small = unlimited;
-        small.rlim_cur = 20000;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        PrintTo(*form, pdf);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &unlimited) == 0);
+        {
+            const TestSystem::TFileSizeLimit limit(20000);
+            QVERIFY(limit.IsSet());
+            PrintTo(*form, pdf);
+        }
         QCOMPARE(Shown.size(), std::size_t(1));
         QVERIFY2(Shown[0].Text.contains(QStringLiteral("fehlgeschlagen")), qPrintable(Shown[0].Text));
         QVERIFY(old.open(QIODevice::ReadOnly));

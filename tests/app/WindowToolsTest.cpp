@@ -1,3 +1,4 @@
+#include "CodePage.h"
 #include "FindBar.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(Memo(*form).toPlainText(), before);
     }
 
-    void savesInBothEncodings() {
+    void savesAsShownInUtf8() {
         auto form = NewForm();
         Memo(*form).setPlainText(QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421"));
         QString error;
@@ -198,17 +199,37 @@ private slots:
         QFile one(utf8);
         QVERIFY(one.open(QIODevice::ReadOnly));
         QCOMPARE(one.readAll(), QString::fromUtf8("040000: Wärme¬€\n040010: A\u2401B\u2421\n").toUtf8());
-        const QString cp1252 = Folder.filePath(QStringLiteral("listing-1252.txt"));
-        QVERIFY(form->WriteListing(cp1252, true, error));
-        QFile two(cp1252);
-        QVERIFY(two.open(QIODevice::ReadOnly));
-        QCOMPARE(two.readAll(), QByteArray("040000: W\xE4rme\xAC\x80\n040010: A\x01"
-                                           "B\x7F\n"));
+    }
+
+    // The five bytes that Windows-1252 leaves undefined are shown as U+FFFD; saved
+    // as Windows-1252, the file holds the input's bytes, as x19list writes them.
+    void savesTheUndefinedBytesAsTheInputHoldsThem() {
+        const QString input = Folder.filePath(QStringLiteral("texte.x19"));
+        QVERIFY(TX19Fixture::Write(input, TX19Fixture::Section(0x40000, {'a', 0x81, 0x8D, 0x8F, 0x90, 0x9D,
+                                                                         0xE4, 0x01, 0x7F, 0x80, 0})));
+        auto form = NewForm();
+        Start(*form, "RadioButtonTexte41", input);
+        QVERIFY(Shown.empty());
+        QVERIFY(
+            Memo(*form).toPlainText().contains(QString::fromUtf8("a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\u00E4")));
+        QString error;
+        const QString path = Folder.filePath(QStringLiteral("texte-1252.txt"));
+        QVERIFY2(form->WriteListing(path, true, error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("a\x81\x8D\x8F\x90\x9D\xE4\x01\x7F\x80"), bytes.toHex(' ').constData());
+        std::vector<std::string> lines;
+        for (const QByteArray& line : bytes.chopped(1).split('\n'))
+            lines.push_back(line.toStdString());
+        QCOMPARE(TCodePage::ListingText(lines), Memo(*form).toPlainText());
     }
 
     void saveThroughTheDialogTakesTheEncodingFromTheFilter() {
+        const QString input = Folder.filePath(QStringLiteral("umlaut.x19"));
+        QVERIFY(TX19Fixture::Write(input, TX19Fixture::Section(0x40000, {0xC4, 0})));
         auto form = NewForm();
-        Memo(*form).setPlainText(QString::fromUtf8("Ä"));
+        Start(*form, "RadioButtonTexte41", input);
         const QString path = Folder.filePath(QStringLiteral("gewaehlt"));
         form->SetDialogRunner([&](QDialog& dialog) {
             auto& files = dynamic_cast<QFileDialog&>(dialog);
@@ -220,7 +241,8 @@ private slots:
         QVERIFY(Shown.empty());
         QFile file(path + QStringLiteral(".txt"));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("\xC4\n"));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains("\xC4\n") && !bytes.contains("\xC3\x84"), bytes.toHex(' ').constData());
     }
 
     void failedSaveSaysWhyAndKeepsTheFile() {
@@ -229,8 +251,6 @@ private slots:
         QVERIFY(TX19Fixture::Write(path, "alt\n"));
         Memo(*form).setPlainText(QString::fromUtf8("Ωmega"));
         QString error;
-        QVERIFY(!form->WriteListing(path, true, error));
-        QVERIFY(error.contains(QStringLiteral("Windows-1252")));
         QVERIFY(!form->WriteListing(Folder.filePath(QStringLiteral("alt.txt/unter.txt")), false, error));
         QVERIFY(!error.isEmpty());
         QFile file(path);

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 #include "CompilerOutput.h"
 #include "TempFolder.h"
+#include "X19listRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,20 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class InspectOptionsTest : public ::testing::Test {
+class InspectOptionsTest : public TX19listRun {
 protected:
     TProcessResult Run(std::vector<std::string> args) {
         std::replace(args.begin(), args.end(), std::string("SMALL"), std::string(SMALL_FILE));
         std::replace(args.begin(), args.end(), std::string("FILE"), std::string(EXAMPLE_FILE));
-        return RunProcess(X19LIST, args, Dir);
+        return TX19listRun::Run(args);
     }
-
-    std::string WriteInput(const std::string& name, const std::string& text) {
-        return Folder.Write(name, text);
-    }
-
-    TTempFolder Folder;
-    const fs::path& Dir = Folder.Path();
 };
 
 std::size_t CountLines(const std::string& text) {

@@ -2,6 +2,7 @@
 #include "CompilerOutput.h"
 #include "FileSystemPath.h"
 #include "TempFolder.h"
+#include "X19listRun.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,12 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-class X19listDiffTest : public ::testing::Test {
+class X19listDiffTest : public TX19listRun {
 protected:
     // Runs x19list; the example paths in its output become their file names.
     TProcessResult Run(const std::vector<std::string>& args,
                        const std::string& stdinPath = TChildProcess::NullDevice) {
-        TProcessResult result = RunProcess(X19LIST, args, Dir, stdinPath);
+        TProcessResult result = TX19listRun::Run(args, stdinPath);
         for (std::string* text : {&result.Out, &result.Err}) {
             *text = ReplaceAll(*text, EXAMPLE_FILE, OldName);
             *text = ReplaceAll(*text, EXAMPLE_FILE_2, NewName);
@@ -43,16 +44,9 @@ protected:
         return result;
     }
 
-    std::string WriteInput(const std::string& name, const std::string& text) {
-        return Folder.Write(name, text);
-    }
-
     static std::string Golden(const std::string& name) {
         return TTempFolder::Read(fs::path(GOLDEN_DIR) / name);
     }
-
-    TTempFolder Folder;
-    const fs::path& Dir = Folder.Path();
 };
 
 struct GoldenDiffCase {

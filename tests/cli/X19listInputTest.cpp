@@ -2,6 +2,7 @@
 #include "FileSystemPath.h"
 #include "TempFolder.h"
 #include "TestSystem.h"
+#include "X19listRun.h"
 
 #include <gtest/gtest.h>
 
@@ -41,21 +42,13 @@ std::vector<std::string> WithFile(std::vector<std::string> args, const std::stri
     return args;
 }
 
-class X19listInputTest : public ::testing::Test {
+class X19listInputTest : public TX19listRun {
 protected:
-    TProcessResult Run(const std::vector<std::string>& args,
-                       const std::string& stdinPath = TChildProcess::NullDevice) {
-        return RunProcess(X19LIST, args, Dir, stdinPath);
-    }
-
     // Runs a shell command line in the test's folder with $X standing for x19list.
     TProcessResult Shell(const std::string& script) {
         return RunProcess(
             "/bin/sh", {"-c", "X=\"$1\"; cd \"$2\" || exit 99; " + script, "sh", X19LIST, Dir.string()}, Dir);
     }
-
-    TTempFolder Folder;
-    const fs::path& Dir = Folder.Path();
 };
 
 // Every mode names an input it cannot use in the same words, with status 2 and nothing else.

@@ -3,6 +3,7 @@
 #include "FileSystemPath.h"
 #include "ProjectVersion.h"
 #include "TempFolder.h"
+#include "X19listRun.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +36,11 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-class X19listTest : public ::testing::Test {
+class X19listTest : public TX19listRun {
 protected:
     void SetUp() override {
         Example = TTempFolder::Read(EXAMPLE_FILE);
         ASSERT_FALSE(Example.empty());
-    }
-
-    TProcessResult Run(const std::vector<std::string>& args,
-                       const std::string& stdinPath = TChildProcess::NullDevice) {
-        return RunProcess(X19LIST, args, Dir, stdinPath);
-    }
-
-    std::string WriteInput(const std::string& name, const std::string& text) {
-        return Folder.Write(name, text);
     }
 
     // The example with the data record on 1-based line `line` given a wrong checksum.
@@ -63,8 +55,6 @@ protected:
         return WriteInput("bad.x19", text);
     }
 
-    TTempFolder Folder;
-    const fs::path& Dir = Folder.Path();
     std::string Example;
     std::string BadLine;
 };

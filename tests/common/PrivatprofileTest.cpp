@@ -3,13 +3,9 @@
 #include "TempFolder.h"
 #include "TestSystem.h"
 
-#include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -212,8 +208,8 @@ TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoPermissionBits;
 #else
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
 #endif
     const std::string before = "[Mem]\r\nEditX19=alt\r\n";
     Store(before);
@@ -228,8 +224,8 @@ TEST_F(ProfileTest, UnreadableFileIsNotOverwritten) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoPermissionBits;
 #else
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
 #endif
     Store("[Mem]\r\nEditX19=alt\r\n");
     fs::permissions(Path, fs::perms::none);

@@ -1,12 +1,9 @@
 #include "ProfileLocation.h"
 #include "Privatprofile.h"
 #include "TempFolder.h"
+#include "TestSystem.h"
 
 #include <gtest/gtest.h>
-
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -93,8 +90,8 @@ TEST_F(ProfilePlaceTest, WritableFolderKeepsTheProfileBesideTheExecutable) {
 }
 
 TEST_F(ProfilePlaceTest, ReadOnlyFolderUsesTheConfigFolderUnlessAProfileLiesThere) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root; run as an unprivileged user for this case";
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
     fs::permissions(Folder / "bin", fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
     EXPECT_EQ(TProfileLocation::ForExecutable(Exe).FileName, config.string());

@@ -110,20 +110,4 @@ INSTANTIATE_TEST_SUITE_P(
                  "+020A00 Anzahl: 7\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(LineAddressTest, SixUpperHexDigitsThenColonOrBlank) {
-    struct {
-        const char* Line;
-        bool Found;
-        std::uint32_t Address;
-    } cases[] = {{"040000: Heizung", true, 0x40000}, {"020A0C Adresse-0005: 0x0B11", true, 0x20A0C},
-                 {"07122F:", true, 0x7122F},         {"Allgemeine Texte 30 Byte", false, 0},
-                 {"020a00 Anzahl", false, 0},        {"020A00", false, 0},
-                 {"0020A00: x", false, 0},           {"", false, 0}};
-    for (const auto& c : cases) {
-        std::uint32_t address = 0;
-        EXPECT_EQ(TLineDiff::LineAddress(c.Line, address), c.Found) << c.Line;
-        EXPECT_EQ(address, c.Address) << c.Line;
-    }
-}
-
 } // namespace

@@ -10,7 +10,6 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <cstdint>
@@ -187,9 +186,8 @@ TEST(ListerPath, UnreadableFileIsNamed) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoPermissionBits;
 #else
-    if (::geteuid() == 0)
-        GTEST_SKIP()
-            << "root reads every file; run as an unprivileged user to test a file without read permission";
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
     TTempFolder folder;
     const std::string path = folder.Write("locked.x19", "<UserSoftware>\r\n:00000001FE\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);

@@ -9,11 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include <filesystem>
@@ -95,16 +92,11 @@ TEST_F(ProfileWriteFailure, FullDiskKeepsTheOldFile) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoFileSizeLimit;
 #else
-    // A file size limit makes the write fail the way a full disk does (EFBIG instead of ENOSPC).
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16 << 10;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const TestSystem::TFileSizeLimit limit(16 << 10);
+        ASSERT_TRUE(limit.IsSet());
+        TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
+    }
     ExpectUnchanged();
 #endif
 }
@@ -113,8 +105,8 @@ TEST_F(ProfileWriteFailure, ReadOnlyFolderKeepsTheOldFile) {
 #ifdef _WIN32
     GTEST_SKIP() << TestSystem::NoPermissionBits;
 #else
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders; run as an unprivileged user for this case";
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
     ASSERT_EQ(::chmod(Folder.Path().c_str(), 0555), 0);
     TPrivatProfile(Path, "Mem").WriteString("EditX19", NewPath);
     ::chmod(Folder.Path().c_str(), 0755);

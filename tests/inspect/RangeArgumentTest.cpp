@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -58,6 +59,26 @@ TEST(RangeArgumentTest, WhatIsMeantAsARange) {
     for (const char* text :
          {"1-", "0x1+", "20000-2zz", "FFFFFFFF+1", "Add-1", "beef+cafe", "000000000000020000+1"})
         EXPECT_TRUE(TRangeArgument::LooksLikeRange(text)) << text;
+}
+
+// The go-to address: one hex number within the image, nothing around it.
+TEST(RangeArgumentTest, OneAddressOfTheImage) {
+    struct {
+        const char* Text;
+        bool Ok;
+        std::uint32_t Address;
+    } cases[] = {{"70020", true, 0x70020}, {"0x7fffF", true, 0x7FFFF},
+                 {"0X0", true, 0},         {"000000070020", true, 0x70020},
+                 {"80000", false, 0},      {"FFFFFFFFFFFFFFFFFF", false, 0},
+                 {"", false, 0},           {"0x", false, 0},
+                 {"0x0x12", false, 0},     {"+12", false, 0},
+                 {"12 34", false, 0},      {"xyz", false, 0},
+                 {"20000-201FF", false, 0}};
+    for (const auto& c : cases) {
+        std::uint32_t address = 0;
+        EXPECT_EQ(TRangeArgument::ParseAddress(c.Text, address), c.Ok) << c.Text;
+        EXPECT_EQ(address, c.Address) << c.Text;
+    }
 }
 
 } // namespace

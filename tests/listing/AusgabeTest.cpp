@@ -1,5 +1,4 @@
 #include "ListingFixture.h"
-#include "ListingIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -105,33 +104,6 @@ TEST(MemoTest, KeptModeAfterHandlerIsRemoved) {
     EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"b", "c"}));
     memo.Clear();
     EXPECT_EQ(memo.Count(), 0u);
-}
-
-// Only lines that begin with six upper-case hex digits and a colon or blank carry an address.
-TEST(ListingIndexTest, FindsTheLineHoldingAnAddress) {
-    const std::vector<std::string> lines{"Adress-Tabelle",
-                                         "",
-                                         "020A00: 01 02",
-                                         "020A04 Adresse-0001: 0001",
-                                         "020a08: lower case",
-                                         "020A0G: no digit",
-                                         "020A10:",
-                                         "02 A14: blank",
-                                         "020A10 equal",
-                                         "020A18"};
-    const std::vector<std::pair<std::uint32_t, std::ptrdiff_t>> cases{{0x0209FF, TListingIndex::None},
-                                                                      {0x020A00, 2},
-                                                                      {0x020A03, 2},
-                                                                      {0x020A04, 3},
-                                                                      {0x020A0F, 3},
-                                                                      {0x020A10, 6},
-                                                                      {0xFFFFFF, 6}};
-    for (const auto& [address, line] : cases)
-        EXPECT_EQ(TListingIndex::LineHolding(lines, address), line) << std::hex << address;
-    std::uint32_t address = 7;
-    EXPECT_FALSE(TListingIndex::LineAddress("020A18", address));
-    EXPECT_TRUE(TListingIndex::LineAddress("FFFFFF ", address));
-    EXPECT_EQ(address, 0xFFFFFFu);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DecodeRun.h"
 #include "ListingFixture.h"
+#include "ReportCaption.h"
 #include "TestSystem.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST_F(DecodeRunTest, BadRecordIsReportedOnceAndThePartialImageListed) {
     EXPECT_EQ(Reports[0].Caption, "THexFileData::AuswertungIntelHex()-Error");
     EXPECT_EQ(Reports[0].Text.rfind("checksumme-error ':", 0), 0u);
     // The window names the input line of a record report: header, two records, then the bad one's pair.
-    EXPECT_TRUE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    EXPECT_TRUE(TReportCaption::IsAboutRecord(Reports[0].Caption));
     EXPECT_EQ(Run.RecordLine(), 5u);
     ASSERT_EQ(Lines().size(), 34u);
     EXPECT_EQ(Lines()[1], "03FF00: 11 FF FF FF FF FF FF FF");
@@ -231,7 +232,7 @@ TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
     EXPECT_THROW(Run.ListSelectedArea(Rows({1}), false), E_ErrorStr);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Caption, "THexFileData::Read()-Error");
-    EXPECT_FALSE(TDecodeRun::IsRecordReport(Reports[0].Caption));
+    EXPECT_FALSE(TReportCaption::IsAboutRecord(Reports[0].Caption));
     // The range and address listings, too, read the section from an empty stream of their own.
     TDecodeRun ranges{Data, User, Memo};
     EXPECT_THROW(ranges.ListRanges({{0x20000, 0x2000F}}), E_ErrorStr);

@@ -8,8 +8,11 @@
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 namespace TestSystem {
@@ -41,6 +44,41 @@ inline constexpr const char* NoFifos = "";
 inline bool MakeFifo(const std::string& path) {
     return ::mkfifo(path.c_str(), 0644) == 0;
 }
+// Root reads and writes every file and folder, whatever their permission bits say.
+inline bool RunsAsRoot() {
+    return ::geteuid() == 0;
+}
+inline constexpr const char* RootIgnoresPermissions =
+    "permissions do not bind root; run as an unprivileged user for this case";
+
+// While it lives, no file of the process grows beyond the given size: a write
+// past it fails the way a full disk does (EFBIG instead of ENOSPC).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        if (::getrlimit(RLIMIT_FSIZE, &Old) != 0)
+            return;
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = Old;
+        small.rlim_cur = bytes;
+        Set = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~TFileSizeLimit() {
+        if (Set)
+            ::setrlimit(RLIMIT_FSIZE, &Old);
+        if (OldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, OldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+    bool IsSet() const { return Set; }
+
+private:
+    rlimit Old{};
+    void (*OldHandler)(int) = SIG_ERR;
+    bool Set = false;
+};
+
 inline int ProcessId() {
     return static_cast<int>(::getpid());
 }
