@@ -85,11 +85,16 @@ private slots:
             form->FormCreate();
             QVERIFY(form->ValueView() == nullptr);
             QVERIFY(!Child<QAction>(*form, "ActionWerte").isChecked());
+            QVERIFY(!Child<QAction>(*form, "ActionVerfolgen").isChecked());
+            QVERIFY(!form->FollowingFile());
             form->FormDestroy();
         }
         QFile profile(ProfilePath());
-        if (profile.open(QIODevice::ReadOnly))
-            QVERIFY(!profile.readAll().contains("AnsichtWerte"));
+        if (profile.open(QIODevice::ReadOnly)) {
+            const QByteArray written = profile.readAll();
+            QVERIFY(!written.contains("AnsichtWerte"));
+            QVERIFY(!written.contains("AnsichtVerfolgen"));
+        }
         profile.close();
         {
             auto form = NewForm();
