@@ -2,6 +2,7 @@
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
+#include "BuildCheck.h"
 #include "Checksum.h"
 #include "ChecksumDialog.h"
 #include "CodePage.h"
@@ -9,6 +10,7 @@
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
+#include "FileFollower.h"
 #include "FileInfo.h"
 #include "FindBar.h"
 #include "HexFileData.h"
@@ -24,6 +26,7 @@
 #include "RangeArgument.h"
 #include "ReportCaption.h"
 #include "User.h"
+#include "ValuePanel.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
 #include "ui_Unitmain.h"
@@ -46,9 +49,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTime>
 
 #include <algorithm>
 #include <exception>
@@ -63,6 +68,10 @@ constexpr const char* ProfilePathKey = "EditX19Pfad";
 constexpr const char* ChecksumProfileKey = "Pruefsumme";
 // The encoding the listing was last saved in, "1" for Windows-1252; written once a listing was saved so.
 constexpr const char* ProfileSaveKey = "SpeichernWindows1252";
+// The values at the cursor, "1" when shown; written once they were shown.
+constexpr const char* ProfileValuesKey = "AnsichtWerte";
+// Following the file, "1" when on; written once it was on.
+constexpr const char* ProfileFollowKey = "AnsichtVerfolgen";
 // The view options of the menu, "1" when on; written only once one was on.
 struct TViewOptionKey {
     const char* Key;
@@ -253,6 +262,8 @@ void TFormMain::SetUpControls() {
     memoFont.setPixelSize(11);
     ui->Memo->setFont(memoFont);
     ui->Memo->viewport()->installEventFilter(this);
+    connect(ui->Memo, &QPlainTextEdit::cursorPositionChanged, this, &TFormMain::ShowValuesAtCursor);
+    connect(ui->Memo, &QPlainTextEdit::selectionChanged, this, &TFormMain::ShowValuesAtCursor);
     ui->EditX19->installEventFilter(this);
 }
 
@@ -356,6 +367,10 @@ void TFormMain::BuildMenu() {
         Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
                         [this, option = key.Option](bool on) { SetViewOption(option, on); });
     }
+    Menu->AddToggle(ansicht, QStringLiteral("ActionWerte"), tr("&Werte am Cursor"),
+                    [this](bool on) { SetValuePanel(on); });
+    Menu->AddToggle(ansicht, QStringLiteral("ActionVerfolgen"), tr("Datei ver&folgen"),
+                    [this](bool on) { SetFollowFile(on); });
 
     QMenu& hilfe = Menu->Hilfe();
     AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), tr("Ü&ber Disassembler…"), {}, &TFormMain::ShowAbout);
@@ -390,6 +405,116 @@ void TFormMain::ShowMemoryMap() {
     MemoryMapView->show();
     MemoryMapView->raise();
     MemoryMapView->activateWindow();
+}
+
+void TFormMain::SetValuePanel(bool on) {
+    if (QAction* action = findChild<QAction*>(QStringLiteral("ActionWerte")))
+        action->setChecked(on);
+    if (ValuePanel == nullptr) {
+        if (!on)
+            return;
+        ValuePanel = new TValuePanel(this);
+        addDockWidget(Qt::RightDockWidgetArea, ValuePanel);
+    }
+    ValuePanel->setVisible(on);
+    ShowValuesAtCursor();
+}
+
+// The byte the text cursor stands on, or the first of the selected ones.
+void TFormMain::ShowValuesAtCursor() {
+    if (ValuePanel == nullptr || ValuePanel->isHidden())
+        return;
+    const QTextCursor cursor = ui->Memo->textCursor();
+    const auto byteAt = [this](int position, std::uint32_t& address) {
+        const QTextBlock block = ui->Memo->document()->findBlock(position);
+        return block.isValid() && TListingIndex::ByteAt(block.text().toLatin1().toStdString(),
+                                                        std::size_t(position - block.position()), address);
+    };
+    std::uint32_t first = 0;
+    if (!byteAt(cursor.selectionStart(), first) || !FileData->HasData()) {
+        ValuePanel->ShowNothing();
+        return;
+    }
+    std::uint32_t last = first;
+    std::optional<TByteValues::TSelection> selection;
+    if (cursor.hasSelection() && byteAt(cursor.selectionEnd() - 1, last) && last > first)
+        selection = TByteValues::Selected(*FileData, first, last);
+    ShowValuesAt(first, selection);
+}
+
+void TFormMain::ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection) {
+    const std::optional<TByteValues> values = TByteValues::At(*FileData, address);
+    if (!values) {
+        ValuePanel->ShowNothing();
+        return;
+    }
+    const int row = TDecodeRun::RowHolding(address);
+    const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
+    ValuePanel->Show(*values, area != nullptr ? area->Title : "", selection);
+}
+
+void TFormMain::SetFollowFile(bool on) {
+    if (QAction* action = findChild<QAction*>(QStringLiteral("ActionVerfolgen")))
+        action->setChecked(on);
+    Follow = on;
+    if (!on) {
+        if (Follower != nullptr)
+            Follower->Stop();
+        return;
+    }
+    if (Follower == nullptr) {
+        Follower = new TFileFollower(this);
+        connect(Follower, &TFileFollower::Settled, this,
+                [this] { Guarded([this] { ReloadFollowedFile(); }); });
+        connect(Follower, &TFileFollower::Gone, this, [this] {
+            ui->StatusBar1->showMessage(
+                tr("Datei verfolgen: \"%1\" ist nicht mehr da; das letzte Listing bleibt.")
+                    .arg(ui->EditX19->text()));
+        });
+    }
+    FollowListedFile();
+}
+
+bool TFormMain::FollowingFile() const {
+    return Follower != nullptr && Follower->Following();
+}
+
+// The file the memo's listing was built from, as it is now.
+void TFormMain::FollowListedFile() {
+    if (Follow && Follower != nullptr && LastListing)
+        Follower->Follow(QFile::decodeName(QByteArray::fromStdString(InputFile())));
+}
+
+// The new text builds: the same listing again, on the same address. A text that does not build leaves the
+// last good listing and says why in the status bar.
+void TFormMain::ReloadFollowedFile() {
+    std::string why;
+    const bool builds = TBuildCheck::Builds(InputFile(), why);
+    Follower->Built(builds);
+    if (!builds) {
+        ui->StatusBar1->showMessage(
+            tr("Datei verfolgen: der neue Stand ist nicht lesbar, das letzte gute Listing bleibt. %1")
+                .arg(TCodePage::ToUnicode(why).simplified()));
+        return;
+    }
+    if (!LastListing)
+        return;
+    KeepTopAddress(LastListing);
+    ui->StatusBar1->showMessage(
+        tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))), NoteTime);
+}
+
+// The line at the top of the memo keeps its place when the listing is made again.
+void TFormMain::KeepTopAddress(const std::function<void()>& relist) {
+    std::uint32_t top = 0;
+    const QTextBlock first = ui->Memo->cursorForPosition(QPoint(0, 0)).block();
+    const bool addressed =
+        first.isValid() && TListingIndex::LineAddress(first.text().toLatin1().toStdString(), top);
+    const int scrolled = ui->Memo->verticalScrollBar()->value();
+    relist();
+    const std::ptrdiff_t line =
+        addressed ? TListingIndex::LineHolding(Lines.Lines(), top) : TListingIndex::None;
+    ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
 }
 
 const TListingOptions& TFormMain::ViewOptions() const {
@@ -448,6 +573,8 @@ void TFormMain::FormCreate() {
     FileData = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
     ReadViewOptions();
+    SetValuePanel(PrivatProfile->ReadString(ProfileValuesKey, "0") == "1");
+    SetFollowFile(PrivatProfile->ReadString(ProfileFollowKey, "0") == "1");
     ChecksumSpec = TChecksumDialog::FromProfileText(PrivatProfile->ReadString(ChecksumProfileKey, "CRC-32"));
     SaveWindows1252 = PrivatProfile->ReadString(ProfileSaveKey, "0") == "1";
 }
@@ -461,6 +588,11 @@ void TFormMain::FormDestroy() {
             if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
                 PrivatProfile->WriteString(ProfilePathKey, bytes);
             WriteViewOptions();
+            const bool values = ValuePanel != nullptr && !ValuePanel->isHidden();
+            if (values || PrivatProfile->ReadString(ProfileValuesKey, "\x01") != "\x01")
+                PrivatProfile->WriteString(ProfileValuesKey, values ? "1" : "0");
+            if (Follow || PrivatProfile->ReadString(ProfileFollowKey, "\x01") != "\x01")
+                PrivatProfile->WriteString(ProfileFollowKey, Follow ? "1" : "0");
             if (SaveWindows1252 || PrivatProfile->ReadString(ProfileSaveKey, "\x01") != "\x01")
                 PrivatProfile->WriteString(ProfileSaveKey, SaveWindows1252 ? "1" : "0");
         } catch (...) {
@@ -641,19 +773,22 @@ void TFormMain::GoToAddressDialog() {
 // In the listing shown when one of its areas holds the address; else the area
 // that holds it is listed, or, where none does, the 256 bytes around it.
 void TFormMain::GoToAddress(std::uint32_t address) {
-    if (MarkAddress(address))
-        return;
-    const int row = TDecodeRun::RowHolding(address);
-    if (row > 0) {
-        AreaButtons()[row - 1]->setChecked(true);
-        ButtonStartClick();
-    } else {
-        ClearAreaButtons();
-        const std::string path = InputFile();
-        LastListing = [this, path, address] { ListAround(path, address); };
-        ListAround(path, address);
+    if (!MarkAddress(address)) {
+        const int row = TDecodeRun::RowHolding(address);
+        if (row > 0) {
+            AreaButtons()[row - 1]->setChecked(true);
+            ButtonStartClick();
+        } else {
+            ClearAreaButtons();
+            const std::string path = InputFile();
+            LastListing = [this, path, address] { ListAround(path, address); };
+            ListAround(path, address);
+        }
+        MarkAddress(address);
     }
-    MarkAddress(address);
+    // The line is marked as a whole; the values are the address's own.
+    if (ValuePanel != nullptr && !ValuePanel->isHidden())
+        ShowValuesAt(address, std::nullopt);
 }
 
 bool TFormMain::MarkAddress(std::uint32_t address) {
@@ -744,6 +879,7 @@ void TFormMain::ShowListing() {
     if (MemoryMapView != nullptr)
         MemoryMapView->SetImage(*FileData);
     ShowChecksum();
+    FollowListedFile();
 }
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteValues.h"
 #include "ChecksumSpec.h"
 
 #include "DecodeRun.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class TFindBar;
+class TFileFollower;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
@@ -33,6 +36,7 @@ class TMemoryMapView;
 class THexFileData;
 class TPrivatProfile;
 class TUser;
+class TValuePanel;
 
 namespace Ui {
 class FormMain;
@@ -93,6 +97,12 @@ public:
     // The checksum shown for a listed area and in the memory-map picture, kept in the profile.
     void ChooseChecksum();
     const TChecksumSpec& Checksum() const { return ChecksumSpec; }
+    // The values at the memo's text cursor, beside the form; kept in the profile.
+    void SetValuePanel(bool on);
+    TValuePanel* ValueView() const { return ValuePanel; }
+    // Lists the same area again whenever the compiler has rewritten the file; kept in the profile.
+    void SetFollowFile(bool on);
+    bool FollowingFile() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -115,6 +125,11 @@ private:
     void ShowListing();
     void ShowChecksum();
     void ReadViewOptions();
+    void ShowValuesAtCursor();
+    void FollowListedFile();
+    void ReloadFollowedFile();
+    void KeepTopAddress(const std::function<void()>& relist);
+    void ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection);
     void WriteViewOptions();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
@@ -156,6 +171,9 @@ private:
     // Made on first use; released before the printer it prints on.
     std::unique_ptr<TCompareWindow> CompareWindow;
     TMemoryMapView* MemoryMapView = nullptr;
+    TValuePanel* ValuePanel = nullptr; // made when first shown
+    TFileFollower* Follower = nullptr; // made when following is first on
+    bool Follow = false;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
     QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
     // The form lies in a scroll area: the screen is too small for it.

@@ -2,6 +2,8 @@
 
 #include "HexDigits.h"
 
+#include <algorithm>
+
 bool TListingIndex::LineAddress(std::string_view line, std::uint32_t& address) {
     if (line.size() < 7 || (line[6] != ':' && line[6] != ' '))
         return false;
@@ -13,6 +15,28 @@ bool TListingIndex::LineAddress(std::string_view line, std::uint32_t& address) {
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     address = value;
+    return true;
+}
+
+bool TListingIndex::ByteAt(std::string_view line, std::size_t column, std::uint32_t& address) {
+    if (!LineAddress(line, address))
+        return false;
+    if (line[6] != ':')
+        return true;
+    // "AAAAAA:" then " XX" a byte, up to eight, then two spaces and the characters when shown.
+    std::uint32_t cells = 0;
+    while (cells < 8 && 7 + 3 * cells + 2 < line.size() && line[7 + 3 * cells] == ' ' &&
+           line[8 + 3 * cells] != ' ')
+        ++cells;
+    if (cells == 0)
+        return true;
+    constexpr std::size_t charsColumn = 7 + 3 * 8 + 2;
+    std::size_t cell = 0;
+    if (column >= charsColumn && line.size() > charsColumn)
+        cell = column - charsColumn;
+    else if (column >= 8)
+        cell = (column - 8) / 3;
+    address += static_cast<std::uint32_t>(std::min<std::size_t>(cell, cells - 1));
     return true;
 }
 

@@ -16,6 +16,9 @@ public:
 
     // The address that a line begins with: six upper-case hex digits, then ':' or a blank.
     static bool LineAddress(std::string_view line, std::uint32_t& address);
+    // The byte that a text cursor at the column (before that character) stands on: in a dump line
+    // the byte of the hex cell or character it touches, elsewhere the line's address.
+    static bool ByteAt(std::string_view line, std::size_t column, std::uint32_t& address);
     // The line with the highest address not above the given one (the first of
     // equals); None when no line has such an address.
     static std::ptrdiff_t LineHolding(const std::vector<std::string>& lines, std::uint32_t address);

@@ -1,0 +1,168 @@
+#include "FileFollower.h"
+#include "FindBar.h"
+#include "MessageRecorder.h"
+#include "Unitmain.h"
+#include "X19Fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+// Ansicht > "Datei verfolgen": the listing follows the file as a compiler rewrites it.
+class FollowFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    template <class T> static T& Child(QWidget& parent, const char* name) {
+        T* child = parent.findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr)
+            qFatal("no control %s", name);
+        return *child;
+    }
+    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
+    QString Path() const { return Folder.filePath(QStringLiteral("gefolgt.x19")); }
+    // The user data begins with the build's number; the rest of the area is written too.
+    static QByteArray Build(std::uint8_t number) {
+        std::vector<std::uint8_t> bytes(0x1230, 0x5A);
+        bytes[0] = number;
+        return TX19Fixture::Section(0x70000, bytes);
+    }
+    static QString FirstLine(std::uint8_t number) {
+        return QStringLiteral("070000: ") +
+               QString::number(number, 16).toUpper().rightJustified(2, QChar(u'0')) + QStringLiteral(" 5A");
+    }
+    static QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo").toPlainText(); }
+    static QString Status(TFormMain& form) { return Child<QStatusBar>(form, "StatusBar1").currentMessage(); }
+    std::unique_ptr<TFormMain> FollowingForm() {
+        auto form = std::make_unique<TFormMain>(ProfilePath().toStdString());
+        form->FormCreate();
+        Child<QLineEdit>(*form, "EditX19").setText(Path());
+        Child<QRadioButton>(*form, "RadioButtonUserData").setChecked(true);
+        QTest::mouseClick(&Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        Child<QAction>(*form, "ActionVerfolgen").trigger();
+        return form;
+    }
+    // Writes through a temporary file renamed over the old one, as many compilers do.
+    void ReplaceByRename(const QByteArray& contents) {
+        const QString temporary = Path() + QStringLiteral(".tmp");
+        QVERIFY(TX19Fixture::Write(temporary, contents));
+        QCOMPARE(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(Path()).constData()),
+                 0);
+    }
+    // Overwrites the file where it is, in chunks with pauses between them longer than the settle time;
+    // the listing must show no state but the old and the whole new one.
+    void RewriteInChunks(const QByteArray& contents, const QString& before, const QString& after,
+                         bool truncate) {
+        QFile file(Path());
+        QVERIFY(file.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite));
+        constexpr int chunks = 4;
+        for (int i = 0; i < chunks; ++i) {
+            const qsizetype size =
+                contents.size() / chunks + (i == chunks - 1 ? contents.size() % chunks : 0);
+            QVERIFY(file.write(contents.mid(i * (contents.size() / chunks), size)) == size);
+            QVERIFY(file.flush());
+            QTest::qWait(TFileFollower::SettleMs * 2);
+            QVERIFY(Boxes.Shown.empty());
+            const QString shown = Memo(*Form);
+            QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(200)));
+        }
+        file.resize(contents.size());
+        file.close();
+    }
+
+    QTemporaryDir Folder;
+    TMessageRecorder Boxes;
+    std::unique_ptr<TFormMain> Form;
+
+private slots:
+    void initTestCase() { QVERIFY(Folder.isValid()); }
+    void init() {
+        Boxes.Shown.clear();
+        QFile::remove(ProfilePath());
+        QVERIFY(TX19Fixture::Write(Path(), Build(1)));
+        Form = FollowingForm();
+        QVERIFY(Memo(*Form).contains(FirstLine(1)));
+        QVERIFY(Form->FollowingFile());
+    }
+    void cleanup() {
+        if (Form)
+            Form->FormDestroy();
+        Form.reset();
+    }
+
+    void followsEveryWayACompilerRewrites() {
+        ReplaceByRename(Build(2));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(2)), 10000);
+        QVERIFY(QFile::remove(Path()));
+        QVERIFY(TX19Fixture::Write(Path(), Build(3)));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(3)), 10000);
+        RewriteInChunks(Build(4), FirstLine(3), FirstLine(4), true);
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(4)), 10000);
+        RewriteInChunks(Build(5), FirstLine(4), FirstLine(5), false);
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(5)), 10000);
+        // Renamed over again: the watch follows the new file.
+        ReplaceByRename(Build(6));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(6)), 10000);
+        QVERIFY(Boxes.Shown.empty());
+    }
+
+    void aHundredRewritesEndOnTheLast() {
+        for (int i = 0; i < 100; ++i)
+            ReplaceByRename(Build(std::uint8_t(0x10 + i)));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(0x10 + 99)), 10000);
+        QVERIFY(Boxes.Shown.empty());
+    }
+
+    // A broken build leaves the last good listing and says why in the status bar; the mended one is listed.
+    void aBrokenBuildKeepsTheLastGoodListing() {
+        QByteArray broken = Build(7);
+        const qsizetype record = broken.indexOf("\r\n:", broken.indexOf("\r\n:") + 1) + 2;
+        broken[broken.indexOf("\r\n", record) - 1] =
+            broken[broken.indexOf("\r\n", record) - 1] == '0' ? '1' : '0';
+        ReplaceByRename(broken);
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("nicht lesbar")), 10000);
+        QVERIFY(Memo(*Form).contains(FirstLine(1)));
+        QVERIFY(Boxes.Shown.empty());
+        ReplaceByRename(Build(8));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(8)), 10000);
+    }
+
+    void aRemovedFileIsNamedOnceAndTheListingStays() {
+        QVERIFY(QFile::remove(Path()));
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("nicht mehr da")), 10000);
+        QVERIFY(Memo(*Form).contains(FirstLine(1)));
+        QVERIFY(Boxes.Shown.empty());
+    }
+
+    // The same address stays at the top of the memo and the find bar keeps its text.
+    void keepsTheScrollPositionAndTheFindText() {
+        auto& memo = Child<QPlainTextEdit>(*Form, "Memo");
+        Form->resize(900, 700);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        Form->FindBar().Open();
+        Form->FindBar().Field().setText(QStringLiteral("5A 5A"));
+        memo.verticalScrollBar()->setValue(200);
+        const QString top = memo.cursorForPosition(QPoint(0, 0)).block().text().left(6);
+        QVERIFY(top != QStringLiteral("070000"));
+        ReplaceByRename(Build(9));
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(9)), 10000);
+        QCOMPARE(memo.cursorForPosition(QPoint(0, 0)).block().text().left(6), top);
+        QCOMPARE(Form->FindBar().Field().text(), QStringLiteral("5A 5A"));
+    }
+};
+
+QTEST_MAIN(FollowFileTest)
+#include "FollowFileTest.moc"
