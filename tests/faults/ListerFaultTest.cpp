@@ -142,6 +142,12 @@ class ListerPath : public ::testing::TestWithParam<TPathCase> {};
 TEST_P(ListerPath, IsNamedWithItsProblem) {
     if (GetParam().Name == "fifo" && !TestSystem::HasFifos)
         GTEST_SKIP() << TestSystem::NoFifos;
+#ifdef _WIN32
+    // Wine answers for the device NUL as for a file that does not exist: tools/compare-windows holds
+    // x19list.exe to the Linux x19list on it instead.
+    if (GetParam().Name == "device")
+        GTEST_SKIP() << "NUL reads as a missing file under wine";
+#endif
     TTempFolder folder;
     const std::string path = GetParam().Make(folder);
     ASSERT_FALSE(path.empty());
