@@ -38,18 +38,6 @@ TExportSelection::TExportSelection(const THexFileData& image, std::vector<TAddre
     }
 }
 
-bool TExportSelection::IsAsked(std::uint32_t address) const {
-    const auto after = std::upper_bound(AskedRanges.begin(), AskedRanges.end(), address,
-                                        [](std::uint32_t a, const TAddressRange& r) { return a < r.First; });
-    return after != AskedRanges.begin() && address <= std::prev(after)->Last;
-}
-
-std::uint8_t TExportSelection::ByteAt(std::uint32_t address) const {
-    if (!IsAsked(address) || !Image.IsWritten(address) || !Image.HasData())
-        return Fill;
-    return Image.Data()[address - Image.AddrStart()];
-}
-
 // Run by run rather than byte by byte: the asked ranges and, within them, the written runs.
 void TExportSelection::AppendBytes(TAddressRange range, std::vector<std::uint8_t>& bytes) const {
     bytes.reserve(bytes.size() + range.Size());

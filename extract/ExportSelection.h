@@ -14,7 +14,7 @@
 //   TExportSelection selection(image, ranges, fill);
 //   selection.Runs();            // ascending runs of bytes for record formats
 //   selection.Span();            // first asked to last asked, for binary and C arrays
-//   selection.ByteAt(address);   // the image's byte, or the fill (0xFF unless given)
+//   selection.AppendBytes(range, bytes);  // the image's bytes, or the fill (0xFF unless given)
 class TExportSelection {
 public:
     TExportSelection(const THexFileData& image, std::vector<TAddressRange> ranges,
@@ -24,14 +24,11 @@ public:
     const std::vector<TAddressRange>& Runs() const { return RunRanges; }
     bool Empty() const { return AskedRanges.empty(); }
     TAddressRange Span() const { return {AskedRanges.front().First, AskedRanges.back().Last}; }
-    std::uint8_t ByteAt(std::uint32_t address) const;
     std::uint8_t FillByte() const { return Fill; }
-    // The bytes of a run (or of the span), as ByteAt gives them.
+    // The bytes of a run (or of the span): the image's where asked and written, else the fill.
     void AppendBytes(TAddressRange range, std::vector<std::uint8_t>& bytes) const;
 
 private:
-    bool IsAsked(std::uint32_t address) const;
-
     const THexFileData& Image;
     std::vector<TAddressRange> AskedRanges;
     std::vector<TAddressRange> RunRanges;
