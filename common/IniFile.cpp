@@ -171,6 +171,8 @@ std::string TIniFile::LineEnd() const {
 }
 
 void TIniFile::EndLastLine() {
-    if (!Lines.empty() && Lines.back().back() != '\n')
-        Lines.back() += LineEnd();
+    if (Lines.empty() || Lines.back().back() == '\n')
+        return;
+    // A carriage return already there is part of the line's end, not of its content.
+    Lines.back() += Lines.back().back() == '\r' ? std::string("\n") : LineEnd();
 }

@@ -173,6 +173,16 @@ TEST_F(ProfileTest, WriteKeepsEveryOtherByte) {
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
+// A file whose last line ends in a carriage return alone (cut off before its line feed).
+TEST_F(ProfileTest, LastLineEndingInCarriageReturnKeepsItsValue) {
+    Store("[Mem]\nalt=1\r");
+    TPrivatProfile profile(Path, "Mem");
+    profile.WriteString("neu", "2");
+    EXPECT_EQ(Contents(), "[Mem]\nalt=1\r\nneu=2\n");
+    EXPECT_EQ(profile.ReadString("alt", ""), "1");
+    EXPECT_EQ(profile.ReadString("neu", ""), "2");
+}
+
 TEST_F(ProfileTest, WritesThatCouldAddLinesAreRefused) {
     const std::string before = "[Mem]\r\nEditX19=alt\r\n";
     Store(before);
