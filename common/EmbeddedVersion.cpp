@@ -16,7 +16,11 @@ constexpr std::array<std::uint8_t, Builder.Size()> Bytes() {
     return bytes;
 }
 
-[[gnu::used, gnu::section(".kd_version")]] const std::array<std::uint8_t, Builder.Size()> VersionBlock =
-    Bytes();
+// AddressSanitizer's guard bytes after a global would become part of the section: clang's are kept out.
+#ifdef __clang__
+[[clang::no_sanitize("address")]]
+#endif
+[[gnu::used, gnu::section(".kd_version")]] const std::array<std::uint8_t, Builder.Size()>
+    VersionBlock = Bytes();
 
 } // namespace

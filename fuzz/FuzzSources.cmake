@@ -70,8 +70,7 @@ set(FUZZ_EXPORT_SOURCES
     ${FUZZ_SOURCE_DIR}/ExportTarget.cpp
 )
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
-# Every target with its library, in the order the fuzz runs take them.
-set(FUZZ_TARGETS records section build listing image compare profile dateiname range json checksum export)
+# The targets and their seeds come from targets.txt; each target's library is named here.
 set(FUZZ_LIBRARY_records image)
 set(FUZZ_LIBRARY_section image)
 set(FUZZ_LIBRARY_build image)
@@ -85,17 +84,30 @@ set(FUZZ_LIBRARY_json inspect)
 set(FUZZ_LIBRARY_checksum extract)
 set(FUZZ_LIBRARY_export extract)
 
-# Seed inputs of each target: its committed corpus, and the record fixtures and the
-# example for the targets that read whole files. The corpora go by folder: named file
-# by file, the largest pass the 32,767 characters of a Windows command line.
+# Seed inputs of each target: the corpus folders and, for "files", the record fixtures and the
+# examples. The corpora go by folder: named file by file, the largest pass the 32,767
+# characters of a Windows command line.
 file(GLOB FUZZ_FILE_SEEDS CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/image/fixtures/*.x19
     ${PROJECT_SOURCE_DIR}/examples/*.x19)
-foreach(target ${FUZZ_TARGETS})
-    set(FUZZ_SEEDS_${target} ${FUZZ_SOURCE_DIR}/corpus/${target})
-endforeach()
-# The JSON document is written from compiler output files: the image's corpus serves too.
-list(APPEND FUZZ_SEEDS_json ${FUZZ_SOURCE_DIR}/corpus/image)
-foreach(target image build section json export)
-    list(APPEND FUZZ_SEEDS_${target} ${FUZZ_FILE_SEEDS})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${FUZZ_SOURCE_DIR}/targets.txt)
+file(STRINGS ${FUZZ_SOURCE_DIR}/targets.txt fuzz_target_lines REGEX "^[a-z]")
+set(FUZZ_TARGETS "")
+foreach(line ${fuzz_target_lines})
+    string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+    list(GET fields 0 target)
+    list(GET fields 4 seeds)
+    if(NOT DEFINED FUZZ_LIBRARY_${target})
+        message(FATAL_ERROR "fuzz/targets.txt names ${target}, which has no library in FuzzSources.cmake")
+    endif()
+    list(APPEND FUZZ_TARGETS ${target})
+    set(FUZZ_SEEDS_${target} "")
+    string(REPLACE "," ";" seeds "${seeds}")
+    foreach(seed ${seeds})
+        if(seed STREQUAL "files")
+            list(APPEND FUZZ_SEEDS_${target} ${FUZZ_FILE_SEEDS})
+        else()
+            list(APPEND FUZZ_SEEDS_${target} ${FUZZ_SOURCE_DIR}/corpus/${seed})
+        endif()
+    endforeach()
 endforeach()

@@ -1,55 +1,98 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of a fuzz build one after the other, each on a working
-# copy of its corpus and seeds (so the repository's corpus stays as it is), with
-# the dictionary of the compiler output file for the targets that read it.
+# Runs the fuzz targets of a build with DISASSEMBLER_FUZZ (the sanitizer build)
+# one after the other, each on a working copy of its seeds (so the repository's
+# corpus stays as it is), as fuzz/targets.txt says: its share of SECONDS, its
+# longest input, the dictionary of the compiler output file where it helps.
 #
 #   fuzz/run-fuzzers.sh BUILD_DIR WORK_DIR SECONDS [TARGET...]
 #
-# TARGET is records, section, build, listing, image, compare, profile, dateiname,
-# range, json, checksum or export (all when none is named). A finding is left in WORK_DIR/TARGET/ as
-# crash-*, leak-*, timeout-* or oom-* and makes the script fail.
+# TARGET is a name of fuzz/targets.txt (all, in its order, when none is named). A
+# finding is left in WORK_DIR/TARGET/ as crash-*, leak-*, timeout-* or oom-* and
+# makes the script fail. FUZZ_JOBS (default 1) targets run at the same time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$1"
 work="$2"
 seconds="$3"
 shift 3
+
+declare -A share max_len dict seeds
+order=()
+while read -r name target_share target_max_len target_dict target_seeds; do
+    order+=("$name")
+    share[$name]=$target_share
+    max_len[$name]=$target_max_len
+    dict[$name]=$target_dict
+    seeds[$name]=$target_seeds
+done < <(grep -E '^[a-z]' "$root/fuzz/targets.txt")
+
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(records section build listing image compare profile dateiname range json checksum export)
+[ ${#targets[@]} -gt 0 ] || targets=("${order[@]}")
 
-seeds() {
-    echo "$root"/fuzz/corpus/"$1"/* "$root"/tests/fuzz-regressions/"$1"/*
-    case "$1" in
-    image | build | section | json | export) echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19 ;;
+seed_files() {
+    local folder
+    for folder in ${seeds[$1]//,/ }; do
+        if [ "$folder" = files ]; then
+            echo "$root"/tests/image/fixtures/*.x19 "$root"/examples/*.x19
+        else
+            echo "$root/fuzz/corpus/$folder"/*
+        fi
+    done
+    echo "$root/tests/fuzz-regressions/$1"/*
+}
+
+target_seconds() {
+    case "${share[$1]}" in
+    1) echo "$seconds" ;;
+    1/*) echo $(((seconds + ${share[$1]#1/} - 1) / ${share[$1]#1/})) ;;
+    *) echo "fuzz/targets.txt: share ${share[$1]} of $1 is neither 1 nor 1/N" >&2 && exit 2 ;;
     esac
 }
 
-options() {
-    case "$1" in
-    records) echo -max_len=600 -dict="$root/fuzz/x19.dict" ;;
-    section | build | image | compare | json | export) echo -max_len=16384 -dict="$root/fuzz/x19.dict" ;;
-    listing) echo -max_len=4096 ;;
-    profile) echo -max_len=4096 ;;
-    *) echo -max_len=1024 ;;
-    esac
-}
-
-status=0
-for target in "${targets[@]}"; do
-    dir="$work/$target"
+run_target() {
+    local target=$1 dir="$work/$1" seed time
     mkdir -p "$dir/corpus"
-    for seed in $(seeds "$target"); do
+    for seed in $(seed_files "$target"); do
         [ -f "$seed" ] && cp -n "$seed" "$dir/corpus/"
     done
-    echo "== fuzz_$target: $seconds s"
-    # shellcheck disable=SC2046
-    if ! (cd "$dir" && "$build/fuzz/fuzz_$target" -max_total_time="$seconds" $(options "$target") \
-        -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus >"$dir/log" 2>&1); then
-        status=1
-        echo "fuzz_$target found something:"
-        grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written' "$dir/log" | head -20 || true
+    local options=(-max_len="${max_len[$target]}")
+    [ "${dict[$target]}" != yes ] || options+=(-dict="$root/fuzz/x19.dict")
+    time=$(target_seconds "$target")
+    local status=0
+    (cd "$dir" && "$build/fuzz/fuzz_$target" -max_total_time="$time" "${options[@]}" \
+        -rss_limit_mb=2048 -timeout=30 -print_final_stats=1 corpus >"$dir/log" 2>&1) || status=1
+    # The lines of one target together, whichever ends first.
+    {
+        echo "== fuzz_$target: $time s"
+        if [ $status != 0 ]; then
+            echo "fuzz_$target found something:"
+            grep -E 'ERROR|SUMMARY|fuzz check failed|Test unit written' "$dir/log" | head -20 || true
+        fi
+        grep -E '^#[0-9]+.*(DONE|cov:)' "$dir/log" | tail -1 || true
+        grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$dir/log" || true
+    } >"$dir/summary"
+    cat "$dir/summary"
+    return $status
+}
+
+for target in "${targets[@]}"; do
+    if [ -z "${share[$target]+set}" ]; then
+        echo "no fuzz target $target in fuzz/targets.txt" >&2
+        exit 2
     fi
-    grep -E '^#[0-9]+.*(DONE|cov:)' "$dir/log" | tail -1 || true
-    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$dir/log" || true
+done
+status=0
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "${FUZZ_JOBS:-1}" ]; then
+        wait -n || status=1
+        running=$((running - 1))
+    fi
+    run_target "$target" &
+    running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
 done
 exit $status

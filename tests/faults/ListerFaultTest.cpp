@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr long PeakLimitKiB = 32 * 1024;
-
 struct TListerRun {
     int ExitStatus;
     long PeakKiB;
@@ -94,6 +92,7 @@ TEST(ListerMemory, WholeWindowWithDumpStaysUnder32MiB) {
 #ifdef SANITIZED_BUILD
     GTEST_SKIP() << "peak memory is not measured under the sanitizers (" << run.PeakKiB << " KiB)";
 #else
+    constexpr long PeakLimitKiB = 32 * 1024;
 #ifdef _WIN32
     // Under wine the loader's own 30 MiB count in: the limit is on what the listing adds
     // to a run that lists nothing.
