@@ -54,8 +54,8 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QThread>
 #include <QTime>
-
 #include <algorithm>
 #include <exception>
 
@@ -515,10 +515,14 @@ void TFormMain::ReloadFollowedFile() {
     KeepTopAddress(LastListing);
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    if (MarkedRow != 0)
+    if (MarkedRow != 0 && ChangesReady) {
         ui->StatusBar1->showMessage(reloaded + QStringLiteral(". ") + ChangesNote());
-    else
+    } else if (MarkedRow != 0) {
+        ReloadedNote = reloaded + QStringLiteral(". ");
+        ui->StatusBar1->showMessage(reloaded);
+    } else {
         ui->StatusBar1->showMessage(reloaded, NoteTime);
+    }
 }
 
 // A load keeps the text it replaces when it is of the same file, both built whole and the text changed. A
@@ -536,23 +540,85 @@ void TFormMain::NoteLoad(const std::string& path, bool whole) {
         ReplacedText = LoadedText;
         ReplacedTime = LoadedTime;
     }
-    if (changed)
+    if (changed) {
         LoadedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    LoadedText = std::move(text);
+        LoadedText = std::move(text);
+    }
     LoadedPath = path;
     LoadedWhole = whole;
-    Changes = {};
-    if (ReplacedText != nullptr) {
-        TCompareOptions options;
-        options.Dump = ui->CheckBoxDump->isChecked();
-        options.Listing = Ausgabe->Options();
-        Changes = TLoadChanges::Compare(*ReplacedText, *LoadedText, LoadName(ReplacedTime).toStdString(),
-                                        LoadName(LoadedTime).toStdString(), options);
+    ReloadedNote.clear();
+    TCompareOptions options;
+    options.Dump = ui->CheckBoxDump->isChecked();
+    options.Listing = Ausgabe->Options();
+    if (!ChangesAreOf(options)) {
+        Changes = {};
+        ChangesBefore = ReplacedText;
+        ChangesAfter = LoadedText;
+        ChangesOptions = options;
+        ChangesReady = ReplacedText == nullptr;
+        if (!ChangesReady)
+            CompareLoadsAside();
     }
     if (sameFile && changed)
         FollowCompareWindow();
 }
 
+namespace {
+
+bool SameOptions(const TCompareOptions& a, const TCompareOptions& b) {
+    return a.Dump == b.Dump && a.Listing.Chars == b.Listing.Chars && a.Listing.Gaps == b.Listing.Gaps &&
+           a.Listing.Squeeze == b.Listing.Squeeze;
+}
+
+} // namespace
+
+// The changes known (or being found) are those of the two loads kept, listed with these options.
+bool TFormMain::ChangesAreOf(const TCompareOptions& options) const {
+    return ChangesBefore == ReplacedText && ChangesAfter == LoadedText &&
+           SameOptions(ChangesOptions, options);
+}
+
+// The comparison runs beside the listing, on a thread of its own; a load that came meanwhile is compared
+// once it is done.
+void TFormMain::CompareLoadsAside() {
+    if (ChangesWorker != nullptr)
+        return;
+    auto changes = std::make_shared<TLoadChanges>();
+    auto before = ChangesBefore;
+    auto after = ChangesAfter;
+    const TCompareOptions options = ChangesOptions;
+    ChangesWorker =
+        QThread::create([changes, before, after, options, beforeName = LoadName(ReplacedTime).toStdString(),
+                         afterName = LoadName(LoadedTime).toStdString()] {
+            *changes = TLoadChanges::Compare(*before, *after, beforeName, afterName, options);
+        });
+    QThread* worker = ChangesWorker;
+    connect(worker, &QThread::finished, this, [this, worker, changes, before, after, options] {
+        if (worker != ChangesWorker)
+            return;
+        worker->wait();
+        worker->deleteLater();
+        ChangesWorker = nullptr;
+        if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
+            Changes = std::move(*changes);
+            ChangesReady = true;
+            Guarded([this] { ShowChanges(); });
+        } else if (!ChangesReady) {
+            CompareLoadsAside();
+        }
+    });
+    ChangesWorker->start();
+}
+
+// The comparison is done: the listing shown gets its marks, the status bar what changed.
+void TFormMain::ShowChanges() {
+    if (MarkedRow == 0)
+        return;
+    MarkChanges();
+    if (Finder != nullptr)
+        Finder->Refresh();
+    ui->StatusBar1->showMessage(std::exchange(ReloadedNote, QString()) + ChangesNote());
+}
 // The file's name with the time of its load: "geraet.x19 (geladen 10:15:02)".
 QString TFormMain::LoadName(const QString& time) const {
     return tr("%1 (geladen %2)").arg(QFileInfo(TInputPath::Shown(LoadedPath)).fileName(), time);
@@ -628,6 +694,11 @@ void TFormMain::PreviousChange() {
 // Within the listed area's changes first; past its last (or before its first) change, the next (previous)
 // area that changed is listed and its first (last) change shown.
 void TFormMain::StepChange(int direction) {
+    if (!ChangesReady) {
+        ui->StatusBar1->showMessage(tr("Die Änderungen seit dem letzten Laden werden noch gesucht …"),
+                                    NoteTime);
+        return;
+    }
     if (!Changes.Known() || !Changes.Any()) {
         ui->StatusBar1->showMessage(
             ReplacedText == nullptr ? tr("Kein früherer Stand dieser Datei: Änderungen zeigen sich, sobald "
@@ -802,6 +873,12 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::FormDestroy() {
+    if (ChangesWorker != nullptr) {
+        ChangesWorker->disconnect(this);
+        ChangesWorker->wait();
+        delete ChangesWorker;
+        ChangesWorker = nullptr;
+    }
     if (PrivatProfile) {
         try {
             const std::string path = InputFile();
@@ -934,10 +1011,10 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
     }
     NoteLoad(path, ImageReports == 0);
     const auto row = std::find(rows.begin(), rows.end(), true);
-    if (mark && Changes.Known() && row != rows.end())
+    if (mark && ReplacedText != nullptr && row != rows.end())
         MarkedRow = int(row - rows.begin()) + 1;
     ShowListing();
-    if (MarkedRow != 0)
+    if (MarkedRow != 0 && ChangesReady)
         ui->StatusBar1->showMessage(ChangesNote());
 }
 
@@ -1118,7 +1195,8 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
     ui->Memo->setPlainText(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()));
-    MarkChanges();
+    if (ChangesReady)
+        MarkChanges();
     if (Finder != nullptr)
         Finder->Refresh();
     if (MemoryMapView != nullptr)

@@ -28,6 +28,7 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QThread;
 class TFindBar;
 class TFileFollower;
 class QPrinter;
@@ -113,6 +114,8 @@ public:
     void PreviousChange();
     void ShowLoadComparison();
     const TLoadChanges& LoadChanges() const { return Changes; }
+    // The two loads are being compared (off the window's thread); their marks follow.
+    bool ComparingLoads() const { return ChangesWorker != nullptr; }
     // The memo's lines (0-based) that show the changed-line background.
     std::vector<int> MarkedLines() const;
     static QColor ChangedBackground() { return {214, 232, 255}; }
@@ -146,6 +149,9 @@ private:
     TCompareWindow& MadeCompareWindow();
     void NoteLoad(const std::string& path, bool whole);
     void MarkChanges();
+    void CompareLoadsAside();
+    void ShowChanges();
+    bool ChangesAreOf(const TCompareOptions& options) const;
     QString ChangesNote() const;
     void StepChange(int direction);
     void GoToLine(std::size_t line);
@@ -217,7 +223,15 @@ private:
     bool LoadedWhole = false;
     QString LoadedTime;
     QString ReplacedTime;
+    // What changed between them, once compared for those two texts and these options.
     TLoadChanges Changes;
+    std::shared_ptr<const std::string> ChangesBefore;
+    std::shared_ptr<const std::string> ChangesAfter;
+    TCompareOptions ChangesOptions;
+    bool ChangesReady = false;
+    QThread* ChangesWorker = nullptr;
+    // "Neu geladen: ..." of a reload whose changes are still being compared.
+    QString ReloadedNote;
     // The row whose changes the memo marks; 0 for none.
     int MarkedRow = 0;
     // The rows and dump flag the memo's listing was made with, to know the same listing made again.

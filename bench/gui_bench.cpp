@@ -250,7 +250,7 @@ struct TFollowed {
 };
 
 // The followed file has settled and is listed again with what changed marked: from the follower's signal to
-// the memo filled, marked and painted.
+// the memo filled, the two loads compared beside it, marked and painted.
 void ReloadWithMarks(benchmark::State& state) {
     TFollowed f(true);
     auto* follower = f.Form->findChild<TFileFollower*>();
@@ -259,6 +259,9 @@ void ReloadWithMarks(benchmark::State& state) {
         f.Rewrite();
         state.ResumeTiming();
         emit follower->Settled();
+        while (f.Form->ComparingLoads())
+            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        QApplication::processEvents();
         f.Memo->viewport()->repaint();
     }
     state.counters["marked"] = double(f.Form->MarkedLines().size());
@@ -293,7 +296,7 @@ void ReloadLongestBlock(benchmark::State& state) {
         });
         QEventLoop loop;
         const auto reloaded = QObject::connect(bar, &QStatusBar::messageChanged, [&](const QString& message) {
-            if (message.startsWith("Neu geladen"))
+            if (message.contains("Seit dem Laden"))
                 QTimer::singleShot(0, &loop, &QEventLoop::quit);
         });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);

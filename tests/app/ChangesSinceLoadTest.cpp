@@ -285,7 +285,9 @@ private slots:
         QTest::mouseClick(&Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
         RenameOver(Second());
         QTest::mouseClick(&Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
-        QCOMPARE(form.MarkedLines(), AddedLines(First(), Second(), QStringLiteral("AdressTabelle")));
+        // Found beside the listing, and marked once found.
+        QTRY_COMPARE(form.MarkedLines(), AddedLines(First(), Second(), QStringLiteral("AdressTabelle")));
+        QVERIFY(!form.ComparingLoads());
         // Start again without a change keeps the marks: the load before is still the one that differs.
         QTest::mouseClick(&Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
         QCOMPARE(form.MarkedLines(), AddedLines(First(), Second(), QStringLiteral("AdressTabelle")));
