@@ -56,6 +56,7 @@
 #include <QTextCursor>
 #include <QThread>
 #include <QTime>
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 
@@ -556,8 +557,12 @@ void TFormMain::NoteLoad(const std::string& path, bool whole) {
         ChangesAfter = LoadedText;
         ChangesOptions = options;
         ChangesReady = ReplacedText == nullptr;
+        // Once the listing is shown: the comparison does not take a core from it.
         if (!ChangesReady)
-            CompareLoadsAside();
+            QTimer::singleShot(0, this, [this] {
+                if (!ChangesReady)
+                    CompareLoadsAside();
+            });
     }
     if (sameFile && changed)
         FollowCompareWindow();
@@ -578,8 +583,8 @@ bool TFormMain::ChangesAreOf(const TCompareOptions& options) const {
            SameOptions(ChangesOptions, options);
 }
 
-// The comparison runs beside the listing, on a thread of its own; a load that came meanwhile is compared
-// once it is done.
+// The comparison runs on a thread of its own while the window goes on; a load that came meanwhile is
+// compared once it is done.
 void TFormMain::CompareLoadsAside() {
     if (ChangesWorker != nullptr)
         return;

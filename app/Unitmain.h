@@ -115,7 +115,7 @@ public:
     void ShowLoadComparison();
     const TLoadChanges& LoadChanges() const { return Changes; }
     // The two loads are being compared (off the window's thread); their marks follow.
-    bool ComparingLoads() const { return ChangesWorker != nullptr; }
+    bool ComparingLoads() const { return !ChangesReady; }
     // The memo's lines (0-based) that show the changed-line background.
     std::vector<int> MarkedLines() const;
     static QColor ChangedBackground() { return {214, 232, 255}; }

@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/gui_bench
 #include "HexFileData.h"
 #include "ListingPrinter.h"
+#include "LoadChanges.h"
 #include "MemoryMapView.h"
 #include "Unitmain.h"
 #include "ValuePanel.h"
@@ -260,7 +261,7 @@ void ReloadWithMarks(benchmark::State& state) {
         state.ResumeTiming();
         emit follower->Settled();
         while (f.Form->ComparingLoads())
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         f.Memo->viewport()->repaint();
     }
@@ -268,11 +269,13 @@ void ReloadWithMarks(benchmark::State& state) {
     state.counters["lines"] = double(f.Memo->document()->blockCount());
 }
 
-// The same listing by a plain Start of the unchanged file, nothing kept to compare.
+// The same listing by a plain Start of the unchanged file, nothing kept to compare; the events that the
+// memo's new text posts are handled too, as the reload's are.
 void PlainStartOfLargest(benchmark::State& state) {
     TFollowed f(false);
     for (auto _ : state) {
         f.Form->ButtonStartClick();
+        QApplication::processEvents();
         f.Memo->viewport()->repaint();
     }
     state.counters["lines"] = double(f.Memo->document()->blockCount());
@@ -309,6 +312,23 @@ void ReloadLongestBlock(benchmark::State& state) {
     }
     state.counters["longest_block_ms"] = double(longest) / 1e6;
     state.counters["marked"] = double(f.Form->MarkedLines().size());
+}
+
+// What the reload compares beside the window: both loads built, every area listed from both (User-Texte
+// with the dump) and diffed.
+void CompareLoadsOfWorstCase(benchmark::State& state) {
+    QFile before(WORST_CASE_FILE);
+    QFile after(WORST_CASE_CHANGED_FILE);
+    before.open(QIODevice::ReadOnly);
+    after.open(QIODevice::ReadOnly);
+    const std::string oldText = before.readAll().toStdString();
+    const std::string newText = after.readAll().toStdString();
+    TCompareOptions options;
+    options.Dump = true;
+    std::size_t lines = 0;
+    for (auto _ : state)
+        lines = TLoadChanges::Compare(oldText, newText, "vorher", "jetzt", options).ImageLines();
+    state.counters["lines_changed"] = double(lines);
 }
 
 // The cursor moved to another line of the largest listing: until the panel of values shows its byte.
@@ -396,6 +416,7 @@ BENCHMARK(GoToAddressShown)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(ReloadWithMarks)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(PlainStartOfLargest)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ReloadLongestBlock)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(CompareLoadsOfWorstCase)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ValuePanelAfterCursorMove)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(FollowerIdleCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AppendPerLine)->Unit(benchmark::kMillisecond)->Iterations(1);
