@@ -214,7 +214,7 @@ private slots:
     void theCompareWindowAndTheFindBarFollowAReload() {
         Form = FollowingForm("RadioButtonTexte41");
         Form->FindBar().Open();
-        Form->FindBar().Field().setText(QStringLiteral("Wärmepumpe"));
+        Form->FindBar().Field().setText(QStringLiteral("Störung")); // only in the second build
         const QString found = Form->FindBar().Status();
         Child<QAction>(*Form, "ActionAenderungen").trigger();
         QVERIFY(Status(*Form).contains(QStringLiteral("Kein früherer Stand")));
