@@ -5,6 +5,7 @@
 #include "DiffHighlighter.h"
 #include "DiffText.h"
 #include "ListingPrinter.h"
+#include "LoadChanges.h"
 #include "MessageBox.h"
 #include "WholeFile.h"
 
@@ -23,6 +24,8 @@
 #include <QTextBlock>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -171,8 +174,33 @@ void TCompareWindow::BuildControls() {
 }
 
 void TCompareWindow::SetOldPath(const QString& path) {
+    CompareFiles();
     OldPath = path;
     LabelAlt->setText(path);
+}
+
+QString TCompareWindow::NewFile() const {
+    return ComparesLoads() ? QString() : EditNeu->text();
+}
+
+void TCompareWindow::CompareLoads(std::shared_ptr<const std::string> before,
+                                  std::shared_ptr<const std::string> after, const QString& beforeName,
+                                  const QString& afterName) {
+    Loads = {std::move(before), std::move(after), {beforeName.toStdString(), afterName.toStdString()}};
+    LabelAlt->setText(beforeName);
+    EditNeu->setText(afterName);
+    EditNeu->setReadOnly(true);
+    StartComparison();
+}
+
+// Back from two loads to two files: the second one is to be chosen.
+void TCompareWindow::CompareFiles() {
+    if (!ComparesLoads())
+        return;
+    Loads = {};
+    EditNeu->setReadOnly(false);
+    EditNeu->clear();
+    LabelAlt->setText(OldPath);
 }
 
 void TCompareWindow::SetNewPath(const QString& path) {
@@ -186,20 +214,18 @@ void TCompareWindow::SetDump(bool dump) {
 void TCompareWindow::ChooseNewFile() {
     const QString path = FileAsker(this, false);
     if (!path.isEmpty()) {
+        CompareFiles();
         EditNeu->setText(path);
         StartComparison();
     }
 }
 
 // Everything that takes time happens here, off the window's thread.
-TCompareWindow::TPrepared TCompareWindow::Prepare(const std::string& oldPath, const std::string& newPath,
-                                                  bool dump) {
+TCompareWindow::TPrepared TCompareWindow::Prepare(TCompareRun::TResult result) {
     TPrepared prepared;
-    TCompareOptions options;
-    options.Dump = dump;
-    prepared.Result = TCompareRun::Run(oldPath, newPath, options);
-    const std::string oldName = TCodePage::FromUnicode(QString::fromStdString(oldPath));
-    const std::string newName = TCodePage::FromUnicode(QString::fromStdString(newPath));
+    prepared.Result = std::move(result);
+    const std::string oldName = TCodePage::FromUnicode(QString::fromStdString(prepared.Result.Paths[0]));
+    const std::string newName = TCodePage::FromUnicode(QString::fromStdString(prepared.Result.Paths[1]));
     for (const TAreaDiff& diff : prepared.Result.Areas) {
         std::vector<std::string> lines;
         TDiffText::Unified(diff, oldName, newName,
@@ -215,14 +241,25 @@ TCompareWindow::TPrepared TCompareWindow::Prepare(const std::string& oldPath, co
 }
 
 void TCompareWindow::StartComparison() {
-    if (Worker != nullptr)
+    if (Worker != nullptr) {
+        Again = true;
         return;
+    }
     ButtonVergleichen->setEnabled(false);
     LabelStatus->setText(tr("Vergleiche …"));
     Pending = std::make_shared<TPrepared>();
-    Worker = QThread::create(
-        [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
-         dump = CheckBoxDump->isChecked()] { *pending = Prepare(oldPath, newPath, dump); });
+    TCompareOptions options;
+    options.Dump = CheckBoxDump->isChecked();
+    if (ComparesLoads())
+        Worker = QThread::create([pending = Pending, loads = Loads, options] {
+            *pending = Prepare(
+                TLoadChanges::Compare(*loads.Before, *loads.After, loads.Names[0], loads.Names[1], options)
+                    .Result());
+        });
+    else
+        Worker = QThread::create(
+            [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
+             options] { *pending = Prepare(TCompareRun::Run(oldPath, newPath, options)); });
     connect(Worker, &QThread::finished, this, &TCompareWindow::TakeResult);
     Worker->start();
 }
@@ -268,6 +305,10 @@ void TCompareWindow::TakeResult() {
         LabelStatus->setText(differing == 1 ? tr("1 Bereich verschieden.")
                                             : tr("%1 Bereiche verschieden.").arg(differing));
     ShowTrouble();
+    if (std::exchange(Again, false)) {
+        StartComparison();
+        return;
+    }
     emit Finished();
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +39,14 @@ public:
 
     void SetOldPath(const QString& path);
     void SetNewPath(const QString& path);
+    const QString& OldFile() const { return OldPath; }
+    // The second file's path; empty while two loads are compared.
+    QString NewFile() const;
+    // Two loads of the main window's file, their texts as they were read, compared as two files are (at
+    // once). A file chosen or typed, or SetOldPath, compares files again.
+    void CompareLoads(std::shared_ptr<const std::string> before, std::shared_ptr<const std::string> after,
+                      const QString& beforeName, const QString& afterName);
+    bool ComparesLoads() const { return Loads.Before != nullptr; }
     void SetDump(bool dump);
     void SetFileAsker(TFileAsker asker) { FileAsker = std::move(asker); }
 
@@ -74,6 +83,11 @@ private:
         TCompareRun::TResult Result;
         std::vector<TAreaView> Views;
     };
+    struct TLoads {
+        std::shared_ptr<const std::string> Before;
+        std::shared_ptr<const std::string> After;
+        std::string Names[2]; // UTF-8
+    };
 
     void BuildControls();
     void ChooseNewFile();
@@ -82,7 +96,8 @@ private:
     void TakeResult();
     void ShowTrouble();
     void MoveTo(int area, int line);
-    static TPrepared Prepare(const std::string& oldPath, const std::string& newPath, bool dump);
+    static TPrepared Prepare(TCompareRun::TResult result);
+    void CompareFiles();
 
     QPrinter& Printer;
     TFileAsker FileAsker;
@@ -103,6 +118,8 @@ private:
     QString OldPath;
     QThread* Worker = nullptr;
     std::shared_ptr<TPrepared> Pending;
+    TLoads Loads;
+    bool Again = false; // asked for while a comparison ran
     TCompareRun::TResult Shown;
     std::vector<TAreaView> Views;
     int Area = -1;

@@ -87,6 +87,16 @@ void TFindBar::FindPrevious() {
     Step(-1);
 }
 
+void TFindBar::Refresh() {
+    if (isHidden() || Query->text().isEmpty())
+        return;
+    Search();
+    Note.clear();
+    CurrentMatch = -1;
+    Highlight();
+    Label->setText(Status());
+}
+
 QString TFindBar::Status() const {
     if (Query->text().isEmpty())
         return {};

@@ -25,6 +25,8 @@ public:
     void Open();
     void FindNext();
     void FindPrevious();
+    // The memo holds a new listing: its matches are found and highlighted at once, the cursor stays.
+    void Refresh();
 
     QLineEdit& Field() const { return *Query; }
     QString Status() const;

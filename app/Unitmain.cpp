@@ -1,5 +1,6 @@
 #include "Unitmain.h"
 
+#include "AreaCaptions.h"
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "BuildCheck.h"
@@ -53,8 +54,9 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QThread>
 #include <QTime>
-
+#include <QTimer>
 #include <algorithm>
 #include <exception>
 
@@ -349,12 +351,20 @@ void TFormMain::BuildMenu() {
     bearbeiten.addSeparator();
     AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), tr("&Gehe zu Adresse…"),
                  QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
+    bearbeiten.addSeparator();
+    // The keys hex editors step through differences with, as in the compare window.
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionNaechsteAenderung"), tr("&Nächste Änderung"),
+                 QKeySequence(Qt::Key_F6), &TFormMain::NextChange);
+    AddMenuEntry(bearbeiten, QStringLiteral("ActionVorigeAenderung"), tr("&Vorige Änderung"),
+                 QKeySequence(Qt::SHIFT | Qt::Key_F6), &TFormMain::PreviousChange);
     QMenu& ansicht = Menu->Ansicht();
     AddMenuEntry(ansicht, QStringLiteral("ActionStart"), tr("&Start"), QKeySequence(Qt::Key_F5),
                  &TFormMain::ButtonStartClick);
     ansicht.addSeparator();
     AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), tr("Dateien &vergleichen…"),
                  QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
+    AddMenuEntry(ansicht, QStringLiteral("ActionAenderungen"), tr("Änderungen seit dem letzten &Laden…"), {},
+                 &TFormMain::ShowLoadComparison);
     AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), tr("Speicher&belegung…"),
                  QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
     AddMenuEntry(ansicht, QStringLiteral("ActionPruefsumme"), tr("&Prüfsumme…"), {},
@@ -377,12 +387,16 @@ void TFormMain::BuildMenu() {
     Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), tr("Über &Qt…"), {}, [] { QApplication::aboutQt(); });
 }
 
-void TFormMain::ShowCompareWindow() {
+TCompareWindow& TFormMain::MadeCompareWindow() {
     if (!CompareWindow) {
         CompareWindow = std::make_unique<TCompareWindow>(Printer(), this);
         TWindowPlacement::CentreOver(*CompareWindow, *this, CompareWindow->size());
     }
-    CompareWindow->SetOldPath(ui->EditX19->text());
+    return *CompareWindow;
+}
+
+void TFormMain::ShowCompareWindow() {
+    MadeCompareWindow().SetOldPath(ui->EditX19->text());
     CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
     CompareWindow->show();
     CompareWindow->raise();
@@ -500,8 +514,292 @@ void TFormMain::ReloadFollowedFile() {
     if (!LastListing)
         return;
     KeepTopAddress(LastListing);
-    ui->StatusBar1->showMessage(
-        tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))), NoteTime);
+    const QString reloaded =
+        tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    if (MarkedRow != 0 && ChangesReady) {
+        ui->StatusBar1->showMessage(reloaded + QStringLiteral(". ") + ChangesNote());
+    } else if (MarkedRow != 0) {
+        ReloadedNote = reloaded + QStringLiteral(". ");
+        ui->StatusBar1->showMessage(reloaded);
+    } else {
+        ui->StatusBar1->showMessage(reloaded, NoteTime);
+    }
+}
+
+// A load keeps the text it replaces when it is of the same file, both built whole and the text changed. A
+// load of the same text keeps the one before, so that what changed stays known until the file changes again.
+void TFormMain::NoteLoad(const std::string& path, bool whole) {
+    const TMemoryStream* stream = DecodeRun->MemoryStream();
+    auto text = std::make_shared<const std::string>(
+        stream != nullptr ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
+                          : std::string());
+    const bool sameFile = LoadedText != nullptr && path == LoadedPath;
+    const bool changed = !sameFile || *LoadedText != *text;
+    if (!whole || !sameFile)
+        ReplacedText.reset();
+    else if (changed && LoadedWhole) {
+        ReplacedText = LoadedText;
+        ReplacedTime = LoadedTime;
+    }
+    if (changed) {
+        LoadedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        LoadedText = std::move(text);
+    }
+    LoadedPath = path;
+    LoadedWhole = whole;
+    ReloadedNote.clear();
+    TCompareOptions options;
+    options.Dump = ui->CheckBoxDump->isChecked();
+    options.Listing = Ausgabe->Options();
+    if (!ChangesAreOf(options)) {
+        Changes = {};
+        ChangesBefore = ReplacedText;
+        ChangesAfter = LoadedText;
+        ChangesOptions = options;
+        ChangesReady = ReplacedText == nullptr;
+        // Once the listing is shown: the comparison does not take a core from it.
+        if (!ChangesReady)
+            QTimer::singleShot(0, this, [this] {
+                if (!ChangesReady)
+                    CompareLoadsAside();
+            });
+    }
+    if (sameFile && changed)
+        FollowCompareWindow();
+}
+
+namespace {
+
+bool SameOptions(const TCompareOptions& a, const TCompareOptions& b) {
+    return a.Dump == b.Dump && a.Listing.Chars == b.Listing.Chars && a.Listing.Gaps == b.Listing.Gaps &&
+           a.Listing.Squeeze == b.Listing.Squeeze;
+}
+
+} // namespace
+
+// The changes known (or being found) are those of the two loads kept, listed with these options.
+bool TFormMain::ChangesAreOf(const TCompareOptions& options) const {
+    return ChangesBefore == ReplacedText && ChangesAfter == LoadedText &&
+           SameOptions(ChangesOptions, options);
+}
+
+// The comparison runs on a thread of its own while the window goes on; a load that came meanwhile is
+// compared once it is done.
+void TFormMain::CompareLoadsAside() {
+    if (ChangesWorker != nullptr)
+        return;
+    auto changes = std::make_shared<TLoadChanges>();
+    auto before = ChangesBefore;
+    auto after = ChangesAfter;
+    const TCompareOptions options = ChangesOptions;
+    ChangesWorker =
+        QThread::create([changes, before, after, options, beforeName = LoadName(ReplacedTime).toStdString(),
+                         afterName = LoadName(LoadedTime).toStdString()] {
+            *changes = TLoadChanges::Compare(*before, *after, beforeName, afterName, options);
+        });
+    QThread* worker = ChangesWorker;
+    connect(worker, &QThread::finished, this, [this, worker, changes, before, after, options] {
+        if (worker != ChangesWorker)
+            return;
+        worker->wait();
+        worker->deleteLater();
+        ChangesWorker = nullptr;
+        if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
+            Changes = std::move(*changes);
+            ChangesReady = true;
+            Guarded([this] { ShowChanges(); });
+        } else if (!ChangesReady) {
+            CompareLoadsAside();
+        }
+    });
+    ChangesWorker->start();
+}
+
+// The comparison is done: the listing shown gets its marks, the status bar what changed.
+void TFormMain::ShowChanges() {
+    if (MarkedRow == 0)
+        return;
+    MarkChanges();
+    if (Finder != nullptr)
+        Finder->Refresh();
+    ui->StatusBar1->showMessage(std::exchange(ReloadedNote, QString()) + ChangesNote());
+}
+// The file's name with the time of its load: "geraet.x19 (geladen 10:15:02)".
+QString TFormMain::LoadName(const QString& time) const {
+    return tr("%1 (geladen %2)").arg(QFileInfo(TInputPath::Shown(LoadedPath)).fileName(), time);
+}
+
+// The listed area's changed lines get a background of their own, run by run, as block formats: they stay
+// while the memo scrolls and go with the next listing.
+void TFormMain::MarkChanges() {
+    if (MarkedRow == 0)
+        return;
+    const std::vector<std::size_t>& lines = Changes.Marked(MarkedRow);
+    QTextDocument* document = ui->Memo->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextBlockFormat format;
+    format.setBackground(ChangedBackground());
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t last = first;
+        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
+            ++last;
+        const QTextBlock from = document->findBlockByNumber(int(lines[first]));
+        const QTextBlock to = document->findBlockByNumber(int(lines[last]));
+        if (!from.isValid() || !to.isValid())
+            break;
+        cursor.setPosition(from.position());
+        cursor.setPosition(to.position(), QTextCursor::KeepAnchor);
+        cursor.mergeBlockFormat(format);
+        first = last + 1;
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+}
+
+std::vector<int> TFormMain::MarkedLines() const {
+    std::vector<int> lines;
+    for (QTextBlock block = ui->Memo->document()->begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().background().color() == ChangedBackground() &&
+            block.blockFormat().background().style() != Qt::NoBrush)
+            lines.push_back(block.blockNumber());
+    return lines;
+}
+
+// What changed in the listed area and in the whole image, and the area that F6 lists next.
+QString TFormMain::ChangesNote() const {
+    if (!Changes.Any())
+        return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
+    QString note = tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %4; im ganzen Abbild %5 Zeilen, "
+                      "%6 Bytes in %7 Bereichen.")
+                       .arg(ReplacedTime)
+                       .arg(Changes.Lines(MarkedRow))
+                       .arg(Changes.Bytes(MarkedRow))
+                       .arg(TAreaCaptions::Caption(MarkedRow))
+                       .arg(Changes.ImageLines())
+                       .arg(Changes.ImageBytes())
+                       .arg(Changes.AreasChanged());
+    if (const int next = Changes.NextArea(MarkedRow); next != 0)
+        note += tr(" Auch geändert: %1 (F6).").arg(TAreaCaptions::Caption(next));
+    else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
+        note += tr(" Auch geändert: %1 (Umschalt+F6).").arg(TAreaCaptions::Caption(previous));
+    return note;
+}
+
+void TFormMain::NextChange() {
+    StepChange(+1);
+}
+
+void TFormMain::PreviousChange() {
+    StepChange(-1);
+}
+
+// Within the listed area's changes first; past its last (or before its first) change, the next (previous)
+// area that changed is listed and its first (last) change shown.
+void TFormMain::StepChange(int direction) {
+    if (!ChangesReady) {
+        ui->StatusBar1->showMessage(tr("Die Änderungen seit dem letzten Laden werden noch gesucht …"),
+                                    NoteTime);
+        return;
+    }
+    if (!Changes.Known() || !Changes.Any()) {
+        ui->StatusBar1->showMessage(
+            ReplacedText == nullptr ? tr("Kein früherer Stand dieser Datei: Änderungen zeigen sich, sobald "
+                                         "sie neu geladen wird.")
+                                    : tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime),
+            NoteTime);
+        return;
+    }
+    if (MarkedRow != 0) {
+        const auto line = std::size_t(ui->Memo->textCursor().blockNumber());
+        const std::size_t at =
+            direction > 0 ? Changes.NextChange(MarkedRow, line) : Changes.PreviousChange(MarkedRow, line);
+        if (at != TLoadChanges::None) {
+            GoToLine(at);
+            return;
+        }
+    }
+    // The listed area, when a Start of it left its changes unmarked; else the next one that changed.
+    const int listed = ListedRow();
+    int row = direction > 0 ? Changes.NextArea(listed)
+                            : Changes.PreviousArea(listed == 0 ? TDecodeRun::AreaCount + 1 : listed);
+    if (MarkedRow == 0 && listed != 0 && Changes.Differs(listed))
+        row = listed;
+    if (row == 0) {
+        ui->StatusBar1->showMessage(direction > 0 ? tr("Keine weitere Änderung seit dem letzten Laden.")
+                                                  : tr("Keine frühere Änderung seit dem letzten Laden."),
+                                    NoteTime);
+        return;
+    }
+    AreaButtons()[row - 1]->setChecked(true);
+    MarkNextListing = true;
+    ButtonStartClick();
+    MarkNextListing = false; // a file that could not be read was not listed
+    const std::vector<std::size_t>& starts = Changes.Starts(MarkedRow);
+    if (MarkedRow == row && !starts.empty())
+        GoToLine(direction > 0 ? starts.front() : starts.back());
+}
+
+// The line marked as a whole in the middle of the memo, and which change it is in the status bar.
+void TFormMain::GoToLine(std::size_t line) {
+    QTextDocument* document = ui->Memo->document();
+    const QTextBlock block = document->findBlockByNumber(
+        int(std::min(line, std::size_t(std::max(document->blockCount() - 1, 0)))));
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    ui->Memo->setTextCursor(cursor);
+    ui->Memo->centerCursor();
+    const std::vector<std::size_t>& starts = Changes.Starts(MarkedRow);
+    const auto number = std::lower_bound(starts.begin(), starts.end(), line) - starts.begin() + 1;
+    ui->StatusBar1->showMessage(tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
+                                    .arg(number)
+                                    .arg(starts.size())
+                                    .arg(TAreaCaptions::Caption(MarkedRow), ReplacedTime));
+}
+
+// The row the memo lists; 0 for the dump around an address or before the first Start.
+int TFormMain::ListedRow() const {
+    if (!ShownArea)
+        return 0;
+    const auto row = std::find(ShownRows.begin(), ShownRows.end(), true);
+    return row == ShownRows.end() ? 0 : int(row - ShownRows.begin()) + 1;
+}
+
+void TFormMain::ShowLoadComparison() {
+    if (ReplacedText == nullptr || LoadedText == nullptr) {
+        ui->StatusBar1->showMessage(
+            tr("Kein früherer Stand dieser Datei: erst nach einem neuen Laden (Start, "
+               "nachdem sie sich geändert hat, oder \"Datei verfolgen\") gibt es zwei."),
+            NoteTime);
+        return;
+    }
+    TCompareWindow& window = MadeCompareWindow();
+    window.SetDump(ui->CheckBoxDump->isChecked());
+    window.CompareLoads(ReplacedText, LoadedText, LoadName(ReplacedTime), LoadName(LoadedTime));
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// An open compare window that shows the file (or its two loads) compares anew after the file was loaded
+// again.
+void TFormMain::FollowCompareWindow() {
+    if (!CompareWindow || CompareWindow->isHidden())
+        return;
+    if (CompareWindow->ComparesLoads()) {
+        if (ReplacedText != nullptr)
+            CompareWindow->CompareLoads(ReplacedText, LoadedText, LoadName(ReplacedTime),
+                                        LoadName(LoadedTime));
+        return;
+    }
+    const QString loaded = QFileInfo(TInputPath::Shown(LoadedPath)).absoluteFilePath();
+    for (const QString& compared : {CompareWindow->OldFile(), CompareWindow->NewFile()})
+        if (!compared.isEmpty() && QFileInfo(compared).absoluteFilePath() == loaded) {
+            CompareWindow->StartComparison();
+            return;
+        }
 }
 
 // The line at the top of the memo keeps its place when the listing is made again.
@@ -580,6 +878,12 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::FormDestroy() {
+    if (ChangesWorker != nullptr) {
+        ChangesWorker->disconnect(this);
+        ChangesWorker->wait();
+        delete ChangesWorker;
+        ChangesWorker = nullptr;
+    }
     if (PrivatProfile) {
         try {
             const std::string path = InputFile();
@@ -688,26 +992,46 @@ void TFormMain::ClearAreaButtons() {
     }
 }
 
+// The same listing made again (a reload, Start again) marks what changed since the last load; a Start of
+// another area does not, unless F6 lists it.
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
+    const bool again = ShownArea && rows == ShownRows && dump == ShownDump;
+    const bool mark = std::exchange(MarkNextListing, false) || again;
     ListedRanges.clear();
     ListedAround = false;
+    MarkedRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
             ListedRanges.push_back({area->First, area->Last});
+    ShownRows = rows;
+    ShownDump = dump;
+    ShownArea = true;
+    ImageReports = 0;
     try {
         DecodeRun->Run(path, rows, dump);
     } catch (...) {
+        NoteLoad(path, false);
         ShowListing();
         throw;
     }
+    NoteLoad(path, ImageReports == 0);
+    const auto row = std::find(rows.begin(), rows.end(), true);
+    if (mark && ReplacedText != nullptr && row != rows.end())
+        MarkedRow = int(row - rows.begin()) + 1;
     ShowListing();
+    if (MarkedRow != 0 && ChangesReady)
+        ui->StatusBar1->showMessage(ChangesNote());
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
     SetImageNote({});
     ListedAround = true;
+    ShownArea = false;
+    MarkedRow = 0;
+    ImageReports = 0;
     DecodeRun->LoadFile(path);
     ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
+    NoteLoad(path, ImageReports == 0);
     ShowListing();
 }
 
@@ -876,6 +1200,10 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
     ui->Memo->setPlainText(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()));
+    if (ChangesReady)
+        MarkChanges();
+    if (Finder != nullptr)
+        Finder->Refresh();
     if (MemoryMapView != nullptr)
         MemoryMapView->SetImage(*FileData);
     ShowChecksum();
@@ -1015,6 +1343,7 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 
 // A report about a record names the record's line of the input file beneath its text.
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
+    ++ImageReports;
     QString text = TCodePage::ToUnicode(shown.Whole());
     if (DecodeRun && TReportCaption::IsAboutRecord(shown.Caption)) {
         text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());

@@ -5,7 +5,10 @@
 
 #include "DecodeRun.h"
 #include "ErrorReport.h"
+#include "LoadChanges.h"
 #include "MessageBox.h"
+
+#include <QColor>
 
 #include <QMainWindow>
 #include <QStringList>
@@ -25,6 +28,7 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QThread;
 class TFindBar;
 class TFileFollower;
 class QPrinter;
@@ -103,6 +107,18 @@ public:
     // Lists the same area again whenever the compiler has rewritten the file; kept in the profile.
     void SetFollowFile(bool on);
     bool FollowingFile() const;
+    // What changed since the last load of the same file (a reload that followed it, or Start again once it
+    // changed): the listed area's changed lines are marked, F6 / Shift+F6 go to the next / previous change
+    // and on into the next / previous area that changed, and the compare window shows the two loads.
+    void NextChange();
+    void PreviousChange();
+    void ShowLoadComparison();
+    const TLoadChanges& LoadChanges() const { return Changes; }
+    // The two loads are being compared (off the window's thread); their marks follow.
+    bool ComparingLoads() const { return !ChangesReady; }
+    // The memo's lines (0-based) that show the changed-line background.
+    std::vector<int> MarkedLines() const;
+    static QColor ChangedBackground() { return {214, 232, 255}; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -130,6 +146,18 @@ private:
     void ReloadFollowedFile();
     void KeepTopAddress(const std::function<void()>& relist);
     void ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection);
+    TCompareWindow& MadeCompareWindow();
+    void NoteLoad(const std::string& path, bool whole);
+    void MarkChanges();
+    void CompareLoadsAside();
+    void ShowChanges();
+    bool ChangesAreOf(const TCompareOptions& options) const;
+    QString ChangesNote() const;
+    void StepChange(int direction);
+    void GoToLine(std::size_t line);
+    int ListedRow() const;
+    QString LoadName(const QString& time) const;
+    void FollowCompareWindow();
     void WriteViewOptions();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
@@ -187,4 +215,31 @@ private:
     bool SaveWindows1252 = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
+    // The text of the latest load and the one it replaced (the last one that differed from it), of one file
+    // and both built whole; with the time each was loaded and what changed between them.
+    std::shared_ptr<const std::string> LoadedText;
+    std::shared_ptr<const std::string> ReplacedText;
+    std::string LoadedPath;
+    bool LoadedWhole = false;
+    QString LoadedTime;
+    QString ReplacedTime;
+    // What changed between them, once compared for those two texts and these options.
+    TLoadChanges Changes;
+    std::shared_ptr<const std::string> ChangesBefore;
+    std::shared_ptr<const std::string> ChangesAfter;
+    TCompareOptions ChangesOptions;
+    bool ChangesReady = false;
+    QThread* ChangesWorker = nullptr;
+    // "Neu geladen: ..." of a reload whose changes are still being compared.
+    QString ReloadedNote;
+    // The row whose changes the memo marks; 0 for none.
+    int MarkedRow = 0;
+    // The rows and dump flag the memo's listing was made with, to know the same listing made again.
+    TDecodeRun::TSelection ShownRows{};
+    bool ShownDump = false;
+    bool ShownArea = false;
+    // The next listing marks its changes although another area is listed (F6 into the next area).
+    bool MarkNextListing = false;
+    // The image's reports during the latest load.
+    int ImageReports = 0;
 };

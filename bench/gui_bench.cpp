@@ -4,12 +4,18 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/gui_bench
 #include "HexFileData.h"
 #include "ListingPrinter.h"
+#include "LoadChanges.h"
 #include "MemoryMapView.h"
 #include "Unitmain.h"
+#include "ValuePanel.h"
 
+#include "FileFollower.h"
 #include "FindBar.h"
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -17,11 +23,17 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -205,6 +217,152 @@ void GoToAddressShown(benchmark::State& state) {
     }
 }
 
+// The worst-case file's largest listing (User-Texte with the dump, 73,730 lines), followed, in a window of
+// its own; each reload alternates between the worst case and the same file with 1 % of its bytes changed.
+struct TFollowed {
+    explicit TFollowed(bool follow) {
+        Path = Folder.filePath("followed.x19");
+        QFile::copy(WORST_CASE_FILE, Path);
+        Form = std::make_unique<TFormMain>(Folder.filePath("bench.INI").toStdString());
+        Form->findChild<QLineEdit*>("EditX19")->setText(Path);
+        Form->findChild<QRadioButton*>("RadioButtonTexte41")->setChecked(true);
+        Form->findChild<QCheckBox*>("CheckBoxDump")->setChecked(true);
+        Form->resize(900, 700);
+        Form->show();
+        Memo = Form->findChild<QPlainTextEdit*>("Memo");
+        Form->ButtonStartClick();
+        if (follow)
+            Form->findChild<QAction*>("ActionVerfolgen")->trigger();
+        QApplication::processEvents();
+    }
+    // The other build in place, by rename as a compiler writes it.
+    void Rewrite() {
+        const QString temporary = Path + ".neu";
+        QFile::remove(temporary);
+        QFile::copy((Round++ % 2) == 0 ? WORST_CASE_CHANGED_FILE : WORST_CASE_FILE, temporary);
+        std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(Path).constData());
+    }
+
+    QTemporaryDir Folder;
+    QString Path;
+    std::unique_ptr<TFormMain> Form;
+    QPlainTextEdit* Memo = nullptr;
+    int Round = 0;
+};
+
+// The followed file has settled and is listed again with what changed marked: from the follower's signal to
+// the memo filled, the two loads compared beside it, marked and painted.
+void ReloadWithMarks(benchmark::State& state) {
+    TFollowed f(true);
+    auto* follower = f.Form->findChild<TFileFollower*>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Rewrite();
+        state.ResumeTiming();
+        emit follower->Settled();
+        while (f.Form->ComparingLoads())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();
+        f.Memo->viewport()->repaint();
+    }
+    state.counters["marked"] = double(f.Form->MarkedLines().size());
+    state.counters["lines"] = double(f.Memo->document()->blockCount());
+}
+
+// The same listing by a plain Start of the unchanged file, nothing kept to compare; the events that the
+// memo's new text posts are handled too, as the reload's are.
+void PlainStartOfLargest(benchmark::State& state) {
+    TFollowed f(false);
+    for (auto _ : state) {
+        f.Form->ButtonStartClick();
+        QApplication::processEvents();
+        f.Memo->viewport()->repaint();
+    }
+    state.counters["lines"] = double(f.Memo->document()->blockCount());
+}
+
+// The longest stretch in which the window's event loop did not run, from the rewrite until the reload is
+// shown: a 1 ms timer ticks throughout, the settle time included.
+void ReloadLongestBlock(benchmark::State& state) {
+    TFollowed f(true);
+    auto* bar = f.Form->findChild<QStatusBar*>("StatusBar1");
+    qint64 longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        QEventLoop loop;
+        const auto reloaded = QObject::connect(bar, &QStatusBar::messageChanged, [&](const QString& message) {
+            if (message.contains("Seit dem Laden"))
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        });
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        clock.start();
+        tick.start();
+        f.Rewrite();
+        loop.exec();
+        QObject::disconnect(reloaded);
+        longest = std::max(longest, clock.nsecsElapsed() - last);
+    }
+    state.counters["longest_block_ms"] = double(longest) / 1e6;
+    state.counters["marked"] = double(f.Form->MarkedLines().size());
+}
+
+// What the reload compares beside the window: both loads built, every area listed from both (User-Texte
+// with the dump) and diffed.
+void CompareLoadsOfWorstCase(benchmark::State& state) {
+    QFile before(WORST_CASE_FILE);
+    QFile after(WORST_CASE_CHANGED_FILE);
+    before.open(QIODevice::ReadOnly);
+    after.open(QIODevice::ReadOnly);
+    const std::string oldText = before.readAll().toStdString();
+    const std::string newText = after.readAll().toStdString();
+    TCompareOptions options;
+    options.Dump = true;
+    std::size_t lines = 0;
+    for (auto _ : state)
+        lines = TLoadChanges::Compare(oldText, newText, "vorher", "jetzt", options).ImageLines();
+    state.counters["lines_changed"] = double(lines);
+}
+
+// The cursor moved to another line of the largest listing: until the panel of values shows its byte.
+void ValuePanelAfterCursorMove(benchmark::State& state) {
+    TFollowed f(false);
+    f.Form->SetValuePanel(true);
+    QApplication::processEvents();
+    const int lines = f.Memo->document()->blockCount();
+    int line = 1;
+    for (auto _ : state) {
+        line = 1 + (line * 7919 + 13) % (lines - 1);
+        QTextCursor cursor(f.Memo->document()->findBlockByNumber(line));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 9);
+        f.Memo->setTextCursor(cursor);
+        f.Form->ValueView()->repaint();
+    }
+}
+
+// The follower's own CPU time while the followed file does not change for 60 s (the process's time, the
+// window idle): the watch and its fallback poll every TFileFollower::PollMs.
+void FollowerIdleCpu(benchmark::State& state) {
+    TFollowed f(true);
+    for (auto _ : state) {
+        const std::clock_t start = std::clock();
+        QEventLoop loop;
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = double(std::clock() - start) / CLOCKS_PER_SEC;
+        state.counters["cpu_ms"] = cpu * 1000;
+        state.counters["cpu_percent"] = cpu / 60 * 100;
+    }
+    state.counters["poll_ms"] = TFileFollower::PollMs;
+}
+
 std::unique_ptr<QPrinter> PdfPrinter(const TFixture& f) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
@@ -255,6 +413,12 @@ BENCHMARK(FindNextShown)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(FindAllMatches)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(FindTextMatches)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(GoToAddressShown)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(ReloadWithMarks)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(PlainStartOfLargest)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ReloadLongestBlock)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(CompareLoadsOfWorstCase)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(ValuePanelAfterCursorMove)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(FollowerIdleCpu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AppendPerLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PrintListing)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BarePainterLoop)->Unit(benchmark::kMillisecond)->Iterations(2);

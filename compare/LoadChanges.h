@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AreaDiff.h"
+#include "CompareOptions.h"
+#include "CompareRun.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What changed between two loads of one file (the text listed before and the text
+// listed now), found as x19list --diff finds it: both texts built, every area of the
+// table listed from both images and compared line by line, the bytes within each
+// area's bounds and within the whole image window counted. The window marks the
+// changed lines of the area it lists and steps from change to change, on into the
+// next area that changed.
+//
+//   TLoadChanges changes = TLoadChanges::Compare(before, after, "a.x19 (vorher)", "a.x19", options);
+//   changes.Marked(15);     // the lines of UserTexte's new listing that differ, 0-based
+//   changes.NextArea(15);   // the next row after UserTexte whose area changed; 0 for none
+class TLoadChanges {
+public:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // Both texts compared as two files are; names stand for the files in the result.
+    static TLoadChanges Compare(std::string_view before, std::string_view after,
+                                const std::string& beforeName, const std::string& afterName,
+                                const TCompareOptions& options);
+
+    TLoadChanges() = default;
+    // From a comparison of every area and the count of changed bytes in the whole window.
+    TLoadChanges(TCompareRun::TResult result, std::size_t imageBytes);
+
+    // Both loads built without a report and were compared.
+    bool Known() const { return Whole; }
+    bool Any() const { return Changed > 0 || ImageBytesChanged > 0; }
+    const TCompareRun::TResult& Result() const { return Comparison; }
+
+    // Row 1..21 of the area table; a row without an area never changes.
+    bool Differs(int row) const { return Area(row).Differs; }
+    std::size_t Lines(int row) const { return Area(row).Lines; }
+    std::size_t Bytes(int row) const { return Area(row).Bytes; }
+    std::size_t ImageLines() const { return TotalLines; }
+    std::size_t ImageBytes() const { return ImageBytesChanged; }
+    int AreasChanged() const { return Changed; }
+    // The first row after / the last row before the given one whose area changed; 0 for none.
+    int NextArea(int row) const;
+    int PreviousArea(int row) const;
+
+    // The lines of the row's new listing that the old one does not have, ascending (0-based).
+    const std::vector<std::size_t>& Marked(int row) const { return Area(row).Marked; }
+    // Where each change begins in the new listing: its first new line, or, where lines were only
+    // removed, the line that now stands in their place (the listing's length after its last line).
+    const std::vector<std::size_t>& Starts(int row) const { return Area(row).Starts; }
+    // The first change that begins after the line / the last one that begins before it; None for none.
+    std::size_t NextChange(int row, std::size_t line) const;
+    std::size_t PreviousChange(int row, std::size_t line) const;
+
+private:
+    struct TArea {
+        bool Differs = false;
+        std::size_t Lines = 0;
+        std::size_t Bytes = 0;
+        std::vector<std::size_t> Marked;
+        std::vector<std::size_t> Starts;
+    };
+
+    const TArea& Area(int row) const;
+    static TArea FromDiff(const TAreaDiff& diff);
+
+    TCompareRun::TResult Comparison;
+    std::vector<TArea> Areas; // index 0 is row 1
+    bool Whole = false;
+    std::size_t TotalLines = 0;
+    std::size_t ImageBytesChanged = 0;
+    int Changed = 0;
+};
