@@ -255,6 +255,9 @@ void TFormMain::SetUpControls() {
     // there.
     ui->Memo->setTabChangesFocus(true);
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
+        // The tooltip tells the changes in words while their short note is shown.
+        if (message != ChangesMessage)
+            ui->StatusBar1->setToolTip(QString());
         if (message.isEmpty() && !ImageNote.isEmpty())
             ui->StatusBar1->showMessage(ImageNote);
     });
@@ -517,7 +520,7 @@ void TFormMain::ReloadFollowedFile() {
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     if (MarkedRow != 0 && ChangesReady) {
-        ui->StatusBar1->showMessage(reloaded + QStringLiteral(". ") + ChangesNote());
+        ShowChangesNote(reloaded + QStringLiteral(". "));
     } else if (MarkedRow != 0) {
         ReloadedNote = reloaded + QStringLiteral(". ");
         ui->StatusBar1->showMessage(reloaded);
@@ -622,7 +625,7 @@ void TFormMain::ShowChanges() {
     MarkChanges();
     if (Finder != nullptr)
         Finder->Refresh();
-    ui->StatusBar1->showMessage(std::exchange(ReloadedNote, QString()) + ChangesNote());
+    ShowChangesNote(std::exchange(ReloadedNote, QString()));
 }
 // The file's name with the time of its load: "geraet.x19 (geladen 10:15:02)".
 QString TFormMain::LoadName(const QString& time) const {
@@ -668,8 +671,27 @@ std::vector<int> TFormMain::MarkedLines() const {
     return lines;
 }
 
-// What changed in the listed area and in the whole image, and the area that F6 lists next.
+// What changed in the listed area and in the whole image, and the area that F6 lists next: short enough
+// for the status bar beside the checksum; the status bar's tooltip says it in words.
 QString TFormMain::ChangesNote() const {
+    if (!Changes.Any())
+        return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
+    QString note =
+        tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 Bereichen")
+            .arg(ReplacedTime)
+            .arg(Changes.Lines(MarkedRow))
+            .arg(Changes.Bytes(MarkedRow))
+            .arg(Changes.ImageLines())
+            .arg(Changes.ImageBytes())
+            .arg(Changes.AreasChanged());
+    if (const int next = Changes.NextArea(MarkedRow); next != 0)
+        note += tr("; F6: %1").arg(TAreaCaptions::Caption(next));
+    else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
+        note += tr("; Umschalt+F6: %1").arg(TAreaCaptions::Caption(previous));
+    return note;
+}
+
+QString TFormMain::ChangesDetail() const {
     if (!Changes.Any())
         return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
     QString note = tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %4; im ganzen Abbild %5 Zeilen, "
@@ -686,6 +708,12 @@ QString TFormMain::ChangesNote() const {
     else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
         note += tr(" Auch geändert: %1 (Umschalt+F6).").arg(TAreaCaptions::Caption(previous));
     return note;
+}
+
+void TFormMain::ShowChangesNote(const QString& before) {
+    ChangesMessage = before + ChangesNote();
+    ui->StatusBar1->showMessage(ChangesMessage);
+    ui->StatusBar1->setToolTip(ChangesDetail());
 }
 
 void TFormMain::NextChange() {
@@ -1020,7 +1048,7 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
         MarkedRow = int(row - rows.begin()) + 1;
     ShowListing();
     if (MarkedRow != 0 && ChangesReady)
-        ui->StatusBar1->showMessage(ChangesNote());
+        ShowChangesNote(QString());
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {

@@ -153,6 +153,8 @@ private:
     void ShowChanges();
     bool ChangesAreOf(const TCompareOptions& options) const;
     QString ChangesNote() const;
+    QString ChangesDetail() const;
+    void ShowChangesNote(const QString& before);
     void StepChange(int direction);
     void GoToLine(std::size_t line);
     int ListedRow() const;
@@ -232,6 +234,7 @@ private:
     QThread* ChangesWorker = nullptr;
     // "Neu geladen: ..." of a reload whose changes are still being compared.
     QString ReloadedNote;
+    QString ChangesMessage;
     // The row whose changes the memo marks; 0 for none.
     int MarkedRow = 0;
     // The rows and dump flag the memo's listing was made with, to know the same listing made again.

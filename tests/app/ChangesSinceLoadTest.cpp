@@ -152,12 +152,15 @@ private slots:
         std::vector<int> expected = AddedLines(First(), Second(), QStringLiteral("UserTexte"));
         QVERIFY(!expected.empty());
         QCOMPARE(Form->MarkedLines(), expected);
-        QVERIFY2(Status(*Form).contains(QStringLiteral("12 Zeilen, 60 Bytes in User Texte")),
-                 qPrintable(Status(*Form)));
         QVERIFY2(
-            Status(*Form).contains(QStringLiteral("im ganzen Abbild 26 Zeilen, 71 Bytes in 6 Bereichen")),
+            Status(*Form).contains(QStringLiteral("hier 12 Zeilen, 60 Bytes; gesamt 26 Zeilen, 71 Bytes in 6 "
+                                                  "Bereichen; F6: UserData")),
             qPrintable(Status(*Form)));
-        QVERIFY2(Status(*Form).contains(QStringLiteral("UserData (F6)")), qPrintable(Status(*Form)));
+        const QString detail = Child<QStatusBar>(*Form, "StatusBar1").toolTip();
+        QVERIFY2(detail.contains(
+                     QStringLiteral("12 Zeilen, 60 Bytes in User Texte; im ganzen Abbild 26 Zeilen, 71 "
+                                    "Bytes in 6 Bereichen. Auch geändert: UserData (F6).")),
+                 qPrintable(detail));
         // Kept while the memo scrolls.
         Child<QPlainTextEdit>(*Form, "Memo").verticalScrollBar()->setValue(3);
         QCOMPARE(Form->MarkedLines(), expected);
