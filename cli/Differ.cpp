@@ -94,8 +94,7 @@ void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
     Out.Flush();
     TRecordReport::Write(Err, shown);
     if (TReportCaption::IsAboutRecord(shown.Caption))
-        TRecordReport::WriteLine(Err, Name(side),
-                                 TDecodeRun::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
+        TRecordReport::WriteLine(Err, Name(side), Streams[side].LineNumber(Comparison.Image(side).RecordPos()),
                                  shown);
     else
         TRecordReport::WriteFileLine(Err, Name(side), shown);

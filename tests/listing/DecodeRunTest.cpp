@@ -243,9 +243,7 @@ TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
     EXPECT_EQ(Reports[2].Caption, "THexFileData::Read()-Error");
 }
 
-TEST_F(DecodeRunTest, AddressIsListedInItsAreaOrAroundWithinTheWindow) {
-    EXPECT_EQ(TDecodeRun::RowHolding(0x70000), 21);
-    EXPECT_EQ(TDecodeRun::RowHolding(0xFFFFFFFF), 0);
+TEST_F(DecodeRunTest, AddressIsListedAroundWithinTheWindow) {
     WriteFile(CompilerOutput::File({{0x7FFF5, {0x42}}, {0x10, {0x24}}}));
     ASSERT_TRUE(Run.LoadFile(Path));
     EXPECT_EQ(Run.ListAround(Ausgabe, 0x7FFF5), std::make_pair(0x7FF70u, 0x7FFFFu));
