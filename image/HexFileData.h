@@ -73,9 +73,6 @@ public:
     std::uint32_t CountWrittenFF(std::uint32_t dwFirst, std::uint32_t dwLast) const;
     std::vector<TAddressRange> WrittenRanges() const;
     std::vector<TAddressRange> WrittenRanges(std::uint32_t dwFirst, std::uint32_t dwLast) const;
-    // Only for measuring what the written bits cost the build: false builds without them
-    // (every byte then reads as unwritten).
-    void KeepWrittenBits(bool keep) { KeepWritten = keep; }
 
     std::uint32_t AddrStart() const { return dwAddrStart; }
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
@@ -86,6 +83,11 @@ public:
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
+
+protected:
+    // Only for measuring what the written bits cost the build (the benchmark's image derives
+    // from this class): false builds without them, and every byte then reads as unwritten.
+    void KeepWrittenBits(bool keep) { KeepWritten = keep; }
 
 private:
     bool EndsInWindow(std::uint32_t dwAddr, std::uint32_t dwCount) const;

@@ -105,9 +105,14 @@ TEST(WrittenBits, WindowWithOffsetAndOutsideAddresses) {
     EXPECT_EQ(image.CountWritten(0, 0xFFF), 0u);
 }
 
+// The benchmark's image, which measures what the bits cost.
+class TImageWithoutWrittenBits : public THexFileData {
+public:
+    TImageWithoutWrittenBits() : THexFileData(0, 0x7FFFF, 0) { KeepWrittenBits(false); }
+};
+
 TEST(WrittenBits, BuildWithoutTheBitsReadsEveryByteAsUnwritten) {
-    THexFileData image(0, 0x7FFFF, 0);
-    image.KeepWrittenBits(false);
+    TImageWithoutWrittenBits image;
     ASSERT_TRUE(Build(image, CompilerOutput::File({{0x20000, {0x12}}})).Result);
     EXPECT_EQ(image.GetByte(0x20000), 0x12);
     EXPECT_FALSE(image.IsWritten(0x20000));
