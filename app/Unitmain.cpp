@@ -465,7 +465,7 @@ void TFormMain::ShowValuesAt(std::uint32_t address, const std::optional<TByteVal
         ValuePanel->ShowNothing();
         return;
     }
-    const int row = TDecodeRun::RowHolding(address);
+    const int row = AreaRowHolding(address);
     const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
     ValuePanel->Show(*values, area != nullptr ? area->Title : "", selection);
 }
@@ -1126,7 +1126,7 @@ void TFormMain::GoToAddressDialog() {
 // that holds it is listed, or, where none does, the 256 bytes around it.
 void TFormMain::GoToAddress(std::uint32_t address) {
     if (!MarkAddress(address)) {
-        const int row = TDecodeRun::RowHolding(address);
+        const int row = AreaRowHolding(address);
         if (row > 0) {
             AreaButtons()[row - 1]->setChecked(true);
             ButtonStartClick();

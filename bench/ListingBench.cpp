@@ -41,10 +41,17 @@ void BM_CountLineFeeds(benchmark::State& state) {
 }
 BENCHMARK(BM_CountLineFeeds);
 
+// The image with the written bits kept or not, a choice that only this measurement makes.
+class TMeasuredImage : public THexFileData {
+public:
+    explicit TMeasuredImage(bool keepWrittenBits) : THexFileData(0, 0x7FFFF, 0) {
+        KeepWrittenBits(keepWrittenBits);
+    }
+};
+
 void BuildImage(benchmark::State& state, bool keepWrittenBits) {
     TMemoryStream stream = WorstCase();
-    THexFileData data(0, 0x7FFFF, 0);
-    data.KeepWrittenBits(keepWrittenBits);
+    TMeasuredImage data(keepWrittenBits);
     for (auto _ : state) {
         if (!data.Read(stream, "UserSoftware"))
             state.SkipWithError("the build failed");

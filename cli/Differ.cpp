@@ -11,7 +11,7 @@
 
 TDiffer::TDiffer(const TOptions& options, int outFd, int errFd)
     : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder),
-      Comparison(TCompareOptions{options.Dump, options.Listing}) {}
+      Files(TCompareOptions{options.Dump, options.Listing}) {}
 
 const std::string& TDiffer::Name(TComparison::TSide side) const {
     return side == TComparison::Old ? Options.File : Options.NewFile;
@@ -19,15 +19,9 @@ const std::string& TDiffer::Name(TComparison::TSide side) const {
 
 int TDiffer::Run() {
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
-    bool trouble = false;
-    bool loaded[2] = {false, false};
-    for (const TComparison::TSide side : {TComparison::Old, TComparison::New})
-        loaded[side] = Load(side);
-    // A file that could not be loaded still leaves the other one built, so that its reports show.
-    for (const TComparison::TSide side : {TComparison::Old, TComparison::New})
-        trouble |= !loaded[side] || !Comparison.Build(side, Streams[side]);
-    const bool comparable = loaded[0] && loaded[1] && Comparison.SectionFound(TComparison::Old) &&
-                            Comparison.SectionFound(TComparison::New);
+    bool trouble = !Files.LoadAndBuild(
+        [this](TComparison::TSide side, TMemoryStream& stream) { return Load(side, stream); });
+    const bool comparable = Files.Comparable();
     bool different = false;
     try {
         if (comparable)
@@ -47,9 +41,9 @@ int TDiffer::Run() {
     return trouble || Ended ? Trouble : different ? Different : Equal;
 }
 
-bool TDiffer::Load(TComparison::TSide side) {
+bool TDiffer::Load(TComparison::TSide side, TMemoryStream& stream) {
     const std::string& name = Name(side);
-    const std::string problem = TInputLoader::Load(Streams[side], name);
+    const std::string problem = TInputLoader::Load(stream, name);
     if (problem.empty())
         return true;
     Err.AppendBytes("x19list: ");
@@ -81,22 +75,20 @@ bool TDiffer::Compare() {
     };
     for (int row = 1; row <= TDecodeRun::AreaCount; ++row)
         if (Options.Selected[static_cast<std::size_t>(row - 1)])
-            write(Comparison.CompareRow(row));
+            write(Files.Comparison().CompareRow(row));
     for (const TAddressRange& range : Options.Ranges)
-        write(Comparison.CompareRange(range));
+        write(Files.Comparison().CompareRange(range));
     if (Options.Stat)
         Out.AppendLine(TDiffText::StatTotal(diffs));
     return different;
 }
 
 void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
-    const TComparison::TSide side = Comparison.Building();
+    const TComparison::TSide side = Files.Comparison().Building();
     Out.Flush();
     TRecordReport::Write(Err, shown);
     if (TReportCaption::IsAboutRecord(shown.Caption))
-        TRecordReport::WriteLine(Err, Name(side),
-                                 TDecodeRun::LineNumber(&Streams[side], Comparison.Image(side).RecordPos()),
-                                 shown);
+        TRecordReport::WriteLine(Err, Name(side), Files.RecordLine(side), shown);
     else
         TRecordReport::WriteFileLine(Err, Name(side), shown);
     Err.Flush();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "CommandLine.h"
-#include "Comparison.h"
+#include "ComparedFiles.h"
 #include "ErrorReport.h"
 #include "OutputBuffer.h"
 #include "TextEncoder.h"
 
 #include <string>
 
-// One run of x19list --diff: load OLD and NEW, build both images, write the
+// One run of x19list --diff: load OLD and NEW, build both images (TComparedFiles), write the
 // areas that differ (unified hunks, or --stat lines) to standard output and
 // every report to standard error, each report named by its file. Exit status
 // as diff's: 0 equal, 1 different, 2 trouble.
@@ -26,7 +26,7 @@ public:
     int Run();
 
 private:
-    bool Load(TComparison::TSide side);
+    bool Load(TComparison::TSide side, TMemoryStream& stream);
     bool Compare();
     void ShowReport(const TErrorReport::TShown& shown);
     void WriteMessage(const std::string& text);
@@ -36,7 +36,6 @@ private:
     TTextEncoder Encoder;
     TOutputBuffer Out;
     TOutputBuffer Err;
-    TComparison Comparison;
-    TMemoryStream Streams[2];
+    TComparedFiles Files;
     bool Ended = false; // a listing was ended by a read outside the image window
 };

@@ -261,5 +261,5 @@ void TLister::WriteMessage(const std::string& text) {
 }
 
 std::size_t TLister::RecordLineNumber() const {
-    return TDecodeRun::LineNumber(Stream, FileData.RecordPos());
+    return Stream ? Stream->LineNumber(FileData.RecordPos()) : 0;
 }

@@ -1,6 +1,7 @@
 #include "CompareRun.h"
 
 #include "AreaTable.h"
+#include "ComparedFiles.h"
 
 bool TCompareRun::TResult::Trouble() const {
     if (Problems[0] != TInputCheck::None || Problems[1] != TInputCheck::None || !Reports.empty() || !Compared)
@@ -23,28 +24,23 @@ TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::str
     TResult result;
     result.Paths[0] = oldPath;
     result.Paths[1] = newPath;
-    TComparison comparison(options);
-    TErrorReport::TScope scope([&result, &comparison](const TErrorReport::TShown& shown) {
-        result.Reports.push_back({comparison.Building(), shown});
+    TComparedFiles files(options);
+    TErrorReport::TScope scope([&result, &files](const TErrorReport::TShown& shown) {
+        result.Reports.push_back({files.Comparison().Building(), shown});
     });
-    TMemoryStream streams[2];
-    bool found = true;
-    for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
-        if (!streams[side].LoadFromFile(result.Paths[side])) {
-            result.Problems[side] = TInputCheck::Check(result.Paths[side]);
-            if (result.Problems[side] == TInputCheck::None)
-                result.Problems[side] = TInputCheck::Unreadable;
-            found = false;
-            continue;
-        }
-        comparison.Build(side, streams[side]);
-        found = found && comparison.SectionFound(side);
-    }
-    if (!found)
+    files.LoadAndBuild([&result](TComparison::TSide side, TMemoryStream& stream) {
+        if (stream.LoadFromFile(result.Paths[side]))
+            return true;
+        result.Problems[side] = TInputCheck::Check(result.Paths[side]);
+        if (result.Problems[side] == TInputCheck::None)
+            result.Problems[side] = TInputCheck::Unreadable;
+        return false;
+    });
+    if (!files.Comparable())
         return result;
     for (const TAreaRow& row : AreaTable)
         if (row.Area != nullptr)
-            result.Areas.push_back(comparison.CompareRow(row.Row));
+            result.Areas.push_back(files.Comparison().CompareRow(row.Row));
     result.Compared = true;
     return result;
 }

@@ -11,7 +11,8 @@
 
 // A whole comparison of two files at once, for a front end that shows the
 // result after it is complete (the compare window runs it off its thread):
-// load both files, build both images, compare every area of the table.
+// load both files and build both images (TComparedFiles), compare every area
+// of the table.
 // Reports are recorded with the file they concern instead of being shown.
 //
 //   TCompareRun::TResult result = TCompareRun::Run(oldPath, newPath, options);

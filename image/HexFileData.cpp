@@ -2,9 +2,8 @@
 
 #include "HexDigits.h"
 #include "ReportCaption.h"
+#include "WrittenBits.h"
 
-#include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -38,7 +37,8 @@ void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
 } // namespace
 
 THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint32_t dwOffset)
-    : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset) {
+    : cbBufferSize(dwEnd - dwStart + 1), dwAddrStart(dwStart + dwOffset), dwAddrEnd(dwEnd + dwOffset),
+      Written(dwAddrStart, dwAddrEnd) {
     cbBufferSize = dwAddrEnd - dwAddrStart + 1;
     pData = MakePageArray<std::uint8_t>(cbBufferSize);
     std::memset(pData.get(), 0xFF, cbBufferSize);
@@ -203,7 +203,7 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
     }
     if (dwCount > 0) {
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
-        MarkWritten(dwAddr - dwAddrStart, dwCount);
+        Written.Mark(dwAddr, dwCount);
     }
 }
 
@@ -351,7 +351,7 @@ bool THexFileData::TakePlainDataLine(TMemoryStream& stream, std::uint32_t dwSegm
     if (dwAddr < dwAddrStart || !EndsInWindow(dwAddr, dwCount))
         return false;
     std::memcpy(pData.get() + (dwAddr - dwAddrStart), data, dwCount);
-    MarkWritten(dwAddr - dwAddrStart, dwCount);
+    Written.Mark(dwAddr, dwCount);
     stream.Seek(pos + next);
     return true;
 }
@@ -398,117 +398,31 @@ const std::uint8_t* THexFileData::DecodePlainIntelData(const char* line, std::si
     return raw + 4;
 }
 
-namespace {
-
-constexpr std::size_t WordBits = 64;
-
-std::size_t WrittenWords(std::uint32_t cbBufferSize) {
-    return (std::size_t{cbBufferSize} + WordBits - 1) / WordBits;
-}
-
-// The bits of one word that lie in the offsets lo..hi (inclusive).
-std::uint64_t WordMask(std::size_t word, std::uint64_t lo, std::uint64_t hi) {
-    const std::uint64_t base = std::uint64_t{word} * WordBits;
-    std::uint64_t mask = ~std::uint64_t{0};
-    if (lo > base)
-        mask &= ~std::uint64_t{0} << (lo - base);
-    if (hi < base + WordBits - 1)
-        mask &= ~std::uint64_t{0} >> (base + WordBits - 1 - hi);
-    return mask;
-}
-
-} // namespace
-
 void THexFileData::ResetWritten() {
-    if (!KeepWritten || cbBufferSize == 0) {
-        pWritten.reset();
-        return;
-    }
-    if (!pWritten)
-        pWritten = MakePageArray<std::uint64_t>(WrittenWords(cbBufferSize));
-    std::memset(pWritten.get(), 0, WrittenWords(cbBufferSize) * sizeof(std::uint64_t));
-}
-
-// A record of no bytes marks none (its last byte would come before its first).
-void THexFileData::MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount) {
-    if (!pWritten || dwCount == 0)
-        return;
-    std::uint64_t* const words = pWritten.get();
-    const std::uint64_t last = std::uint64_t{dwOffset} + dwCount - 1;
-    for (std::size_t w = dwOffset / WordBits; w <= last / WordBits; ++w)
-        words[w] |= WordMask(w, dwOffset, last);
-}
-
-bool THexFileData::ClipToWindow(std::uint32_t& dwFirst, std::uint32_t& dwLast) const {
-    if (!pWritten || !pData || dwFirst > dwLast || dwLast < dwAddrStart || dwFirst > dwAddrEnd)
-        return false;
-    dwFirst = std::max(dwFirst, dwAddrStart) - dwAddrStart;
-    dwLast = std::min(dwLast, dwAddrEnd) - dwAddrStart;
-    return true;
+    if (KeepWritten)
+        Written.Clear();
+    else
+        Written.Drop();
 }
 
 bool THexFileData::IsWritten(std::uint32_t dwAddr) const {
-    if (!pWritten || dwAddr < dwAddrStart || dwAddr > dwAddrEnd)
-        return false;
-    const std::uint32_t offset = dwAddr - dwAddrStart;
-    return (pWritten[offset / WordBits] >> (offset % WordBits) & 1) != 0;
+    return Written.IsWritten(dwAddr);
 }
 
 std::uint32_t THexFileData::CountWritten(std::uint32_t dwFirst, std::uint32_t dwLast) const {
-    if (!ClipToWindow(dwFirst, dwLast))
-        return 0;
-    std::uint32_t count = 0;
-    for (std::size_t w = dwFirst / WordBits; w <= dwLast / WordBits; ++w)
-        count += static_cast<std::uint32_t>(std::popcount(pWritten[w] & WordMask(w, dwFirst, dwLast)));
-    return count;
+    return pData ? Written.Count(dwFirst, dwLast) : 0;
 }
 
 std::uint32_t THexFileData::CountWrittenFF(std::uint32_t dwFirst, std::uint32_t dwLast) const {
-    if (!ClipToWindow(dwFirst, dwLast))
-        return 0;
-    std::uint32_t count = 0;
-    for (std::size_t w = dwFirst / WordBits; w <= dwLast / WordBits; ++w) {
-        std::uint64_t bits = pWritten[w] & WordMask(w, dwFirst, dwLast);
-        const std::uint8_t* bytes = pData.get() + w * WordBits;
-        if (bits == ~std::uint64_t{0}) {
-            for (std::size_t i = 0; i < WordBits; ++i)
-                count += bytes[i] == 0xFF ? 1 : 0;
-            continue;
-        }
-        for (; bits != 0; bits &= bits - 1)
-            count += bytes[std::countr_zero(bits)] == 0xFF ? 1 : 0;
-    }
-    return count;
+    return pData ? Written.CountFF(dwFirst, dwLast, pData.get()) : 0;
 }
 
 std::vector<TAddressRange> THexFileData::WrittenRanges() const {
     return WrittenRanges(dwAddrStart, dwAddrEnd);
 }
 
-// Runs of set bits found a word at a time: the next set bit, then the next clear one.
 std::vector<TAddressRange> THexFileData::WrittenRanges(std::uint32_t dwFirst, std::uint32_t dwLast) const {
-    std::vector<TAddressRange> ranges;
-    if (!ClipToWindow(dwFirst, dwLast))
-        return ranges;
-    const std::uint64_t end = std::uint64_t{dwLast} + 1;
-    auto next = [&](std::uint64_t pos, bool set) {
-        while (pos < end) {
-            const std::size_t w = pos / WordBits;
-            std::uint64_t bits = set ? pWritten[w] : ~pWritten[w];
-            bits &= ~std::uint64_t{0} << (pos % WordBits);
-            if (bits != 0)
-                return std::min<std::uint64_t>(w * WordBits + std::countr_zero(bits), end);
-            pos = (w + 1) * WordBits;
-        }
-        return end;
-    };
-    for (std::uint64_t pos = next(dwFirst, true); pos < end;) {
-        const std::uint64_t stop = next(pos, false);
-        ranges.push_back({static_cast<std::uint32_t>(pos + dwAddrStart),
-                          static_cast<std::uint32_t>(stop - 1 + dwAddrStart)});
-        pos = next(stop, true);
-    }
-    return ranges;
+    return pData ? Written.Ranges(dwFirst, dwLast) : std::vector<TAddressRange>{};
 }
 
 // A quote from the line being built shares that line with the report instead of copying it.

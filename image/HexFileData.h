@@ -6,6 +6,7 @@
 #include "HexDigits.h"
 #include "MemoryStream.h"
 #include "PageAllocator.h"
+#include "WrittenBits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,9 @@
 //   image.Read(stream, "UserSoftware");         // false: a bad record was reported
 //   std::uint8_t b = image.GetByte(0x20000);    // 0xFF where no record wrote
 //
-// Beside the bytes the image keeps one bit a byte: set where a record of the
-// latest build stored the byte, so an erased byte (0xFF) and a byte that no
-// record wrote can be told apart:
+// Beside the bytes the image keeps which of them a record of the latest build
+// stored (TWrittenBits), so an erased byte (0xFF) and a byte that no record
+// wrote can be told apart:
 //   image.IsWritten(0x20000);                   // false outside the window, too
 //   image.CountWritten(0x20000, 0x201FF);       // written bytes of an inclusive range
 //   image.CountWrittenFF(0x20000, 0x201FF);     // of them holding 0xFF
@@ -72,9 +73,6 @@ public:
     std::uint32_t CountWrittenFF(std::uint32_t dwFirst, std::uint32_t dwLast) const;
     std::vector<TAddressRange> WrittenRanges() const;
     std::vector<TAddressRange> WrittenRanges(std::uint32_t dwFirst, std::uint32_t dwLast) const;
-    // Only for measuring what the written bits cost the build: false builds without them
-    // (every byte then reads as unwritten).
-    void KeepWrittenBits(bool keep) { KeepWritten = keep; }
 
     std::uint32_t AddrStart() const { return dwAddrStart; }
     std::uint32_t AddrEnd() const { return dwAddrEnd; }
@@ -85,6 +83,11 @@ public:
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
+
+protected:
+    // Only for measuring what the written bits cost the build (the benchmark's image derives
+    // from this class): false builds without them, and every byte then reads as unwritten.
+    void KeepWrittenBits(bool keep) { KeepWritten = keep; }
 
 private:
     bool EndsInWindow(std::uint32_t dwAddr, std::uint32_t dwCount) const;
@@ -103,8 +106,6 @@ private:
     bool BuildImage(TMemoryStream& stream);
     std::string& FreshRecordLine();
     bool TakeSRecord(const std::string& line, bool& stop);
-    void MarkWritten(std::uint32_t dwOffset, std::uint32_t dwCount);
-    bool ClipToWindow(std::uint32_t& dwFirst, std::uint32_t& dwLast) const;
     void ResetWritten();
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
                      const std::string& line);
@@ -112,12 +113,12 @@ private:
     std::size_t dwSectionPos = 0;
     std::uint32_t cbBufferSize;
     TPageArray<std::uint8_t> pData;
-    TPageArray<std::uint64_t> pWritten; // bit i of word w: offset 64 * w + i was stored
     bool KeepWritten = true;
     std::string Name;
     std::string Info;
     std::uint32_t dwAddrStart;
     std::uint32_t dwAddrEnd;
+    TWrittenBits Written; // after the window's bounds, which it is made from
     std::size_t dwRecordPos = 0;
     std::shared_ptr<std::string> RecordLine; // the line being built; reports of over-long lines share it
 };

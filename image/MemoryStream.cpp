@@ -2,6 +2,7 @@
 
 #include "InputFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -113,4 +114,10 @@ std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
         std::memcpy(buffer, Bytes.data() + Pos, n);
     Pos += n;
     return n;
+}
+
+std::size_t TMemoryStream::LineNumber(std::size_t position) const {
+    const std::size_t end = std::min(position, Bytes.size());
+    const std::uint8_t* bytes = Bytes.data();
+    return static_cast<std::size_t>(std::count(bytes, bytes + end, std::uint8_t{'\n'})) + 1;
 }

@@ -37,6 +37,8 @@ public:
 
     std::size_t Size() const { return Bytes.size(); }
     const std::uint8_t* Memory() const { return Bytes.data(); }
+    // The 1-based line that holds the position (a position past the end: the last line).
+    std::size_t LineNumber(std::size_t position) const;
 
 private:
     bool Load(TInputFile& file);

@@ -5,6 +5,7 @@
 #include "User.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 // One row of the area table: the listing operation that the decode run calls
@@ -49,3 +50,11 @@ inline constexpr std::array<TAreaRow, 21> AreaTable{{
     {20, "Systemfunktionen", &MemoryMap::Systemfunktionen, &TUser::Systemfunktionen, nullptr},
     {21, "UserData", &MemoryMap::UserData, &TUser::UserData, nullptr},
 }};
+
+// The row of the area table whose area holds the address; 0 for none.
+inline int AreaRowHolding(std::uint32_t address) {
+    for (const TAreaRow& row : AreaTable)
+        if (row.Area != nullptr && row.Area->First <= address && address <= row.Area->Last)
+            return row.Row;
+    return 0;
+}

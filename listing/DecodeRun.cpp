@@ -84,22 +84,7 @@ std::vector<TErrorReport::TShown> TDecodeRun::BuildImage() {
 }
 
 std::size_t TDecodeRun::RecordLine() const {
-    return LineNumber(Stream.get(), FileData.RecordPos());
-}
-
-std::size_t TDecodeRun::LineNumber(const TMemoryStream* stream, std::size_t pos) {
-    if (stream == nullptr)
-        return 0;
-    const std::size_t end = std::min(pos, stream->Size());
-    const char* bytes = reinterpret_cast<const char*>(stream->Memory());
-    return static_cast<std::size_t>(std::count(bytes, bytes + end, '\n')) + 1;
-}
-
-int TDecodeRun::RowHolding(std::uint32_t address) {
-    for (const TAreaRow& row : AreaTable)
-        if (row.Area != nullptr && row.Area->First <= address && address <= row.Area->Last)
-            return row.Row;
-    return 0;
+    return Stream ? Stream->LineNumber(FileData.RecordPos()) : 0;
 }
 
 std::pair<std::uint32_t, std::uint32_t> TDecodeRun::ListAround(TAusgabe& ausgabe, std::uint32_t address) {

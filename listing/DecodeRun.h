@@ -42,15 +42,11 @@ public:
     TMemoryStream* MemoryStream() { return Stream.get(); }
     TMemoryStream& NewMemoryStream();
 
-    // The row of the area table whose area holds the address; 0 for none.
-    static int RowHolding(std::uint32_t address);
     // Where no area holds an address: the memo emptied, the image built anew and
     // the 256 bytes around the address dumped; gives the dumped range.
     std::pair<std::uint32_t, std::uint32_t> ListAround(TAusgabe& ausgabe, std::uint32_t address);
     // The number of the input file's line that holds the record read last (counted from 1; 0 before a load).
     std::size_t RecordLine() const;
-    // The 1-based line of the stream that holds the position; 0 without a stream.
-    static std::size_t LineNumber(const TMemoryStream* stream, std::size_t pos);
 
 private:
     std::vector<TErrorReport::TShown> BuildImage();

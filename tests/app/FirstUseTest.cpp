@@ -1,10 +1,10 @@
 #include "AreaCaptions.h"
 #include "FindBar.h"
 #include "MessageBox.h"
-#include "MessageRecorder.h"
 #include "TestSystem.h"
 #include "Translation.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QAction>
@@ -34,7 +34,7 @@
 // The window as someone who has never used it meets it: the keyboard, what a
 // wrong input path and a bad record say, the status bar's notes, saving, the
 // menu's keys, and the language of Qt's own dialogs.
-class FirstUseTest : public QObject {
+class FirstUseTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
@@ -44,23 +44,10 @@ private:
             qFatal("no control %s", name);
         return child;
     }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
-    std::unique_ptr<TFormMain> NewForm() {
-        auto form = std::make_unique<TFormMain>(ProfilePath().toStdString());
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active; shortcuts will not reach it");
-        return form;
-    }
+    std::unique_ptr<TFormMain> NewForm() { return NewActiveForm(); }
     static QPlainTextEdit& Memo(TFormMain& form) { return *Child<QPlainTextEdit>(form, "Memo"); }
     static QString StatusNote(TFormMain& form) {
         return Child<QStatusBar>(form, "StatusBar1")->currentMessage();
-    }
-    static void Start(TFormMain& form, const char* area, const QString& path) {
-        Child<QLineEdit>(form, "EditX19")->setText(path);
-        Child<QRadioButton>(form, area)->setChecked(true);
-        QTest::mouseClick(Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
     }
     QString GoodFile() {
         const QString path = Folder.filePath(QStringLiteral("gut.x19"));
@@ -77,16 +64,9 @@ private:
         return path;
     }
 
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
-
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
-    void init() {
-        Shown.clear();
-        QFile::remove(ProfilePath());
-    }
+    void init() { Fresh(); }
 
     // The panels' captions lie under the group boxes at every size: the form looks the same without them.
     void panelCaptionsAreNotSeenAtAnySize_data() {

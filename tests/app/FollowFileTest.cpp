@@ -1,7 +1,7 @@
 #include "FileFollower.h"
 #include "FindBar.h"
-#include "MessageRecorder.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QAction>
@@ -21,17 +21,10 @@
 #include <string>
 
 // Ansicht > "Datei verfolgen": the listing follows the file as a compiler rewrites it.
-class FollowFileTest : public QObject {
+class FollowFileTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
-    template <class T> static T& Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return *child;
-    }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
     QString Path() const { return Folder.filePath(QStringLiteral("gefolgt.x19")); }
     // The user data begins with the build's number; the rest of the area is written too.
     static QByteArray Build(std::uint8_t number) {
@@ -46,11 +39,9 @@ private:
     static QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo").toPlainText(); }
     static QString Status(TFormMain& form) { return Child<QStatusBar>(form, "StatusBar1").currentMessage(); }
     std::unique_ptr<TFormMain> FollowingForm() {
-        auto form = std::make_unique<TFormMain>(ProfilePath().toStdString());
+        auto form = NewForm();
         form->FormCreate();
-        Child<QLineEdit>(*form, "EditX19").setText(Path());
-        Child<QRadioButton>(*form, "RadioButtonUserData").setChecked(true);
-        QTest::mouseClick(&Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        Start(*form, "RadioButtonUserData", Path());
         Child<QAction>(*form, "ActionVerfolgen").trigger();
         return form;
     }
@@ -82,15 +73,12 @@ private:
         file.close();
     }
 
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
     std::unique_ptr<TFormMain> Form;
 
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() {
-        Boxes.Shown.clear();
-        QFile::remove(ProfilePath());
+        Fresh();
         QVERIFY(TX19Fixture::Write(Path(), Build(1)));
         Form = FollowingForm();
         QVERIFY(Memo(*Form).contains(FirstLine(1)));

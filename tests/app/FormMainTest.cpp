@@ -1,7 +1,7 @@
 #include "MessageBox.h"
-#include "MessageRecorder.h"
 #include "ProjectVersion.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QCheckBox>
@@ -27,7 +27,7 @@
 
 #define EXPECT(condition) Expect((condition), #condition)
 
-class FormMainTest : public QObject {
+class FormMainTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
@@ -37,25 +37,13 @@ private:
             qFatal("no control %s", name);
         return child;
     }
-    std::unique_ptr<TFormMain> NewForm() { return std::make_unique<TFormMain>(ProfilePath().toStdString()); }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
     QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo")->toPlainText(); }
-    void Start(TFormMain& form, const char* area, const QString& path) {
-        Child<QLineEdit>(form, "EditX19")->setText(path);
-        Child<QRadioButton>(form, area)->setChecked(true);
-        QTest::mouseClick(Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
-    }
-
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
 
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() {
-        Shown.clear();
+        Fresh();
         Failures.clear();
-        QFile::remove(ProfilePath());
     }
 
     void captionShowsTheFileVersion() {

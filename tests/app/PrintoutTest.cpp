@@ -1,8 +1,8 @@
 #include "ListingPrinter.h"
 #include "MessageBox.h"
-#include "MessageRecorder.h"
 #include "TestSystem.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,7 @@
 
 // Prints through the window's buttons to PDF files and reads them back with
 // the poppler tools.
-class PrintoutTest : public QObject {
+class PrintoutTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
@@ -52,9 +52,9 @@ private:
         return (xMin - left) / charWidth;
     }
 
+    // With an empty memo.
     std::unique_ptr<TFormMain> NewForm() {
-        auto form =
-            std::make_unique<TFormMain>(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        auto form = TWindowFixture::NewForm();
         form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->clear();
         return form;
     }
@@ -70,10 +70,6 @@ private:
             lines.removeLast();
         return lines;
     }
-
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
 
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }

@@ -2,8 +2,8 @@
 #include "Checksum.h"
 #include "ChecksumSpec.h"
 #include "FindBar.h"
-#include "MessageRecorder.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QAction>
@@ -21,23 +21,10 @@
 #include <string>
 
 // Ansicht > "Werte am Cursor": the panel beside the form that reads the bytes under the text cursor.
-class ValuePanelTest : public QObject {
+class ValuePanelTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
-    template <class T> static T& Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return *child;
-    }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
-    std::unique_ptr<TFormMain> NewForm() { return std::make_unique<TFormMain>(ProfilePath().toStdString()); }
-    static void Start(TFormMain& form, const char* area, const QString& path) {
-        Child<QLineEdit>(form, "EditX19").setText(path);
-        Child<QRadioButton>(form, area).setChecked(true);
-        QTest::mouseClick(&Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
-    }
     // 0x70000: 00 00 80 3F FE FF 7F 80 41, the rest of the user data unwritten; an address table entry.
     QString KnownBytes() {
         const QString path = Folder.filePath(QStringLiteral("werte.x19"));
@@ -68,15 +55,9 @@ private:
     }
     static QString Panel(TFormMain& form) { return form.ValueView()->Text(); }
 
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
-    void init() {
-        Boxes.Shown.clear();
-        QFile::remove(ProfilePath());
-    }
+    void init() { Fresh(); }
 
     // Off, the window has no panel and the profile gains no key; once on, the profile keeps it.
     void offByDefaultAndKeptInTheProfile() {

@@ -5,9 +5,9 @@
 #include "HexFileData.h"
 #include "ListingNotes.h"
 #include "MemoryMapView.h"
-#include "MessageRecorder.h"
 #include "Unitmain.h"
 #include "User.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QAction>
@@ -28,20 +28,12 @@
 // SMALL_FILE and GOLDEN_DIR come from the build: x19list's small fixture and its expected outputs.
 
 // The Ansicht menu: the memory-map picture and the view options of the listing.
-class ViewMenuTest : public QObject {
+class ViewMenuTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
-    static QString Name(const char* name) { return QString::fromLatin1(name); }
-    template <class T> static T& Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(Name(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return *child;
-    }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
-    std::unique_ptr<TFormMain> NewForm() { return std::make_unique<TFormMain>(ProfilePath().toStdString()); }
     static QString Memo(TFormMain& form) { return Child<QPlainTextEdit>(form, "Memo").toPlainText(); }
+    // Start with the dump box set as asked.
     static void Start(TFormMain& form, const char* area, const QString& path, bool dump = false) {
         Child<QLineEdit>(form, "EditX19").setText(path);
         Child<QRadioButton>(form, area).setChecked(true);
@@ -98,15 +90,9 @@ private:
         return TListingNotes::Shown(memo.Lines(), options);
     }
 
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
-    void init() {
-        Boxes.Shown.clear();
-        QFile::remove(ProfilePath());
-    }
+    void init() { Fresh(); }
 
     void pictureCountsAreTheCores() {
         auto form = NewForm();

@@ -1,8 +1,8 @@
 #include "CodePage.h"
 #include "FindBar.h"
 #include "MessageBox.h"
-#include "MessageRecorder.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 #include "X19Fixture.h"
 
 #include <QApplication>
@@ -29,19 +29,11 @@
 
 // The window's daily tools: find, go to address, save, and the error box of a
 // bad record.
-class WindowToolsTest : public QObject {
+class WindowToolsTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TFormMain> NewForm() {
-        auto form =
-            std::make_unique<TFormMain>(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active; shortcuts will not reach it");
-        return form;
-    }
+    std::unique_ptr<TFormMain> NewForm() { return NewActiveForm(); }
     static QPlainTextEdit& Memo(TFormMain& form) {
         return *form.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
     }
@@ -50,11 +42,6 @@ private:
     }
     static QString Line(TFormMain& form, int number) {
         return Memo(form).document()->findBlockByNumber(number).text();
-    }
-    void Start(TFormMain& form, const char* area, const QString& path) {
-        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
-        form.findChild<QRadioButton*>(QString::fromLatin1(area))->setChecked(true);
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("ButtonStart")), Qt::LeftButton);
     }
     // The example-like image: the device parameters and the user data.
     QString ImageFile() {
@@ -75,10 +62,6 @@ private:
         });
         form.findChild<QAction*>(QStringLiteral("ActionGeheZu"))->trigger();
     }
-
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
-    std::vector<TMessageBox::TMessage>& Shown = Boxes.Shown;
 
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }

@@ -1,7 +1,6 @@
 #include "HexFileData.h"
 #include "PageAllocator.h"
 #include "ReportRecorder.h"
-#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +8,6 @@
 #include <cstdint>
 #include <new>
 #include <string>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -90,30 +84,5 @@ TEST(ImageBuffer, ReportTextLayout) {
 TEST(ImageBuffer, PagesThatCannotBeHadRaiseBadAlloc) {
     EXPECT_THROW(MakePageArray<std::uint8_t>(std::size_t{1} << 62), std::bad_alloc);
 }
-
-TEST(MemoryStream, NoDescriptorLoadsNothing) {
-    TMemoryStream stream;
-    stream.Assign("old");
-    EXPECT_FALSE(stream.LoadFromDescriptor(-1));
-    EXPECT_EQ(stream.Size(), 0u);
-}
-
-#ifndef _WIN32
-// A descriptor that cannot be read (here one opened for writing only) fails the load and leaves no bytes,
-// whether the file's size is known (a regular file with bytes) or not (an empty one is read to its end).
-TEST(MemoryStream, ReadErrorFailsTheLoadAndLeavesItEmpty) {
-    const TTempFolder folder;
-    for (const std::string& content : {std::string("S1050000AABB95\n"), std::string()}) {
-        const std::string path = folder.Write("input.x19", content);
-        const int fd = ::open(path.c_str(), O_WRONLY);
-        ASSERT_GE(fd, 0);
-        TMemoryStream stream;
-        stream.Assign("old");
-        EXPECT_FALSE(stream.LoadFromDescriptor(fd)) << content.size();
-        EXPECT_EQ(stream.Size(), 0u) << content.size();
-        ::close(fd);
-    }
-}
-#endif
 
 } // namespace

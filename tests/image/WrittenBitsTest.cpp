@@ -1,117 +1,142 @@
-#include "CompilerOutput.h"
-#include "HexFileData.h"
-#include "ReportRecorder.h"
+#include "WrittenBits.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using CompilerOutput::Bytes;
-using CompilerOutput::TPatch;
+// A window of four words, off the address grid's start: 0x1000..0x10FF.
+constexpr std::uint32_t First = 0x1000;
+constexpr std::uint32_t Last = 0x10FF;
 
-TBuilt Build(THexFileData& image, const std::string& text) {
-    TMemoryStream stream;
-    stream.Assign(text);
-    return ReadUserSoftware(image, stream);
-}
-
-// What the bit-wise readers must agree with: one IsWritten call per byte.
-struct TByteCount {
-    std::uint32_t Written = 0;
-    std::uint32_t WrittenFF = 0;
+struct TMark {
+    std::uint32_t Addr;
+    std::uint32_t Count;
 };
-TByteCount CountByteByByte(THexFileData& image, std::uint32_t first, std::uint32_t last) {
-    TByteCount count;
-    for (std::uint64_t a = first; a <= last; ++a) {
-        if (image.IsWritten(static_cast<std::uint32_t>(a))) {
-            ++count.Written;
-            count.WrittenFF += image.GetByte(static_cast<std::uint32_t>(a)) == 0xFF ? 1 : 0;
-        }
+
+struct TRunCase {
+    const char* Name;
+    std::vector<TMark> Marks;
+    TAddressRange Asked;
+    std::vector<TAddressRange> Runs; // what Ranges gives for Asked
+};
+
+void PrintTo(const TRunCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+const TAddressRange Window{First, Last};
+
+const TRunCase RunCases[] = {
+    {"NothingMarked", {}, Window, {}},
+    {"NoBytesMarkNone", {{0x1010, 0}}, Window, {}},
+    {"AdjacentRunsMerge", {{0x1010, 0x10}, {0x1020, 0x10}}, Window, {{0x1010, 0x102F}}},
+    {"OverlappingRunsMerge", {{0x1038, 0x10}, {0x1030, 0x0C}}, Window, {{0x1030, 0x1047}}},
+    {"RunInsideAnotherAddsNothing", {{0x1000, 0x80}, {0x1010, 4}}, Window, {{0x1000, 0x107F}}},
+    {"OneByteGapKeepsTwoRuns", {{0x103F, 1}, {0x1041, 1}}, Window, {{0x103F, 0x103F}, {0x1041, 0x1041}}},
+    {"RunAcrossTwoWordEdges", {{0x103F, 0x42}}, Window, {{0x103F, 0x1080}}},
+    {"WholeWordsAndPartOfTheNext", {{0x1040, 0x81}}, Window, {{0x1040, 0x10C0}}},
+    {"WindowsFirstByte", {{First, 1}}, Window, {{First, First}}},
+    {"WindowsLastByte", {{Last, 1}}, Window, {{Last, Last}}},
+    {"WholeWindow", {{First, 0x100}}, Window, {{First, Last}}},
+    {"AskedFromBeforeTheWindow", {{First, 0x10}}, {0, 0x1007}, {{First, 0x1007}}},
+    {"AskedPastTheWindow", {{0x10F0, 0x10}}, {0x10F8, 0xFFFFFFFF}, {{0x10F8, Last}}},
+    {"AskedBeforeTheWindow", {{First, 0x100}}, {0, First - 1}, {}},
+    {"AskedAfterTheWindow", {{First, 0x100}}, {Last + 1, 0x2000}, {}},
+    {"AskedReversed", {{First, 0x100}}, {0x1010, 0x1000}, {}},
+    {"AskedInsideARun", {{First, 0x100}}, {0x1041, 0x1042}, {{0x1041, 0x1042}}},
+    {"AskedBetweenRuns", {{0x1000, 8}, {0x1080, 8}}, {0x1008, 0x107F}, {}},
+};
+
+class WrittenBitsRange : public ::testing::TestWithParam<TRunCase> {};
+
+// Count agrees with the runs, and IsWritten byte by byte with both.
+TEST_P(WrittenBitsRange, RunsCountAndBytesAgree) {
+    const TRunCase& c = GetParam();
+    TWrittenBits bits(First, Last);
+    bits.Clear();
+    for (const TMark& mark : c.Marks)
+        bits.Mark(mark.Addr, mark.Count);
+    EXPECT_EQ(bits.Ranges(c.Asked.First, c.Asked.Last), c.Runs);
+    std::uint32_t inRuns = 0;
+    for (const TAddressRange& run : c.Runs)
+        inRuns += run.Size();
+    EXPECT_EQ(bits.Count(c.Asked.First, c.Asked.Last), inRuns);
+    for (std::uint32_t a = First - 1; a <= Last + 1; ++a) {
+        bool inRun = false;
+        for (const TAddressRange& run : bits.Ranges(First, Last))
+            inRun |= run.First <= a && a <= run.Last;
+        EXPECT_EQ(bits.IsWritten(a), inRun) << std::hex << a;
     }
-    return count;
 }
 
-TEST(WrittenBits, PlainAndRecordByRecordPathsMarkExactlyTheStoredBytes) {
-    THexFileData image(0, 0x7FFFF, 0);
-    // The second record has a CR inside the line: the plain path leaves it to the record-by-record parse.
-    std::string broken = CompilerOutput::Records({{0x20040, {0xFF, 0x00, 0xFF}}});
-    broken.insert(broken.begin() + static_cast<std::ptrdiff_t>(broken.find(":", 1) + 5), '\r');
-    const std::string text = "<UserSoftware>\r\n" + CompilerOutput::Records({{0x2003E, {0x11, 0xFF}}}) +
-                             broken + "S1060100FF0102F6\r\n" + CompilerOutput::EndRecord();
-    const TBuilt built = Build(image, text);
-    ASSERT_TRUE(built.Result);
-    ASSERT_TRUE(built.Shown.empty());
-    EXPECT_EQ(image.GetByte(0x20041), 0x00);
-    EXPECT_EQ(image.WrittenRanges(), (std::vector<TAddressRange>{{0x0100, 0x0102}, {0x2003E, 0x20042}}));
-    for (std::uint32_t a : {0x00FFu, 0x0103u, 0x2003Du, 0x20043u, 0x7FFFFu})
-        EXPECT_FALSE(image.IsWritten(a)) << std::hex << a;
-    EXPECT_TRUE(image.IsWritten(0x20040));
-    EXPECT_EQ(image.CountWritten(0, 0x7FFFF), 8u);
-    EXPECT_EQ(image.CountWrittenFF(0, 0x7FFFF), 4u); // 0x2003F, 0x20040, 0x20042, 0x0100
+INSTANTIATE_TEST_SUITE_P(Cases, WrittenBitsRange, ::testing::ValuesIn(RunCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WrittenBitsState, CountFFCountsOnlyWrittenBytesInWholeAndPartWords) {
+    TWrittenBits bits(First, Last);
+    bits.Clear();
+    std::vector<std::uint8_t> bytes(0x100, 0xFF);
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        bytes[i] = static_cast<std::uint8_t>(i);
+    bits.Mark(0x1040, 0x40); // one whole word
+    bits.Mark(0x10A0, 0x08); // part of one
+    std::uint32_t expected = 0;
+    for (std::uint32_t a = First; a <= Last; ++a)
+        expected += bits.IsWritten(a) && bytes[a - First] == 0xFF ? 1 : 0;
+    EXPECT_EQ(bits.CountFF(0, 0xFFFFFFFF, bytes.data()), expected);
+    EXPECT_EQ(bits.CountFF(0x1040, 0x107F, bytes.data()), 43u);
+    EXPECT_EQ(bits.CountFF(0x10A0, 0x10A7, bytes.data()), 6u);
+    EXPECT_EQ(bits.CountFF(0x1000, 0x103F, bytes.data()), 0u);
 }
 
-TEST(WrittenBits, CountsAgreeWithByteByByteAcrossWordEdges) {
-    THexFileData image(0, 0x7FFFF, 0);
-    std::vector<std::uint8_t> mixed;
-    for (int i = 0; i < 200; ++i)
-        mixed.push_back(i % 3 == 0 ? 0xFF : static_cast<std::uint8_t>(i));
-    ASSERT_TRUE(Build(image, CompilerOutput::File(
-                                 {{0x2003F, mixed}, {0x20200, Bytes(128, 0xFF)}, {0x7FFF0, Bytes(16, 0xFF)}}))
-                    .Result);
-    const std::vector<TAddressRange> ranges{{0, 0x7FFFF},         {0x20000, 0x2003F}, {0x2003F, 0x2003F},
-                                            {0x20040, 0x2007F},   {0x20041, 0x20106}, {0x20100, 0x2027F},
-                                            {0x201FF, 0x20200},   {0x7FFF8, 0x7FFFF}, {0x7FFFF, 0xFFFFFFFF},
-                                            {0x80000, 0xFFFFFFFF}};
-    for (const TAddressRange& r : ranges) {
-        const TByteCount expected = CountByteByByte(image, r.First, std::min<std::uint32_t>(r.Last, 0x7FFFF));
-        EXPECT_EQ(image.CountWritten(r.First, r.Last), expected.Written)
-            << std::hex << r.First << "-" << r.Last;
-        EXPECT_EQ(image.CountWrittenFF(r.First, r.Last), expected.WrittenFF)
-            << std::hex << r.First << "-" << r.Last;
+TEST(WrittenBitsState, ClearForgetsEveryMark) {
+    TWrittenBits bits(First, Last);
+    bits.Clear();
+    bits.Mark(First, 0x100);
+    bits.Clear();
+    EXPECT_TRUE(bits.Ranges(First, Last).empty());
+    EXPECT_FALSE(bits.IsWritten(First));
+}
+
+TEST(WrittenBitsState, WithoutBitsEveryByteReadsAsUnwritten) {
+    std::vector<std::uint8_t> bytes(0x100, 0xFF);
+    TWrittenBits never(First, Last); // never cleared
+    never.Mark(First, 0x10);
+    TWrittenBits dropped(First, Last);
+    dropped.Clear();
+    dropped.Mark(First, 0x10);
+    dropped.Drop();
+    dropped.Mark(First, 0x10);
+    for (const TWrittenBits* bits : {&never, &dropped}) {
+        EXPECT_FALSE(bits->IsWritten(First));
+        EXPECT_EQ(bits->Count(First, Last), 0u);
+        EXPECT_EQ(bits->CountFF(First, Last, bytes.data()), 0u);
+        EXPECT_TRUE(bits->Ranges(First, Last).empty());
     }
-    EXPECT_EQ(image.WrittenRanges(),
-              (std::vector<TAddressRange>{{0x2003F, 0x20106}, {0x20200, 0x2027F}, {0x7FFF0, 0x7FFFF}}));
-    EXPECT_EQ(image.WrittenRanges(0x20100, 0x20210),
-              (std::vector<TAddressRange>{{0x20100, 0x20106}, {0x20200, 0x20210}}));
-    EXPECT_TRUE(image.WrittenRanges(0x20107, 0x201FF).empty());
-    EXPECT_TRUE(image.WrittenRanges(0x80000, 0x80010).empty()); // beyond the window
-    EXPECT_EQ(image.CountWritten(0x20010, 0x20000), 0u);        // reversed
 }
 
-TEST(WrittenBits, EachBuildStartsAfreshAndAFailedBuildKeepsWhatCameBefore) {
-    THexFileData image(0, 0x7FFFF, 0);
-    ASSERT_TRUE(Build(image, CompilerOutput::File({{0x30000, Bytes(32, 0x01)}})).Result);
-    std::string text = "<UserSoftware>\r\n" + CompilerOutput::Records({{0x40000, {0x41, 0x42}}});
-    text += ":0100000041BE\r\n"; // standard checksum: refused
-    text += CompilerOutput::Records({{0x40010, {0x43}}});
-    const TBuilt built = Build(image, text);
-    EXPECT_FALSE(built.Result);
-    EXPECT_EQ(built.Shown.size(), 1u);
-    EXPECT_EQ(image.WrittenRanges(), (std::vector<TAddressRange>{{0x40000, 0x40001}}));
+// First 0 and last 0xFFFFFFFF make a window of 2^32 bytes, which 32 bits cannot count: no bits.
+TEST(WrittenBitsState, WindowOfTheWholeAddressRangeHasNoBits) {
+    TWrittenBits bits(0, 0xFFFFFFFF);
+    bits.Clear();
+    bits.Mark(0, 0x10);
+    EXPECT_FALSE(bits.IsWritten(0));
+    EXPECT_TRUE(bits.Ranges(0, 0xFFFFFFFF).empty());
 }
 
-TEST(WrittenBits, WindowWithOffsetAndOutsideAddresses) {
-    THexFileData image(0, 0xFF, 0x1000);
-    ASSERT_TRUE(
-        Build(image, "<UserSoftware>\r\n" + CompilerOutput::Records({{0x10FE, {0x01, 0xFF}}})).Result);
-    EXPECT_EQ(image.WrittenRanges(), (std::vector<TAddressRange>{{0x10FE, 0x10FF}}));
-    EXPECT_FALSE(image.IsWritten(0xFFF));
-    EXPECT_FALSE(image.IsWritten(0x1100));
-    EXPECT_EQ(image.CountWritten(0, 0xFFFFFFFF), 2u);
-    EXPECT_EQ(image.CountWrittenFF(0x10FF, 0x2000), 1u);
-    EXPECT_EQ(image.CountWritten(0, 0xFFF), 0u);
-}
-
-TEST(WrittenBits, BuildWithoutTheBitsReadsEveryByteAsUnwritten) {
-    THexFileData image(0, 0x7FFFF, 0);
-    image.KeepWrittenBits(false);
-    ASSERT_TRUE(Build(image, CompilerOutput::File({{0x20000, {0x12}}})).Result);
-    EXPECT_EQ(image.GetByte(0x20000), 0x12);
-    EXPECT_FALSE(image.IsWritten(0x20000));
-    EXPECT_TRUE(image.WrittenRanges().empty());
+TEST(WrittenBitsState, WindowEndingAtTheTopOfTheAddressRange) {
+    TWrittenBits bits(0xFFFFFF00, 0xFFFFFFFF);
+    bits.Clear();
+    bits.Mark(0xFFFFFFF0, 0x10);
+    EXPECT_EQ(bits.Ranges(0, 0xFFFFFFFF), (std::vector<TAddressRange>{{0xFFFFFFF0, 0xFFFFFFFF}}));
+    EXPECT_EQ(bits.Count(0xFFFFFFFF, 0xFFFFFFFF), 1u);
+    EXPECT_TRUE(bits.IsWritten(0xFFFFFFFF));
 }
 
 } // namespace

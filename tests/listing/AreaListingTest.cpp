@@ -123,29 +123,6 @@ INSTANTIATE_TEST_SUITE_P(AllRows, AreaListingTest, ::testing::ValuesIn(AreaCases
     return std::string(info.param.Name) + (info.param.Dump ? "_Dump" : "");
 });
 
-TEST(AreaTableTest, RowsTakeTheDumpFlagAsTheRunPassesIt) {
-    const std::set<int> withDump{2, 3, 4, 13, 14, 15, 16, 17};
-    for (const TAreaRow& row : AreaTable)
-        EXPECT_EQ(row.TakesDump(), withDump.count(row.Row) == 1) << row.Name;
-}
-
-TEST(AreaTableTest, AreasDoNotOverlapAndAreWholeDumpLines) {
-    std::vector<const TAreaBounds*> areas;
-    for (const TAreaRow& row : AreaTable)
-        if (row.Area != nullptr)
-            areas.push_back(row.Area);
-    ASSERT_EQ(areas.size(), 20u);
-    for (const TAreaBounds* a : areas) {
-        EXPECT_EQ((a->Last - a->First + 1) % 8, 0u) << a->Title;
-        EXPECT_LE(a->Last, 0x7FFFFu) << a->Title;
-        for (const TAreaBounds* b : areas) {
-            if (a != b) {
-                EXPECT_TRUE(a->Last < b->First || b->Last < a->First) << a->Title << " / " << b->Title;
-            }
-        }
-    }
-}
-
 // Only the bus tables and the text tables change with the flag; the character
 // table and "Texte 5 Byte" take it and ignore it.
 class DumpFlagTest : public ListingFixture, public ::testing::WithParamInterface<int> {};

@@ -136,19 +136,30 @@ TEST_F(DecodeRunTest, SeveralRowsAreListedInTableOrderEachWithTheBuildsReport) {
     EXPECT_EQ(Lines()[67], "03FF00: 11 FF FF FF FF FF FF FF");
 }
 
+// A run whose memo empties the stream at each line it gets: whatever is listed after the first
+// line comes from the image built before it.
+struct TStreamEmptyingRun {
+    explicit TStreamEmptyingRun(THexFileData& data) : Run(data, User, Memo) {
+        Memo.SetLineHandler([this](std::string_view line) {
+            Lines.emplace_back(line);
+            Run.MemoryStream()->Assign("");
+        });
+    }
+
+    TMemo Memo;
+    TAusgabe Ausgabe{&Memo};
+    TUser User{&Ausgabe};
+    TDecodeRun Run;
+    std::vector<std::string> Lines;
+};
+
 // One build a run: emptying the stream while the first row is listed changes nothing for the second.
 TEST_F(DecodeRunTest, ImageIsBuiltOnceForAllRowsOfARun) {
     WriteFile(BadRecordFile());
-    TMemo memo;
-    TAusgabe ausgabe(&memo);
-    TUser user(&ausgabe);
-    TDecodeRun run(Data, user, memo);
+    TStreamEmptyingRun emptying(Data);
+    TDecodeRun& run = emptying.Run;
+    const std::vector<std::string>& lines = emptying.Lines;
     ASSERT_TRUE(run.LoadFile(Path));
-    std::vector<std::string> lines;
-    memo.SetLineHandler([&](std::string_view line) {
-        lines.emplace_back(line);
-        run.MemoryStream()->Assign("");
-    });
     run.ListSelectedArea(Rows({1, 20}), false);
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[1].Text, Reports[0].Text);
@@ -159,16 +170,10 @@ TEST_F(DecodeRunTest, ImageIsBuiltOnceForAllRowsOfARun) {
 // The ranges, however many, are listed from the image of the areas, each after the build's reports.
 TEST_F(DecodeRunTest, RangesAreListedFromTheImageOfTheAreas) {
     WriteFile(BadRecordFile());
-    TMemo memo;
-    TAusgabe ausgabe(&memo);
-    TUser user(&ausgabe);
-    TDecodeRun run(Data, user, memo);
+    TStreamEmptyingRun emptying(Data);
+    TDecodeRun& run = emptying.Run;
+    const std::vector<std::string>& lines = emptying.Lines;
     ASSERT_TRUE(run.LoadFile(Path));
-    std::vector<std::string> lines;
-    memo.SetLineHandler([&](std::string_view line) {
-        lines.emplace_back(line);
-        run.MemoryStream()->Assign("");
-    });
     run.ListSelectedArea(Rows({20}), false);
     run.ListRanges({{0x3FF00, 0x3FF00}, {0x3FF00, 0x3FF07}});
     ASSERT_EQ(Reports.size(), 3u);
@@ -243,9 +248,7 @@ TEST_F(DecodeRunTest, ListingBeforeAnyLoadFindsNoSection) {
     EXPECT_EQ(Reports[2].Caption, "THexFileData::Read()-Error");
 }
 
-TEST_F(DecodeRunTest, AddressIsListedInItsAreaOrAroundWithinTheWindow) {
-    EXPECT_EQ(TDecodeRun::RowHolding(0x70000), 21);
-    EXPECT_EQ(TDecodeRun::RowHolding(0xFFFFFFFF), 0);
+TEST_F(DecodeRunTest, AddressIsListedAroundWithinTheWindow) {
     WriteFile(CompilerOutput::File({{0x7FFF5, {0x42}}, {0x10, {0x24}}}));
     ASSERT_TRUE(Run.LoadFile(Path));
     EXPECT_EQ(Run.ListAround(Ausgabe, 0x7FFF5), std::make_pair(0x7FF70u, 0x7FFFFu));

@@ -84,4 +84,15 @@ inline int ProcessId() {
 }
 #endif
 
+// Why a case that needs the permission bits to bind cannot run here (Windows has none, and
+// they do not bind root); null where it can.
+//   if (const char* why = TestSystem::PermissionsDoNotBind()) GTEST_SKIP() << why;
+inline const char* PermissionsDoNotBind() {
+#ifdef _WIN32
+    return NoPermissionBits;
+#else
+    return RunsAsRoot() ? RootIgnoresPermissions : nullptr;
+#endif
+}
+
 } // namespace TestSystem

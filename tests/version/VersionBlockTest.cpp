@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string Fixtures = COMMON_FIXTURES;
+const std::string Fixtures = VERSION_FIXTURES;
 
 TEST(VersionBlock, PathsMatchWithoutRegardToCase) {
     const TVersionBlock block(TVersionLoader::Load(Fixtures + "/one.exe", 2048));

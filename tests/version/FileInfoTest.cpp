@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string Fixtures = COMMON_FIXTURES;
+const std::string Fixtures = VERSION_FIXTURES;
 
 using TItems = std::array<std::string, 10>;
 

@@ -215,12 +215,8 @@ TEST_F(ProfileTest, FailedWriteChangesNothing) {
 }
 
 TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
-#ifdef _WIN32
-    GTEST_SKIP() << TestSystem::NoPermissionBits;
-#else
-    if (TestSystem::RunsAsRoot())
-        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
-#endif
+    if (const char* why = TestSystem::PermissionsDoNotBind())
+        GTEST_SKIP() << why;
     const std::string before = "[Mem]\r\nEditX19=alt\r\n";
     Store(before);
     fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -231,12 +227,8 @@ TEST_F(ProfileTest, ReadOnlyFolderKeepsTheOldFile) {
 }
 
 TEST_F(ProfileTest, UnreadableFileIsNotOverwritten) {
-#ifdef _WIN32
-    GTEST_SKIP() << TestSystem::NoPermissionBits;
-#else
-    if (TestSystem::RunsAsRoot())
-        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
-#endif
+    if (const char* why = TestSystem::PermissionsDoNotBind())
+        GTEST_SKIP() << why;
     Store("[Mem]\r\nEditX19=alt\r\n");
     fs::permissions(Path, fs::perms::none);
     TPrivatProfile profile(Path, "Mem");
