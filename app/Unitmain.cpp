@@ -677,13 +677,8 @@ QString TFormMain::ChangesNote() const {
     if (!Changes.Any())
         return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
     QString note =
-        tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 Bereichen")
-            .arg(ReplacedTime)
-            .arg(Changes.Lines(MarkedRow))
-            .arg(Changes.Bytes(MarkedRow))
-            .arg(Changes.ImageLines())
-            .arg(Changes.ImageBytes())
-            .arg(Changes.AreasChanged());
+        CountChanges(tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 "
+                        "Bereichen"));
     if (const int next = Changes.NextArea(MarkedRow); next != 0)
         note += tr("; F6: %1").arg(TAreaCaptions::Caption(next));
     else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
@@ -694,20 +689,26 @@ QString TFormMain::ChangesNote() const {
 QString TFormMain::ChangesDetail() const {
     if (!Changes.Any())
         return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
-    QString note = tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %4; im ganzen Abbild %5 Zeilen, "
-                      "%6 Bytes in %7 Bereichen.")
-                       .arg(ReplacedTime)
-                       .arg(Changes.Lines(MarkedRow))
-                       .arg(Changes.Bytes(MarkedRow))
-                       .arg(TAreaCaptions::Caption(MarkedRow))
-                       .arg(Changes.ImageLines())
-                       .arg(Changes.ImageBytes())
-                       .arg(Changes.AreasChanged());
+    QString note =
+        CountChanges(tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %7; im ganzen Abbild %4 "
+                        "Zeilen, %5 Bytes in %6 Bereichen."))
+            .arg(TAreaCaptions::Caption(MarkedRow));
     if (const int next = Changes.NextArea(MarkedRow); next != 0)
         note += tr(" Auch geändert: %1 (F6).").arg(TAreaCaptions::Caption(next));
     else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
         note += tr(" Auch geändert: %1 (Umschalt+F6).").arg(TAreaCaptions::Caption(previous));
     return note;
+}
+
+// %1 the time of the load before, %2 and %3 the listed area's changed lines and bytes, %4 to %6 the whole
+// image's lines, bytes and areas.
+QString TFormMain::CountChanges(const QString& text) const {
+    return text.arg(ReplacedTime)
+        .arg(Changes.Lines(MarkedRow))
+        .arg(Changes.Bytes(MarkedRow))
+        .arg(Changes.ImageLines())
+        .arg(Changes.ImageBytes())
+        .arg(Changes.AreasChanged());
 }
 
 void TFormMain::ShowChangesNote(const QString& before) {

@@ -154,6 +154,7 @@ private:
     bool ChangesAreOf(const TCompareOptions& options) const;
     QString ChangesNote() const;
     QString ChangesDetail() const;
+    QString CountChanges(const QString& text) const;
     void ShowChangesNote(const QString& before);
     void StepChange(int direction);
     void GoToLine(std::size_t line);

@@ -5,6 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/compare_window_bench
 #include "CompareWindow.h"
+#include "LongestBlock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,26 +26,14 @@ void CompareWorstCase(benchmark::State& state) {
     window.SetNewPath(QStringLiteral(WORST_CASE_CHANGED_FILE));
     window.SetDump(state.range(0) != 0);
     window.show();
-    qint64 longest = 0;
+    TLongestBlock block;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        qint64 last = 0;
-        QTimer tick;
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        QEventLoop loop;
-        QObject::connect(&window, &TCompareWindow::Finished, &loop, &QEventLoop::quit);
-        clock.start();
-        tick.start();
-        window.StartComparison();
-        loop.exec();
-        longest = std::max(longest, clock.nsecsElapsed() - last);
+        block.Wait([&] { window.StartComparison(); },
+                   [&](QEventLoop& loop) {
+                       return QObject::connect(&window, &TCompareWindow::Finished, &loop, &QEventLoop::quit);
+                   });
     }
-    state.counters["longest_block_ms"] = static_cast<double>(longest) / 1e6;
+    state.counters["longest_block_ms"] = block.Milliseconds();
 }
 
 } // namespace

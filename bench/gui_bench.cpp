@@ -5,6 +5,7 @@
 #include "HexFileData.h"
 #include "ListingPrinter.h"
 #include "LoadChanges.h"
+#include "LongestBlock.h"
 #include "MemoryMapView.h"
 #include "Unitmain.h"
 #include "ValuePanel.h"
@@ -286,31 +287,17 @@ void PlainStartOfLargest(benchmark::State& state) {
 void ReloadLongestBlock(benchmark::State& state) {
     TFollowed f(true);
     auto* bar = f.Form->findChild<QStatusBar*>("StatusBar1");
-    qint64 longest = 0;
+    TLongestBlock block;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        qint64 last = 0;
-        QTimer tick;
-        tick.setInterval(1);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
-            last = now;
-        });
-        QEventLoop loop;
-        const auto reloaded = QObject::connect(bar, &QStatusBar::messageChanged, [&](const QString& message) {
-            if (message.contains("Seit dem Laden"))
-                QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        clock.start();
-        tick.start();
-        f.Rewrite();
-        loop.exec();
-        QObject::disconnect(reloaded);
-        longest = std::max(longest, clock.nsecsElapsed() - last);
+        block.Wait([&] { f.Rewrite(); },
+                   [&](QEventLoop& loop) {
+                       return QObject::connect(bar, &QStatusBar::messageChanged, [&](const QString& message) {
+                           if (message.contains(QStringLiteral(" geändert")))
+                               QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                       });
+                   });
     }
-    state.counters["longest_block_ms"] = double(longest) / 1e6;
+    state.counters["longest_block_ms"] = block.Milliseconds();
     state.counters["marked"] = double(f.Form->MarkedLines().size());
 }
 

@@ -4,6 +4,7 @@
 #include "FindBar.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -24,17 +25,10 @@
 // What changed since the last load, as the user meets it: another process rewrites the followed file, the
 // window marks the changed lines as x19list --diff finds them, F6 / Shift+F6 step through them and on into
 // other areas, and the compare window shows the two loads.
-class ChangesSinceLoadTest : public QObject {
+class ChangesSinceLoadTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
 private:
-    template <class T> static T& Child(QWidget& parent, const char* name) {
-        T* child = parent.findChild<T*>(QString::fromLatin1(name));
-        if (child == nullptr)
-            qFatal("no control %s", name);
-        return *child;
-    }
-    QString ProfilePath() const { return Folder.filePath(QStringLiteral("Disassembler.INI")); }
     QString Path() const { return Folder.filePath(QStringLiteral("geraet.x19")); }
     static QString First() { return QStringLiteral(EXAMPLE_FILE); }
     static QString Second() { return QStringLiteral(EXAMPLE_FILE_2); }
@@ -109,15 +103,9 @@ private:
         QCOMPARE(writer.exitCode(), 0);
     }
     std::unique_ptr<TFormMain> FollowingForm(const char* area) {
-        auto form = std::make_unique<TFormMain>(ProfilePath().toStdString());
+        auto form = NewActiveForm();
         form->resize(900, 700);
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active; shortcuts will not reach it");
-        Child<QLineEdit>(*form, "EditX19").setText(Path());
-        Child<QRadioButton>(*form, area).setChecked(true);
-        QTest::mouseClick(&Child<QPushButton>(*form, "ButtonStart"), Qt::LeftButton);
+        Start(*form, area, Path());
         Child<QAction>(*form, "ActionVerfolgen").trigger();
         return form;
     }
@@ -125,8 +113,6 @@ private:
         QTest::keyClick(Form.get(), Qt::Key(key), modifiers);
     }
 
-    QTemporaryDir Folder;
-    TMessageRecorder Boxes;
     std::unique_ptr<TFormMain> Form;
 
 private slots:
