@@ -4,6 +4,7 @@
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "MemoryStream.h"
+#include "MemoryWindow.h"
 
 bool TBuildCheck::Builds(const std::string& path, std::string& why) {
     why.clear();
@@ -16,9 +17,9 @@ bool TBuildCheck::Builds(const std::string& path, std::string& why) {
         why = "Die Datei kann nicht gelesen werden.";
         return false;
     }
-    THexFileData image(0, 0x7FFFF, 0);
+    THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
     try {
-        return image.Read(stream, "UserSoftware") && why.empty();
+        return image.Read(stream, MemoryWindow::SectionName) && why.empty();
     } catch (const E_ErrorStr&) {
         return false;
     }
