@@ -1,6 +1,5 @@
 #include "CompareRun.h"
 
-#include "AreaTable.h"
 #include "ComparedFiles.h"
 
 bool TCompareRun::TResult::Trouble() const {
@@ -38,9 +37,7 @@ TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::str
     });
     if (!files.Comparable())
         return result;
-    for (const TAreaRow& row : AreaTable)
-        if (row.Area != nullptr)
-            result.Areas.push_back(files.Comparison().CompareRow(row.Row));
+    result.Areas = files.CompareEveryArea();
     result.Compared = true;
     return result;
 }

@@ -1,5 +1,7 @@
 #include "ComparedFiles.h"
 
+#include "AreaTable.h"
+
 TComparedFiles::TComparedFiles(const TCompareOptions& options) : Compared(options) {}
 
 bool TComparedFiles::LoadAndBuild(const TLoader& load) {
@@ -15,6 +17,14 @@ bool TComparedFiles::LoadAndBuild(const TLoader& load) {
 bool TComparedFiles::Comparable() const {
     return Loaded[TComparison::Old] && Loaded[TComparison::New] && Compared.SectionFound(TComparison::Old) &&
            Compared.SectionFound(TComparison::New);
+}
+
+std::vector<TAreaDiff> TComparedFiles::CompareEveryArea() {
+    std::vector<TAreaDiff> areas;
+    for (const TAreaRow& row : AreaTable)
+        if (row.Area != nullptr)
+            areas.push_back(Compared.CompareRow(row.Row));
+    return areas;
 }
 
 std::size_t TComparedFiles::RecordLine(TComparison::TSide side) const {

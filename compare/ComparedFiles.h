@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AreaDiff.h"
 #include "CompareOptions.h"
 #include "Comparison.h"
 #include "MemoryStream.h"
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 // The step that every comparison of two files starts with, x19list --diff's and the
 // compare window's alike: load both files, then build the image of each one that loaded.
@@ -33,6 +35,8 @@ public:
     bool Comparable() const;
     TComparison& Comparison() { return Compared; }
     const TComparison& Comparison() const { return Compared; }
+    // Every area of the area table compared, in the table's order.
+    std::vector<TAreaDiff> CompareEveryArea();
     // The line of that side's file that holds the record read last (counted from 1).
     std::size_t RecordLine(TComparison::TSide side) const;
 

@@ -1,6 +1,7 @@
 #include "LoadChanges.h"
 
 #include "AreaTable.h"
+#include "ComparedFiles.h"
 #include "Comparison.h"
 #include "ErrorReport.h"
 #include "MemoryStream.h"
@@ -33,25 +34,20 @@ TLoadChanges TLoadChanges::Compare(std::string_view before, std::string_view aft
     TCompareRun::TResult result;
     result.Paths[0] = beforeName;
     result.Paths[1] = afterName;
-    TComparison comparison(options);
-    TErrorReport::TScope scope([&result, &comparison](const TErrorReport::TShown& shown) {
-        result.Reports.push_back({comparison.Building(), shown});
+    TComparedFiles loads(options);
+    TErrorReport::TScope scope([&result, &loads](const TErrorReport::TShown& shown) {
+        result.Reports.push_back({loads.Comparison().Building(), shown});
     });
-    TMemoryStream streams[2];
-    streams[TComparison::Old].Assign(before);
-    streams[TComparison::New].Assign(after);
-    bool found = true;
-    for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
-        comparison.Build(side, streams[side]);
-        found = found && comparison.SectionFound(side);
-    }
-    if (!found)
+    loads.LoadAndBuild([&](TComparison::TSide side, TMemoryStream& stream) {
+        stream.Assign(side == TComparison::Old ? before : after);
+        return true;
+    });
+    if (!loads.Comparable())
         return {std::move(result), 0};
+    TComparison& comparison = loads.Comparison();
     const std::size_t imageBytes =
         comparison.ImagesEqual() ? 0 : WindowBytesChanged(comparison, options.Listing.Gaps);
-    for (const TAreaRow& row : AreaTable)
-        if (row.Area != nullptr)
-            result.Areas.push_back(comparison.CompareRow(row.Row));
+    result.Areas = loads.CompareEveryArea();
     result.Compared = true;
     return {std::move(result), imageBytes};
 }
