@@ -21,6 +21,7 @@
 #include "ListingNotes.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
+#include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
 #include "Privatprofile.h"
@@ -162,6 +163,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
       ProfileName(std::move(profileName)),
       ReportScope([this](const TErrorReport::TShown& shown) { ShowImageReport(shown); }) {
     ui->setupUi(Client);
+    MemoFill = new TMemoFill(*ui->Memo);
     setCentralWidget(Client);
     setAcceptDrops(true);
     Client->installEventFilter(this);
@@ -516,17 +518,21 @@ void TFormMain::ReloadFollowedFile() {
     }
     if (!LastListing)
         return;
+    // The largest listing takes longer than the event loop may wait: its memo fills in pieces.
+    FillInPieces = true;
     KeepTopAddress(LastListing);
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    if (MarkedRow != 0 && ChangesReady) {
-        ShowChangesNote(reloaded + QStringLiteral(". "));
-    } else if (MarkedRow != 0) {
-        ReloadedNote = reloaded + QStringLiteral(". ");
-        ui->StatusBar1->showMessage(reloaded);
-    } else {
-        ui->StatusBar1->showMessage(reloaded, NoteTime);
-    }
+    MemoFill->WhenFilled([this, reloaded] {
+        if (MarkedRow != 0 && ChangesReady) {
+            ShowChangesNote(reloaded + QStringLiteral(". "));
+        } else if (MarkedRow != 0) {
+            ReloadedNote = reloaded + QStringLiteral(". ");
+            ui->StatusBar1->showMessage(reloaded);
+        } else {
+            ui->StatusBar1->showMessage(reloaded, NoteTime);
+        }
+    });
 }
 
 // A load keeps the text it replaces when it is of the same file, both built whole and the text changed. A
@@ -610,7 +616,7 @@ void TFormMain::CompareLoadsAside() {
         if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
             Changes = std::move(*changes);
             ChangesReady = true;
-            Guarded([this] { ShowChanges(); });
+            MemoFill->WhenFilled([this] { Guarded([this] { ShowChanges(); }); });
         } else if (!ChangesReady) {
             CompareLoadsAside();
         }
@@ -841,7 +847,9 @@ void TFormMain::KeepTopAddress(const std::function<void()>& relist) {
     relist();
     const std::ptrdiff_t line =
         addressed ? TListingIndex::LineHolding(Lines.Lines(), top) : TListingIndex::None;
-    ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
+    MemoFill->WhenFilled([this, line, scrolled] {
+        ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
+    });
 }
 
 const TListingOptions& TFormMain::ViewOptions() const {
@@ -1048,8 +1056,10 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
     if (mark && ReplacedText != nullptr && row != rows.end())
         MarkedRow = int(row - rows.begin()) + 1;
     ShowListing();
-    if (MarkedRow != 0 && ChangesReady)
-        ShowChangesNote(QString());
+    MemoFill->WhenFilled([this] {
+        if (MarkedRow != 0 && ChangesReady)
+            ShowChangesNote(QString());
+    });
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
@@ -1228,15 +1238,22 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 // The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
-    ui->Memo->setPlainText(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()));
-    if (ChangesReady)
-        MarkChanges();
-    if (Finder != nullptr)
-        Finder->Refresh();
-    if (MemoryMapView != nullptr)
-        MemoryMapView->SetImage(*FileData);
-    ShowChecksum();
-    FollowListedFile();
+    MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()),
+                   std::exchange(FillInPieces, false));
+    MemoFill->WhenFilled([this] {
+        if (ChangesReady)
+            MarkChanges();
+        if (Finder != nullptr)
+            Finder->Refresh();
+        if (MemoryMapView != nullptr)
+            MemoryMapView->SetImage(*FileData);
+        ShowChecksum();
+        FollowListedFile();
+    });
+}
+
+bool TFormMain::FillingMemo() const {
+    return MemoFill->Filling();
 }
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.

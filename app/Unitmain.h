@@ -36,6 +36,7 @@ class TAusgabe;
 class TCompareWindow;
 class TFileInfo;
 class TMainMenu;
+class TMemoFill;
 class TMemoryMapView;
 class THexFileData;
 class TPrivatProfile;
@@ -116,6 +117,8 @@ public:
     const TLoadChanges& LoadChanges() const { return Changes; }
     // The two loads are being compared (off the window's thread); their marks follow.
     bool ComparingLoads() const { return !ChangesReady; }
+    // A reload's memo is filled in pieces; what waits for it runs after the last.
+    bool FillingMemo() const;
     // The memo's lines (0-based) that show the changed-line background.
     std::vector<int> MarkedLines() const;
     static QColor ChangedBackground() { return {214, 232, 255}; }
@@ -180,6 +183,8 @@ private:
     QWidget* Client;
     std::unique_ptr<TMainMenu> Menu;
     TFindBar* Finder = nullptr;
+    TMemoFill* MemoFill = nullptr;
+    bool FillInPieces = false;
     QString LastAddress;
     // The image addresses that the memo's listing covers.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ListedRanges;

@@ -261,7 +261,7 @@ void ReloadWithMarks(benchmark::State& state) {
         f.Rewrite();
         state.ResumeTiming();
         emit follower->Settled();
-        while (f.Form->ComparingLoads())
+        while (f.Form->ComparingLoads() || f.Form->FillingMemo())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();
         f.Memo->viewport()->repaint();

@@ -1,5 +1,6 @@
 #include "FileFollower.h"
 #include "FindBar.h"
+#include "MemoFill.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
 #include "X19Fixture.h"
@@ -149,6 +150,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(9)), 10000);
         QCOMPARE(memo.cursorForPosition(QPoint(0, 0)).block().text().left(6), top);
         QCOMPARE(Form->FindBar().Field().text(), QStringLiteral("5A 5A"));
+    }
+
+    // A listing longer than a piece is shown again whole, on the same top address far beyond the first
+    // piece, with the same text a Start gives.
+    void aLongListingComesBackWholeOnItsAddress() {
+        const auto bitmaps = [](std::uint8_t number) {
+            std::vector<std::uint8_t> bytes(0x10000, 0xA5);
+            bytes[0xF000] = number;
+            return TX19Fixture::Section(0x50000, bytes);
+        };
+        QVERIFY(TX19Fixture::Write(Path(), bitmaps(1)));
+        Start(*Form, "RadioButtonBitmaps1", Path());
+        auto& memo = Child<QPlainTextEdit>(*Form, "Memo");
+        QVERIFY(memo.document()->blockCount() > TMemoFill::PieceLines * 2);
+        Form->resize(900, 700);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        memo.verticalScrollBar()->setValue(TMemoFill::PieceLines + 1000);
+        const QString top = memo.cursorForPosition(QPoint(0, 0)).block().text().left(6);
+        ReplaceByRename(bitmaps(2));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Memo(*Form).contains(QStringLiteral("05F000: 02 A5")) && !Form->FillingMemo(), 10000);
+        QVERIFY(memo.updatesEnabled());
+        QCOMPARE(memo.cursorForPosition(QPoint(0, 0)).block().text().left(6), top);
+        const QString reloaded = Memo(*Form);
+        Form->ButtonStartClick();
+        QCOMPARE(Memo(*Form), reloaded);
     }
 };
 
