@@ -34,7 +34,7 @@ std::string Unified(const TLines& oldLines, const TLines& newLines) {
 TLines Dump(int count, int changed = -1, const std::string& changedText = "") {
     TLines lines{"Grenzwert-Parameter"};
     for (int i = 0; i < count; ++i) {
-        char address[8];
+        char address[16];
         std::snprintf(address, sizeof address, "%06X", 0x3B400 + 8 * i);
         lines.push_back(std::string(address) + ": " + (i == changed ? changedText : "FF FF"));
     }
