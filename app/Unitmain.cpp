@@ -523,7 +523,7 @@ void TFormMain::ReloadFollowedFile() {
     KeepTopAddress(LastListing);
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    MemoFill->WhenFilled([this, reloaded] {
+    WhenListed([this, reloaded] {
         if (MarkedRow != 0 && ChangesReady) {
             ShowChangesNote(reloaded + QStringLiteral(". "));
         } else if (MarkedRow != 0) {
@@ -616,7 +616,7 @@ void TFormMain::CompareLoadsAside() {
         if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
             Changes = std::move(*changes);
             ChangesReady = true;
-            MemoFill->WhenFilled([this] { Guarded([this] { ShowChanges(); }); });
+            WhenListed([this] { Guarded([this] { ShowChanges(); }); });
         } else if (!ChangesReady) {
             CompareLoadsAside();
         }
@@ -847,7 +847,7 @@ void TFormMain::KeepTopAddress(const std::function<void()>& relist) {
     relist();
     const std::ptrdiff_t line =
         addressed ? TListingIndex::LineHolding(Lines.Lines(), top) : TListingIndex::None;
-    MemoFill->WhenFilled([this, line, scrolled] {
+    WhenListed([this, line, scrolled] {
         ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
     });
 }
@@ -1056,7 +1056,7 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
     if (mark && ReplacedText != nullptr && row != rows.end())
         MarkedRow = int(row - rows.begin()) + 1;
     ShowListing();
-    MemoFill->WhenFilled([this] {
+    WhenListed([this] {
         if (MarkedRow != 0 && ChangesReady)
             ShowChangesNote(QString());
     });
@@ -1240,7 +1240,7 @@ void TFormMain::ShowListing() {
     Ausgabe->Finish();
     MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()),
                    std::exchange(FillInPieces, false));
-    MemoFill->WhenFilled([this] {
+    WhenListed([this] {
         if (ChangesReady)
             MarkChanges();
         if (Finder != nullptr)
@@ -1254,6 +1254,16 @@ void TFormMain::ShowListing() {
 
 bool TFormMain::FillingMemo() const {
     return MemoFill->Filling();
+}
+
+// At once when the memo holds the whole listing; else after its last piece, from the event loop, where an
+// exception is shown as a handler's is.
+void TFormMain::WhenListed(const std::function<void()>& then) {
+    if (!MemoFill->Filling()) {
+        then();
+        return;
+    }
+    MemoFill->WhenFilled([this, then] { Guarded(then); });
 }
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.

@@ -176,6 +176,7 @@ private:
     void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);
     template <class THandler> void Guarded(THandler handler);
+    void WhenListed(const std::function<void()>& then);
     int RunDialog(QDialog& dialog);
     QFileDialog& OpenDialog();
 
