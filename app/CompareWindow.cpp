@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
+#include "InputPath.h"
 #include "ListingPrinter.h"
 #include "LoadChanges.h"
 #include "MessageBox.h"
@@ -257,9 +258,10 @@ void TCompareWindow::StartComparison() {
                     .Result());
         });
     else
-        Worker = QThread::create(
-            [pending = Pending, oldPath = OldPath.toStdString(), newPath = EditNeu->text().toStdString(),
-             options] { *pending = Prepare(TCompareRun::Run(oldPath, newPath, options)); });
+        Worker = QThread::create([pending = Pending, oldPath = TInputPath::Bytes(OldPath),
+                                  newPath = TInputPath::Bytes(EditNeu->text()), options] {
+            *pending = Prepare(TCompareRun::Run(oldPath, newPath, options));
+        });
     connect(Worker, &QThread::finished, this, &TCompareWindow::TakeResult);
     Worker->start();
 }

@@ -1,6 +1,7 @@
 #include "InputPath.h"
 
 #include "CodePage.h"
+#include "FileSystemPath.h"
 #include "HexDigits.h"
 
 #include <QFile>
@@ -17,15 +18,29 @@ bool KeptAsIs(unsigned char byte) {
     return byte > 0x20 && byte < 0x7F && byte != '%' && byte != '"' && byte != '\'';
 }
 
+// A path's text as the program's file calls take it: the file system's bytes
+// on POSIX, UTF-8 on Windows (whose own names are UTF-16, which it keeps whole).
+std::string Encoded(const QString& shown) {
+#ifdef Q_OS_WIN
+    return shown.toStdString();
+#else
+    return QFile::encodeName(shown).toStdString();
+#endif
+}
+
 } // namespace
 
 QString TInputPath::Shown(const std::string& bytes) {
+#ifdef Q_OS_WIN
+    return QString::fromStdString(bytes);
+#else
     return QFile::decodeName(QByteArray::fromStdString(bytes));
+#endif
 }
 
 std::string TInputPath::Bytes(const QString& shown) {
     if (!shown.contains(QChar(Replacement)))
-        return QFile::encodeName(shown).toStdString();
+        return Encoded(shown);
     // Folder by folder: each name with U+FFFD is looked up in its folder.
     const QStringList parts = shown.split(QChar(u'/'));
     std::string path;
@@ -34,12 +49,12 @@ std::string TInputPath::Bytes(const QString& shown) {
             path += '/';
         const QString& part = parts.at(i);
         if (!part.contains(QChar(Replacement))) {
-            path += QFile::encodeName(part).toStdString();
+            path += Encoded(part);
             continue;
         }
         const std::string name = FindShownName(path.empty() ? std::string(".") : path, part);
         if (name.empty())
-            return QFile::encodeName(shown).toStdString();
+            return Encoded(shown);
         path += name;
     }
     return path;
@@ -50,9 +65,9 @@ std::string TInputPath::FindShownName(const std::string& folder, const QString& 
     std::error_code error;
     std::string found;
     int matches = 0;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string entry = it->path().filename().native();
+    for (std::filesystem::directory_iterator it(TFileSystemPath::From(folder), error), end;
+         !error && it != end; it.increment(error)) {
+        const std::string entry = TFileSystemPath::Text(it->path().filename());
         if (Shown(entry) == name) {
             found = entry;
             ++matches;
@@ -67,8 +82,7 @@ std::string TInputPath::ProfileText(const std::string& bytes) {
 
 std::string TInputPath::ProfileBytes(const std::string& bytes) {
     const std::string text = ProfileText(bytes);
-    return QFile::encodeName(TCodePage::ToUnicode(text)).toStdString() == bytes ? std::string()
-                                                                                : Escape(bytes);
+    return Encoded(TCodePage::ToUnicode(text)) == bytes ? std::string() : Escape(bytes);
 }
 
 std::string TInputPath::FromProfile(const std::string& text, const std::string& escapedBytes) {

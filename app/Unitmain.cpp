@@ -501,7 +501,7 @@ bool TFormMain::FollowingFile() const {
 // The file the memo's listing was built from, as it is now.
 void TFormMain::FollowListedFile() {
     if (Follow && Follower != nullptr && LastListing)
-        Follower->Follow(QFile::decodeName(QByteArray::fromStdString(InputFile())));
+        Follower->Follow(TInputPath::Shown(InputFile()));
 }
 
 // The new text builds: the same listing again, on the same address. A text that does not build leaves the

@@ -1,5 +1,8 @@
 #include "WholeFile.h"
 
+#include "FileSystemPath.h"
+#include "InputPath.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -24,8 +27,8 @@ bool TWholeFile::Write(const QString& path, const TWriter& writer) {
                             ? info.permissions()
                             : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                            QFile::encodeName(path).toStdString(), error);
+    std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(part.fileName())),
+                            TFileSystemPath::From(TInputPath::Bytes(path)), error);
     if (error) {
         ErrorText = QString::fromLocal8Bit(error.message());
         return false;

@@ -1,9 +1,11 @@
+#include "InputPath.h"
 #include "ProjectVersion.h"
 #include "Translation.h"
 #include "Unitmain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -97,10 +99,17 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
 // The argument's bytes as given, so that a name that is not valid in the file
 // system's encoding still opens.
 std::string ArgumentBytes(const QString& file, int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // Windows passes the arguments as UTF-16 (QCoreApplication::arguments); argv is in the ANSI code page.
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    return TInputPath::Bytes(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+#else
     for (int i = argc - 1; i > 0; --i)
         if (QFile::decodeName(argv[i]) == file)
             return std::filesystem::absolute(argv[i]).lexically_normal().string();
     return QFile::encodeName(QFileInfo(file).absoluteFilePath()).toStdString();
+#endif
 }
 
 int RunWindow(QApplication& application, const QStringList& files, int argc, char** argv) {

@@ -3,19 +3,14 @@
 #include "Dateiname.h"
 #include "FileSystemPath.h"
 #include "FolderAccess.h"
+#include "UserFolders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value == nullptr ? std::string() : std::string(value);
-}
 
 // A profile lies there already, or one can be made there.
 bool IsUsable(const std::string& profilePath) {
@@ -34,7 +29,7 @@ TProfileLocation::TPlace TProfileLocation::ForExecutable(const std::string& exeP
     const std::string beside = TDateiName(exePath).ReplaceExt(".INI");
     if (exePath.empty())
         return {beside, false};
-    return Choose(beside, IsUsable(beside), Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+    return Choose(beside, IsUsable(beside), TUserFolders::ConfigurationHome(), TUserFolders::Home());
 }
 
 TProfileLocation::TPlace TProfileLocation::Choose(const std::string& besideExe, bool besideUsable,
@@ -55,8 +50,9 @@ TProfileLocation::TPlace TProfileLocation::Choose(const std::string& besideExe, 
 bool TProfileLocation::MakeFolder(const std::string& fileName) {
     const fs::path folder = TFileSystemPath::From(fileName).parent_path();
     std::error_code error;
-    fs::path made;
-    for (const fs::path& part : folder) {
+    // The root (with its drive on Windows) is there: only the folders below it are made.
+    fs::path made = folder.root_path();
+    for (const fs::path& part : folder.relative_path()) {
         made /= part;
         const bool created = fs::create_directory(made, error);
         if (error)

@@ -6,10 +6,10 @@
 // executable, with the extension ".INI", where that folder is writable or a
 // profile already lies there (a program unpacked into a folder of its own);
 // otherwise, for a program installed into a system folder, in the user's
-// configuration folder: $XDG_CONFIG_HOME/NAME/NAME.INI, where NAME is the
-// executable's name without extension and $XDG_CONFIG_HOME defaults to
-// ~/.config (a relative value does not count). With neither variable set, the
-// place beside the executable is kept.
+// configuration folder: CONFIG/NAME/NAME.INI, where NAME is the executable's
+// name without extension. CONFIG is $XDG_CONFIG_HOME, by default ~/.config (a
+// relative value does not count), on Windows the application-data folder
+// (%APPDATA%). Without any of them the place beside the executable is kept.
 class TProfileLocation {
 public:
     struct TPlace {
@@ -21,7 +21,8 @@ public:
     static TPlace ForExecutable(const std::string& exePath);
 
     // The choice itself: besideExe the profile path beside the executable;
-    // configHome the value of XDG_CONFIG_HOME, home that of HOME (empty: not set).
+    // configHome the value of XDG_CONFIG_HOME (on Windows the application-data
+    // folder), home that of HOME (empty: not set).
     static TPlace Choose(const std::string& besideExe, bool besideUsable, const std::string& configHome,
                          const std::string& home);
 

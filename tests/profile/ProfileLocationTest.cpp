@@ -1,4 +1,5 @@
 #include "ProfileLocation.h"
+#include "FileSystemPath.h"
 #include "Privatprofile.h"
 #include "TempFolder.h"
 #include "TestSystem.h"
@@ -15,9 +16,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder that cannot be written falls back to the application-data folder on
+// Windows; making the folders there starts below the drive.
+#ifdef _WIN32
+TEST(ProfileLocation, ChoosesTheApplicationDataFolderOnWindows) {
+    const std::string beside = "C:\\Program Files\\Disassembler\\Disassembler.INI";
+    const std::string appData = "C:\\users\\Jörg\\AppData\\Roaming";
+    TProfileLocation::TPlace place = TProfileLocation::Choose(beside, false, appData, "");
+    EXPECT_EQ(place.FileName, appData + "\\Disassembler\\Disassembler.INI");
+    EXPECT_TRUE(place.InConfigFolder);
+    place = TProfileLocation::Choose(beside, true, appData, "");
+    EXPECT_EQ(place.FileName, beside);
+    EXPECT_FALSE(place.InConfigFolder);
+    EXPECT_EQ(TProfileLocation::Choose(beside, false, "", "").FileName, beside);
+}
+#endif
+
+TEST(ProfileLocation, MakesTheFoldersBelowAnAbsolutePath) {
+    TTempFolder temp;
+    const fs::path profile =
+        fs::absolute(temp.Path()) / fs::path(u8"Wärme Ω") / "Disassembler" / "Disassembler.INI";
+    ASSERT_TRUE(TProfileLocation::MakeFolder(TFileSystemPath::Text(profile)));
+    EXPECT_TRUE(fs::is_directory(profile.parent_path()));
+    EXPECT_TRUE(TProfileLocation::MakeFolder(TFileSystemPath::Text(profile))) << "folders already there";
+}
+
 // The configuration folder is a freedesktop place, named by absolute POSIX
-// paths and set through the environment; on Windows the profile stays beside
-// the executable.
+// paths and set through the environment.
 #ifndef _WIN32
 struct TChoiceCase {
     const char* Beside;
