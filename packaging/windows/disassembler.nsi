@@ -1,0 +1,196 @@
+; The Windows installer of the Disassembler window and x19list (NSIS 3, MUI2).
+;
+; Installs both programs, for all users under Program Files or for the current
+; user alone under %LOCALAPPDATA%\Programs (MultiUser.nsh: the page offers the
+; choice to an administrator; /AllUsers and /CurrentUser choose on the command
+; line, /S installs silently), with a Start menu entry for the window, the .x19
+; file type opening in the window, the manual pages, the README and the licence
+; as text files, and an uninstaller in Add/Remove Programs. The registry entries
+; go to HKLM for all users and to HKCU for one user.
+;
+; The uninstaller removes what was installed and nothing else: the window's
+; profile (Disassembler.INI beside the executable, or in %APPDATA%\Disassembler)
+; stays, and with it the program's folder if the profile lies there.
+;
+; tools/build-windows-installer compiles it, passing (makensis -D...):
+;   VERSION   the project version, four numbers (x.y.z.w)
+;   STAGE     the folder that holds the files to install
+;   ICON      the installer's icon (.ico)
+;   OUTFILE   the installer to write
+
+!ifdef VERSION & STAGE & ICON & OUTFILE
+!else
+  !error "VERSION, STAGE, ICON and OUTFILE must be defined (tools/build-windows-installer)"
+!endif
+
+; The programs are 64-bit: so is the installer (and its registry view and Program Files).
+Target amd64-unicode
+SetCompressor /SOLID lzma
+ManifestDPIAware true
+
+!define PRODUCT "Disassembler"
+!define PUBLISHER "The Disassembler developers"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Disassembler"
+!define PROGID "Disassembler.x19"
+!define UNINSTALLER "Uninstall.exe"
+!define SHORTCUT "$SMPROGRAMS\Disassembler.lnk"
+; SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, NULL, NULL): the shell takes up the changed file type.
+!define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+BrandingText "${PRODUCT} ${VERSION}"
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+; A second install goes where the first went, in the same mode.
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; No "run now" box on the last page: started from an elevated installer, the
+; window would run as administrator and leave its profile where a plain user
+; cannot write it.
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+; German first: the program speaks German, and the installer does so where the
+; system's language is neither of the two.
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "English"
+
+LangString FileTypeName ${LANG_GERMAN} "KD358-Compilerausgabe"
+LangString FileTypeName ${LANG_ENGLISH} "KD358 compiler output"
+LangString ShortcutComment ${LANG_GERMAN} "Listet die Anwendersoftware einer KD358-Compilerausgabe"
+LangString ShortcutComment ${LANG_ENGLISH} "Lists the user software of a KD358 compiler output file"
+LangString AllUsersNeedsAdmin ${LANG_GERMAN} "$(^Name) ist für alle Benutzer installiert. Nur ein Administrator kann es entfernen."
+LangString AllUsersNeedsAdmin ${LANG_ENGLISH} "$(^Name) is installed for all users. Only an administrator can remove it."
+
+VIProductVersion "${VERSION}"
+VIFileVersion "${VERSION}"
+!macro VERSION_KEYS LANGUAGE DESCRIPTION
+  VIAddVersionKey /LANG=${LANGUAGE} "ProductName" "${PRODUCT}"
+  VIAddVersionKey /LANG=${LANGUAGE} "CompanyName" "${PUBLISHER}"
+  VIAddVersionKey /LANG=${LANGUAGE} "LegalCopyright" "© ${PUBLISHER}"
+  VIAddVersionKey /LANG=${LANGUAGE} "FileDescription" "${DESCRIPTION}"
+  VIAddVersionKey /LANG=${LANGUAGE} "FileVersion" "${VERSION}"
+  VIAddVersionKey /LANG=${LANGUAGE} "ProductVersion" "${VERSION}"
+!macroend
+!insertmacro VERSION_KEYS ${LANG_GERMAN} "Installation von ${PRODUCT} ${VERSION}"
+!insertmacro VERSION_KEYS ${LANG_ENGLISH} "${PRODUCT} ${VERSION} Setup"
+
+; The files the uninstaller removes by name: nothing else in the folder is touched.
+; ACTION is the macro that installs or removes one of them.
+!macro INSTALLED_FILES ACTION
+  !insertmacro ${ACTION} "Disassembler.exe"
+  !insertmacro ${ACTION} "x19list.exe"
+  !insertmacro ${ACTION} "Disassembler.txt"
+  !insertmacro ${ACTION} "x19list.txt"
+  !insertmacro ${ACTION} "README.txt"
+  !insertmacro ${ACTION} "LICENSE.txt"
+!macroend
+!macro INSTALL_FILE NAME
+  File "${STAGE}/${NAME}"
+!macroend
+!macro REMOVE_FILE NAME
+  Delete "$INSTDIR\${NAME}"
+!macroend
+
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  ; The folder this uninstaller removes: its own, or the one _?= names.
+  ; MultiUser.nsh sets $INSTDIR from the registry of the mode it picks, which
+  ; would be the other install's folder where there are two.
+  StrCpy $0 $INSTDIR
+  StrCpy $1 $0 "" -1
+  ${If} $1 == "\"
+    StrCpy $0 $0 -1
+  ${EndIf}
+  !insertmacro MULTIUSER_UNINIT
+  ; The mode is that of the install whose folder this is: an uninstaller of a
+  ; per-user install run by an administrator, without /CurrentUser, must not
+  ; remove the all-users install's entries.
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $1 == $0
+    Call un.MultiUser.InstallMode.CurrentUser
+  ${ElseIf} $2 == $0
+    ${If} $MultiUser.Privileges != "Admin"
+    ${AndIf} $MultiUser.Privileges != "Power"
+      MessageBox MB_OK|MB_ICONSTOP "$(AllUsersNeedsAdmin)" /SD IDOK
+      Quit
+    ${EndIf}
+    Call un.MultiUser.InstallMode.AllUsers
+  ${EndIf}
+  StrCpy $INSTDIR $0
+FunctionEnd
+
+Section "-${PRODUCT}"
+  SetOutPath "$INSTDIR"
+  !insertmacro INSTALLED_FILES INSTALL_FILE
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+  ; SHCTX is HKLM for all users, HKCU for one (MultiUser's SetShellVarContext).
+  CreateShortcut "${SHORTCUT}" "$INSTDIR\Disassembler.exe" "" "$INSTDIR\Disassembler.exe" 0 \
+    SW_SHOWNORMAL "" "$(ShortcutComment)"
+
+  WriteRegStr SHCTX "Software\Classes\.x19" "" "${PROGID}"
+  WriteRegStr SHCTX "Software\Classes\.x19\OpenWithProgids" "${PROGID}" ""
+  WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "$(FileTypeName)"
+  WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\Disassembler.exe,0"
+  WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\Disassembler.exe" "%1"'
+  System::Call '${NOTIFY_ASSOCIATIONS}'
+
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Disassembler.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ; $MultiUser.InstallMode is AllUsers or CurrentUser, the uninstaller's own option.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /$MultiUser.InstallMode /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+  !insertmacro INSTALLED_FILES REMOVE_FILE
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; Not /r: a profile beside the executables keeps the folder.
+  RMDir "$INSTDIR"
+  Delete "${SHORTCUT}"
+
+  ; The file type: this program's class, and .x19 only where it still names it.
+  DeleteRegKey SHCTX "Software\Classes\${PROGID}"
+  ReadRegStr $0 SHCTX "Software\Classes\.x19" ""
+  ${If} $0 == "${PROGID}"
+    DeleteRegValue SHCTX "Software\Classes\.x19" ""
+  ${EndIf}
+  DeleteRegValue SHCTX "Software\Classes\.x19\OpenWithProgids" "${PROGID}"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.x19\OpenWithProgids"
+  DeleteRegKey /ifempty SHCTX "Software\Classes\.x19"
+  System::Call '${NOTIFY_ASSOCIATIONS}'
+
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+SectionEnd
