@@ -1,0 +1,358 @@
+#!/usr/bin/env bash
+# Builds the Windows installer and the portable zip from the given executables
+# (tools/build-windows-installer) and tries them under wine, in a fresh wine
+# prefix of their own:
+#
+#  - the zip holds the programs, README, licence and manual pages, the texts as
+#    UTF-8 with CR LF line ends; the installer installs the same files;
+#  - a silent install for all users (/S /AllUsers) and one for the current user
+#    (/S /CurrentUser) beside it: their folders, Start menu shortcuts (target and
+#    icon), Add/Remove Programs entries and .x19 file types, each in its own
+#    hive (HKLM, HKCU) and neither touching the other's;
+#  - both installed programs run: x19list.exe lists the example as the golden
+#    listing says (and as LINUX_X19LIST does, when given), Disassembler.exe
+#    answers --version;
+#  - the per-user install, with the window's profile beside its executables, is
+#    removed by its Uninstall.exe started from its folder without options; then
+#    the all-users install by the quiet uninstall command it registered: nothing
+#    is left but the profiles (%APPDATA%\Disassembler and the one beside the
+#    executables, with its folder).
+#
+#   tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]
+#
+# Needs wine (64-bit), makensis, zip and unzip. Exits 1 with each failed check
+# named.
+set -euo pipefail
+if [ $# -ne 2 ] && [ $# -ne 3 ]; then
+    echo "usage: tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]" >&2
+    exit 2
+fi
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+disassembler_exe="$(realpath "$1")"
+x19list_exe="$(realpath "$2")"
+linux_x19list=""
+[ $# -eq 3 ] && linux_x19list="$(realpath "$3")"
+
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu entries or file types on the Linux side (winemenubuilder), no Mono or Gecko set-up.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+version="$(sed -n 's/^project(Disassembler VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
+"$root/tools/build-windows-installer" "$disassembler_exe" "$x19list_exe" "$work/out" >/dev/null
+setup="$work/out/Disassembler-$version-setup.exe"
+portable="$work/out/Disassembler-$version-portable.zip"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# FOLDER: the names in it, on one line.
+contents() {
+    local names
+    names="$(ls -A "$1" 2>/dev/null | tr '\n' ' ' || true)"
+    echo "${names:-nothing}"
+}
+
+# --- The portable zip ---------------------------------------------------------
+
+installed_files=(Disassembler.exe x19list.exe Disassembler.txt x19list.txt README.txt LICENSE.txt)
+top="Disassembler-$version"
+expected_entries="$(printf '%s\n' "$top/" "${installed_files[@]/#/$top/}" | sort)"
+if [ "$(unzip -Z1 "$portable" | sort)" != "$expected_entries" ]; then
+    fail "zip: holds $(unzip -Z1 "$portable" | tr '\n' ' '), not $(tr '\n' ' ' <<<"$expected_entries")"
+fi
+unzip -q "$portable" -d "$work/zip"
+files="$work/zip/$top"
+cmp -s "$files/Disassembler.exe" "$disassembler_exe" || fail "zip: Disassembler.exe is not the one given"
+cmp -s "$files/x19list.exe" "$x19list_exe" || fail "zip: x19list.exe is not the one given"
+python3 - "$files" "$root" <<'PY' || failures=$((failures + 1))
+import pathlib, re, sys
+
+files, root = map(pathlib.Path, sys.argv[1:])
+problems = []
+
+def windows_text(name):
+    data = (files / name).read_bytes()
+    if not data.startswith(b"\xef\xbb\xbf"):
+        problems.append(f"{name}: no UTF-8 byte order mark")
+    body = data[3:]
+    if re.search(rb"(?<!\r)\n|\r(?!\n)", body) or not body.endswith(b"\r\n"):
+        problems.append(f"{name}: a line that does not end in CR LF")
+    return body.decode("utf-8").replace("\r\n", "\n")
+
+for name, source in (("README.txt", "README.md"), ("LICENSE.txt", "packaging/copyright")):
+    if windows_text(name) != (root / source).read_text(encoding="utf-8"):
+        problems.append(f"{name}: its text is not that of {source}")
+
+for page in ("Disassembler", "x19list"):
+    name = page + ".txt"
+    text = windows_text(name)
+    if re.search(r"[\x00-\x08\x0b-\x1f\x7f]", text):
+        problems.append(f"{name}: control characters (bold, underline or escape sequences)")
+    scd = (root / "packaging" / f"{page}.1.scd").read_text(encoding="utf-8")
+    # Every section of the page, in its order, as a heading of its own.
+    headings = re.findall(r"^# (.+)$", scd, re.M)
+    found = [line for line in text.split("\n") if line in headings]
+    if found != headings:
+        problems.append(f"{name}: sections {found}, not {headings}")
+    # The NAME line, whatever the line breaks.
+    name_line = re.sub(r"[*_]", "", scd.split("# NAME", 1)[1].strip().split("\n\n")[0])
+    if " ".join(name_line.split()) not in " ".join(text.split()):
+        problems.append(f"{name}: lacks its NAME line {name_line!r}")
+
+for problem in problems:
+    print("FAIL: zip:", problem)
+sys.exit(1 if problems else 0)
+PY
+
+# --- The installs -------------------------------------------------------------
+
+wineboot --init 2>/dev/null
+wineserver --wait
+
+# The system's folders as this prefix names them, and a Windows path as a path here.
+mapfile -t folders < <(wine cmd /c 'echo %ProgramFiles%&echo %ProgramData%&echo %APPDATA%&echo %LOCALAPPDATA%' | tr -d '\r')
+[ "${#folders[@]}" -eq 4 ] || { echo "windows-installer-test: wine did not name its folders" >&2; exit 1; }
+unix_path() {
+    local path="${1#[Cc]:\\}"
+    printf '%s/drive_c/%s\n' "$WINEPREFIX" "${path//\\//}"
+}
+declare -A hive=([AllUsers]=HKLM [CurrentUser]=HKCU)
+declare -A instdir=([AllUsers]="${folders[0]}\\Disassembler" [CurrentUser]="${folders[3]}\\Programs\\Disassembler")
+declare -A shortcut=(
+    [AllUsers]="${folders[1]}\\Microsoft\\Windows\\Start Menu\\Programs\\Disassembler.lnk"
+    [CurrentUser]="${folders[2]}\\Microsoft\\Windows\\Start Menu\\Programs\\Disassembler.lnk"
+)
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Disassembler'
+classes='Software\Classes'
+keys=("$uninstall_key" "$classes\\.x19" "$classes\\Disassembler.x19")
+
+# The window's profile in %APPDATA%, as the window writes it where its own folder is not writable.
+profile="$(unix_path "${folders[2]}\\Disassembler\\Disassembler.INI")"
+mkdir -p "$(dirname "$profile")"
+printf '[Mem]\r\nEditX19=C:\\Anlagen\\heizung.x19\r\n' >"$profile"
+cp "$profile" "$work/profile.ini"
+
+# KEY: the values of KEY and its subkeys, one a line, SUBKEY|NAME|DATA (SUBKEY without
+# its hive); status 1 where KEY does not exist.
+reg_values() {
+    local status=0 output
+    output="$(wine reg query "$1" /s 2>/dev/null)" || status=$?
+    case "$status" in
+        0) ;;
+        1) return 1 ;;
+        *) echo "windows-installer-test: wine reg query $1 ended with $status" >&2; exit 1 ;;
+    esac
+    tr -d '\r' <<<"$output" | awk '
+        /^HKEY_/ { key = $0; sub(/^HKEY_[A-Z_]*\\/, "", key); next }
+        /^    / {
+            line = substr($0, 5); i = index(line, "    ")
+            name = substr(line, 1, i - 1); rest = substr(line, i + 4); j = index(rest, "    ")
+            print key "|" name "|" (j ? substr(rest, j + 4) : "")
+        }'
+}
+
+# MODE: what the installer writes to the registry for that mode.
+expected_registry() {
+    local dir="${instdir[$1]}"
+    cat <<EOF
+$uninstall_key|DisplayName|Disassembler
+$uninstall_key|DisplayVersion|$version
+$uninstall_key|Publisher|The Disassembler developers
+$uninstall_key|DisplayIcon|$dir\\Disassembler.exe,0
+$uninstall_key|InstallLocation|$dir
+$uninstall_key|UninstallString|"$dir\\Uninstall.exe" /$1
+$uninstall_key|QuietUninstallString|"$dir\\Uninstall.exe" /$1 /S
+$uninstall_key|NoModify|0x1
+$uninstall_key|NoRepair|0x1
+$classes\\.x19|(Default)|Disassembler.x19
+$classes\\.x19\\OpenWithProgids|Disassembler.x19|
+$classes\\Disassembler.x19\\DefaultIcon|(Default)|$dir\\Disassembler.exe,0
+$classes\\Disassembler.x19\\shell\\open\\command|(Default)|"$dir\\Disassembler.exe" "%1"
+EOF
+}
+
+# LNK: the shell link's target, working folder, arguments and icon, one a line.
+read_shortcut() {
+    python3 - "$1" <<'PY'
+import struct, sys
+
+data = open(sys.argv[1], "rb").read()
+if data[:4] != b"L\0\0\0":
+    sys.exit("not a shell link")
+flags, = struct.unpack_from("<I", data, 0x14)
+icon_index, = struct.unpack_from("<i", data, 0x38)
+pos = 0x4C
+if flags & 0x1:  # HasLinkTargetIDList
+    pos += 2 + struct.unpack_from("<H", data, pos)[0]
+target = ""
+if flags & 0x2:  # HasLinkInfo: the local base path, UTF-16 where the header holds its offset
+    size, header_size, info_flags, _, base = struct.unpack_from("<IIIII", data, pos)
+    if info_flags & 1:
+        if header_size >= 0x24:
+            start = pos + struct.unpack_from("<I", data, pos + 0x1C)[0]
+            end = start
+            while data[end:end + 2] != b"\0\0":
+                end += 2
+            target = data[start:end].decode("utf-16-le")
+        else:
+            target = data[pos + base:data.index(b"\0", pos + base)].decode("cp1252")
+    pos += size
+strings = {}
+for bit, name in ((0x4, "name"), (0x8, "relative"), (0x10, "workdir"), (0x20, "arguments"), (0x40, "icon")):
+    if flags & bit:
+        count, = struct.unpack_from("<H", data, pos)
+        width = 2 if flags & 0x80 else 1
+        raw = data[pos + 2:pos + 2 + count * width]
+        pos += 2 + count * width
+        strings[name] = raw.decode("utf-16-le" if width == 2 else "cp1252").rstrip("\0")
+print(f"target={target}")
+print(f"workdir={strings.get('workdir', '')}")
+print(f"arguments={strings.get('arguments', '')}")
+print(f"icon={strings.get('icon', '')},{icon_index}")
+PY
+}
+
+# MODE: the installed files, the shortcut and the registry entries of that mode.
+check_installed() {
+    local mode="$1" dir
+    dir="$(unix_path "${instdir[$mode]}")"
+    local want got
+    want="$(printf '%s\n' "${installed_files[@]}" Uninstall.exe | sort)"
+    got="$(ls -A "$dir" 2>/dev/null | sort || true)"
+    [ "$got" = "$want" ] || fail "$mode: ${instdir[$mode]} holds $(contents "$dir")"
+    local file
+    for file in "${installed_files[@]}"; do
+        cmp -s "$dir/$file" "$files/$file" || fail "$mode: $file is not the portable zip's"
+    done
+
+    local lnk
+    lnk="$(unix_path "${shortcut[$mode]}")"
+    if [ -f "$lnk" ]; then
+        local exe="${instdir[$mode]}\\Disassembler.exe"
+        want="$(printf '%s\n' "target=$exe" "workdir=${instdir[$mode]}" "arguments=" "icon=$exe,0")"
+        got="$(read_shortcut "$lnk" || true)"
+        [ "$got" = "$want" ] || fail "$mode: the shortcut reads $(tr '\n' ' ' <<<"$got"), not $(tr '\n' ' ' <<<"$want")"
+    else
+        fail "$mode: no shortcut ${shortcut[$mode]}"
+    fi
+
+    local key values=""
+    for key in "${keys[@]}"; do
+        values+="$(reg_values "${hive[$mode]}\\$key" || true)"$'\n'
+    done
+    local line
+    while IFS= read -r line; do
+        grep -qxF -- "$line" <<<"$values" || fail "$mode: registry: no ${hive[$mode]}\\$line"
+    done < <(expected_registry "$mode")
+    grep -qxE -- "Software.Classes.Disassembler\.x19\|\(Default\)\|(KD358-Compilerausgabe|KD358 compiler output)" \
+        <<<"$values" || fail "$mode: registry: the file type has no name"
+    grep -qxE -- "Software.*Uninstall.Disassembler\|EstimatedSize\|0x[0-9a-f]+" \
+        <<<"$values" || fail "$mode: registry: no EstimatedSize"
+}
+
+# MODE [PROFILE_BESIDE]: nothing of that mode's install is left; with PROFILE_BESIDE,
+# its folder holds that profile, unchanged, and nothing else.
+check_removed() {
+    local mode="$1" beside="${2:-}" dir
+    dir="$(unix_path "${instdir[$mode]}")"
+    if [ -n "$beside" ]; then
+        [ "$(ls -A "$dir" 2>/dev/null)" = Disassembler.INI ] ||
+            fail "$mode: ${instdir[$mode]} holds $(contents "$dir"), not the profile alone"
+        cmp -s "$dir/Disassembler.INI" "$beside" || fail "$mode: the profile beside the executables is gone or changed"
+    elif [ -e "$dir" ]; then
+        fail "$mode: ${instdir[$mode]} is still there, holding $(contents "$dir")"
+    fi
+    [ ! -e "$(unix_path "${shortcut[$mode]}")" ] || fail "$mode: the shortcut is still there"
+    local key
+    for key in "${keys[@]}"; do
+        if reg_values "${hive[$mode]}\\$key" >/dev/null; then
+            fail "$mode: registry: ${hive[$mode]}\\$key is still there"
+        fi
+    done
+}
+
+# MODE: both installed programs run from the install folder.
+check_programs() {
+    local mode="$1" dir
+    dir="$(unix_path "${instdir[$mode]}")"
+    local run="$work/run"
+    rm -rf "$run" && mkdir "$run"
+    cp "$root/examples/kd358-heizung.x19" "$run/"
+    # The arguments of tests/cli/golden/remake.sh for this listing.
+    (cd "$run" && wine "$dir/x19list.exe" kd358-heizung.x19 Systemfunktionen UserTexte texteformat TEXTEALLG 10 \
+        >listing.txt) || fail "$mode: x19list.exe ended with $?"
+    cmp -s "$run/listing.txt" "$root/tests/cli/golden/texts-and-parameters.utf8.txt" ||
+        fail "$mode: x19list.exe's listing is not the golden one"
+    if [ -n "$linux_x19list" ]; then
+        local linux_status=0 windows_status=0
+        (cd "$run" && "$linux_x19list" --dump kd358-heizung.x19 all >linux.txt) || linux_status=$?
+        (cd "$run" && wine "$dir/x19list.exe" --dump kd358-heizung.x19 all >windows.txt) || windows_status=$?
+        if [ "$linux_status" != "$windows_status" ] || ! cmp -s "$run/linux.txt" "$run/windows.txt"; then
+            fail "$mode: x19list.exe --dump all (exit $windows_status) differs from x19list (exit $linux_status)"
+        fi
+    fi
+    # Without a console Qt would answer in a message box.
+    local answer status=0
+    answer="$(QT_QPA_PLATFORM=offscreen QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES=1 \
+        timeout 300 wine "$dir/Disassembler.exe" --version | tr -d '\r')" || status=$?
+    if [ "$status" -ne 0 ] || [ "$answer" != "Disassembler $version" ]; then
+        fail "$mode: Disassembler.exe --version ended with $status, answering '$answer'"
+    fi
+}
+
+install() {
+    local status=0
+    wine "$setup" /S "/$1" || status=$?
+    [ "$status" -eq 0 ] || fail "$1: the installer ended with $status"
+}
+
+install AllUsers
+check_installed AllUsers
+check_removed CurrentUser
+check_programs AllUsers
+
+install CurrentUser
+check_installed CurrentUser
+check_installed AllUsers
+check_programs CurrentUser
+
+# The window writes its profile beside its executables where it may.
+beside="$(unix_path "${instdir[CurrentUser]}\\Disassembler.INI")"
+printf '[Mem]\r\nEditX19=C:\\Anlagen\\lueftung.x19\r\n' >"$beside"
+cp "$beside" "$work/beside.ini"
+
+# The uninstaller copies itself away and returns at once: wineserver --wait waits for that copy.
+status=0
+wine "${instdir[CurrentUser]}\\Uninstall.exe" /S || status=$?
+wineserver --wait
+[ "$status" -eq 0 ] || fail "CurrentUser: Uninstall.exe ended with $status"
+check_removed CurrentUser "$work/beside.ini"
+check_installed AllUsers
+
+quiet="$( (reg_values "HKLM\\$uninstall_key" || true) | sed -n 's/^[^|]*|QuietUninstallString|//p')"
+if [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
+    status=0
+    # shellcheck disable=SC2086 # the registered options, split as Windows splits them
+    wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || status=$?
+    wineserver --wait
+    [ "$status" -eq 0 ] || fail "AllUsers: the quiet uninstall command ended with $status"
+else
+    fail "AllUsers: no quiet uninstall command to run ('$quiet')"
+fi
+check_removed AllUsers
+check_removed CurrentUser "$work/beside.ini"
+cmp -s "$profile" "$work/profile.ini" || fail "the profile in %APPDATA%\\Disassembler is gone or changed"
+
+if [ "$failures" -ne 0 ]; then
+    echo "windows-installer-test: $failures failed"
+    exit 1
+fi
+echo "windows-installer-test: the installer and the portable zip of $version work"
