@@ -20,8 +20,8 @@
 #
 #   tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]
 #
-# Needs wine (64-bit), makensis, zip and unzip. Exits 1 with each failed check
-# named.
+# Needs wine (64-bit), makensis, zip, unzip and mingw-w64's g++ (for
+# with-standard-handles.cpp). Exits 1 with each failed check named.
 set -euo pipefail
 if [ $# -ne 2 ] && [ $# -ne 3 ]; then
     echo "usage: tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]" >&2
@@ -113,6 +113,9 @@ sys.exit(1 if problems else 0)
 PY
 
 # --- The installs -------------------------------------------------------------
+
+launcher="$work/with-standard-handles.exe"
+x86_64-w64-mingw32-g++ -O2 -municode -static -o "$launcher" "$root/tests/packaging/with-standard-handles.cpp"
 
 wineboot --init 2>/dev/null
 wineserver --wait
@@ -299,10 +302,10 @@ check_programs() {
             fail "$mode: x19list.exe --dump all (exit $windows_status) differs from x19list (exit $linux_status)"
         fi
     fi
-    # Without a console Qt would answer in a message box.
+    # Started with standard handles, as by a script: else Qt answers in a message box.
     local answer status=0
-    answer="$(QT_QPA_PLATFORM=offscreen QT_COMMAND_LINE_PARSER_NO_GUI_MESSAGE_BOXES=1 \
-        timeout 300 wine "$dir/Disassembler.exe" --version | tr -d '\r')" || status=$?
+    answer="$(timeout 300 wine "$launcher" "${instdir[$mode]}\\Disassembler.exe" --version | tr -d '\r')" ||
+        status=$?
     if [ "$status" -ne 0 ] || [ "$answer" != "Disassembler $version" ]; then
         fail "$mode: Disassembler.exe --version ended with $status, answering '$answer'"
     fi
