@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <filesystem>
@@ -13,27 +14,32 @@
 bool TWholeFile::Write(const QString& path, const TWriter& writer) {
     ErrorText.clear();
     const QFileInfo info(path);
-    QTemporaryFile part(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                        QStringLiteral(".XXXXXX.part"));
-    if (!part.open()) {
-        ErrorText = part.errorString();
-        return false;
-    }
-    part.close();
-    if (!writer(part.fileName()))
+    QString part;
+    {
+        QTemporaryFile made(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                            QStringLiteral(".XXXXXX.part"));
+        if (!made.open()) {
+            ErrorText = made.errorString();
+            return false;
+        }
+        made.setAutoRemove(false);
+        part = made.fileName();
+    } // A temporary file keeps its handle until it goes, and Windows renames no open file.
+    auto removePart = qScopeGuard([&part] { QFile::remove(part); });
+    if (!writer(part))
         return false;
     // A new file gets the permissions a new file has, not the private ones of a temporary file.
-    part.setPermissions(info.exists()
-                            ? info.permissions()
-                            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(part, info.exists() ? info.permissions()
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther);
     std::error_code error;
-    std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(part.fileName())),
+    std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(part)),
                             TFileSystemPath::From(TInputPath::Bytes(path)), error);
     if (error) {
         ErrorText = QString::fromLocal8Bit(error.message());
         return false;
     }
-    part.setAutoRemove(false);
+    removePart.dismiss();
     return true;
 }
 

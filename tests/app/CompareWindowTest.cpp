@@ -209,6 +209,9 @@ private slots:
 
     // A disk that fills up during the save, made by a limit on the size of written files.
     void failedSaveLeavesTheOldFileWhole() {
+#ifdef _WIN32
+        QSKIP(TestSystem::NoFileSizeLimit);
+#else
         Boxes.Shown.clear();
         TCompareWindow window(Printer);
         QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
@@ -228,6 +231,7 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("alt\n"));
         QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("*voll.txt*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("voll.txt")});
+#endif
     }
 
     void printsTheMarkedLines() {

@@ -133,8 +133,12 @@ private slots:
         if (name.startsWith(QStringLiteral("ordner")))
             QVERIFY(QDir(Folder.path()).mkpath(name));
         if (name.startsWith(QStringLiteral("gesperrt"))) {
+#ifdef _WIN32
+            QSKIP(TestSystem::NoPermissionBits);
+#else
             if (TestSystem::RunsAsRoot())
                 QSKIP(TestSystem::RootIgnoresPermissions);
+#endif
             QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {1})));
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         }

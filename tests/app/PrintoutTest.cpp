@@ -146,6 +146,9 @@ private slots:
 
     // A disk that fills up during the job, made by a limit on the size of written files.
     void failedPrintSaysSoAndTheNextOneWorks() {
+#ifdef _WIN32
+        QSKIP(TestSystem::NoFileSizeLimit);
+#else
         auto form = NewForm();
         QStringList memo;
         for (int i = 0; i < 3000; ++i)
@@ -175,6 +178,7 @@ private slots:
         printed.removeAll(QString());
         QCOMPARE(printed.size(), 3000);
         QCOMPARE(printed.last(), memo.last().trimmed());
+#endif
     }
 
     void setupChoiceHoldsForLaterPrints() {
