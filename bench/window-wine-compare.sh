@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-5}"
-export WINEDEBUG=-all QT_QPA_PLATFORM=offscreen
+export WINEDEBUG=-all QT_QPA_PLATFORM=offscreen WINEQT_QPA_PLATFORM=offscreen
 export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine-prefix}"
 
 cmake --preset bench >/dev/null

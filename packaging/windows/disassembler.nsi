@@ -3,10 +3,12 @@
 ; Installs both programs, for all users under Program Files or for the current
 ; user alone under %LOCALAPPDATA%\Programs (MultiUser.nsh: the page offers the
 ; choice to an administrator; /AllUsers and /CurrentUser choose on the command
-; line, /S installs silently), with a Start menu entry for the window, the .x19
-; file type opening in the window, the manual pages, the README and the licence
-; as text files, and an uninstaller in Add/Remove Programs. The registry entries
-; go to HKLM for all users and to HKCU for one user.
+; line, /S installs silently), with Qt's German translation for the window's
+; dialogs (translations\qtbase_de.qm beside it, where it looks), a Start menu
+; entry for the window, the .x19 file type opening in the window, the manual
+; pages, the README and the licence as text files, and an uninstaller in
+; Add/Remove Programs. The registry entries go to HKLM for all users and to HKCU
+; for one user.
 ;
 ; The uninstaller removes what was installed and nothing else: the window's
 ; profile (Disassembler.INI beside the executable, or in %APPDATA%\Disassembler)
@@ -111,6 +113,11 @@ VIFileVersion "${VERSION}"
 !macro REMOVE_FILE NAME
   Delete "$INSTDIR\${NAME}"
 !macroend
+; Qt's translations, in the folder "translations" beside the window.
+!define TRANSLATIONS "translations"
+!macro INSTALLED_TRANSLATIONS ACTION
+  !insertmacro ${ACTION} "${TRANSLATIONS}\qtbase_de.qm"
+!macroend
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
@@ -145,6 +152,8 @@ Function un.onInit
 FunctionEnd
 
 Section "-${PRODUCT}"
+  SetOutPath "$INSTDIR\${TRANSLATIONS}"
+  !insertmacro INSTALLED_TRANSLATIONS INSTALL_FILE
   SetOutPath "$INSTDIR"
   !insertmacro INSTALLED_FILES INSTALL_FILE
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -177,7 +186,10 @@ SectionEnd
 Section "Uninstall"
   !insertmacro INSTALLED_FILES REMOVE_FILE
   Delete "$INSTDIR\${UNINSTALLER}"
-  ; Not /r: a profile beside the executables keeps the folder.
+  !insertmacro INSTALLED_TRANSLATIONS REMOVE_FILE
+  ; Not /r: a file of the user's keeps the translations folder, and a profile
+  ; beside the executables the program's folder.
+  RMDir "$INSTDIR\${TRANSLATIONS}"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
 

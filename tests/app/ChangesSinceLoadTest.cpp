@@ -1,7 +1,9 @@
 #include "CompareRun.h"
 #include "CompareWindow.h"
 #include "FileFollower.h"
+#include "FileSystemPath.h"
 #include "FindBar.h"
+#include "InputPath.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
@@ -19,7 +21,9 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 // What changed since the last load, as the user meets it: another process rewrites the followed file, the
@@ -77,15 +81,37 @@ private:
     // A writer of its own: a copy beside the file renamed over it, as many compilers write.
     void RenameOver(const QString& source) {
         const QString temporary = Path() + QStringLiteral(".neu");
-        QCOMPARE(
-            QProcess::execute(QStringLiteral("sh"),
-                              {QStringLiteral("-c"), QStringLiteral("cp \"$1\" \"$2\" && mv \"$2\" \"$3\""),
-                               QStringLiteral("sh"), source, temporary, Path()}),
-            0);
+        QFile::remove(temporary);
+        QVERIFY(QFile::copy(source, temporary));
+        std::error_code error;
+        std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(temporary)),
+                                TFileSystemPath::From(TInputPath::Bytes(Path())), error);
+        QVERIFY2(!error, error.message().c_str());
     }
     // A writer of its own that overwrites the file where it is, in four chunks with pauses longer than the
     // settle time; the listing shows no state but the old and the whole new one meanwhile.
     void RewriteInChunks(const QString& source, const QString& before, const QString& after) {
+#ifdef _WIN32
+        // No shell there: the same chunks written from here, the event loop running between them.
+        QFile input(source);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const QByteArray contents = input.readAll();
+        const qsizetype chunk = contents.size() / 4 + 1;
+        for (qsizetype at = 0; at < contents.size(); at += chunk) {
+            QFile file(Path());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(at));
+            QVERIFY(file.write(contents.mid(at, chunk)) >= 0);
+            file.close();
+            for (int wait = 0; wait < 7; ++wait) {
+                QTest::qWait(100);
+                const QString shown = Memo(*Form);
+                QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(300)));
+            }
+        }
+        QVERIFY(QFile::resize(Path(), contents.size()));
+        return;
+#endif
         QProcess writer;
         writer.start(
             QStringLiteral("sh"),
@@ -116,7 +142,9 @@ private:
     std::unique_ptr<TFormMain> Form;
 
 private slots:
-    void initTestCase() { QVERIFY(Folder.isValid()); }
+    void initTestCase() {
+        QVERIFY(Folder.isValid());
+    }
     void init() {
         Boxes.Shown.clear();
         QFile::remove(ProfilePath());

@@ -1,5 +1,7 @@
 #include "FileFollower.h"
+#include "FileSystemPath.h"
 #include "FindBar.h"
+#include "InputPath.h"
 #include "MemoFill.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
@@ -18,8 +20,10 @@
 #include <QTextBlock>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 // Ansicht > "Datei verfolgen": the listing follows the file as a compiler rewrites it.
 class FollowFileTest : public QObject, protected TWindowFixture {
@@ -50,8 +54,10 @@ private:
     void ReplaceByRename(const QByteArray& contents) {
         const QString temporary = Path() + QStringLiteral(".tmp");
         QVERIFY(TX19Fixture::Write(temporary, contents));
-        QCOMPARE(std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(Path()).constData()),
-                 0);
+        std::error_code error;
+        std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(temporary)),
+                                TFileSystemPath::From(TInputPath::Bytes(Path())), error);
+        QVERIFY2(!error, error.message().c_str());
     }
     // Overwrites the file where it is, in chunks with pauses between them longer than the settle time;
     // the listing must show no state but the old and the whole new one.

@@ -2,9 +2,11 @@
 #include "ProjectVersion.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
+#include "WineHost.h"
 #include "X19Fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -237,6 +239,8 @@ private slots:
     }
 
     void noCaptionIsCut() {
+        if (TWineHost::Present())
+            QSKIP(TWineHost::WiderUiFont);
         auto form = NewForm();
         for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
             if (button->window() != form.get())
@@ -405,7 +409,8 @@ private slots:
             return int(QDialog::Accepted);
         });
         QTest::mouseClick(Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
-        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), folder + QStringLiteral("/neu.x19"));
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(),
+                 QDir::toNativeSeparators(folder + QStringLiteral("/neu.x19")));
     }
 
     void droppedFileFillsTheEdit_data() {

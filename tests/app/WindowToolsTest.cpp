@@ -29,6 +29,10 @@
 
 // The window's daily tools: find, go to address, save, and the error box of a
 // bad record.
+// Why the cases of names that are not valid UTF-8 do not run on Windows.
+[[maybe_unused]] constexpr const char* NamesAreUtf16 =
+    "Windows keeps file names as UTF-16: no name there is invalid in the window's encoding";
+
 class WindowToolsTest : public QObject, protected TWindowFixture {
     Q_OBJECT
 
@@ -271,11 +275,20 @@ private slots:
     void pathsComeBackFromTheProfileExactly() {
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, kept);
+#ifdef _WIN32
+        // The window's paths are UTF-8 there, and every name is valid: Windows keeps names as UTF-16.
+        if (QString::fromUtf8(name).toUtf8() != name)
+            QSKIP(NamesAreUtf16);
+        const QByteArray folder = Folder.path().toUtf8() + "/";
+        const std::string path = (folder + name).toStdString();
+        QVERIFY(QFile(ImageFile()).copy(QString::fromUtf8(folder + name)));
+#else
         const QByteArray folder = QFile::encodeName(Folder.path()) + "/";
         const std::string path = (folder + name).toStdString();
         QFile image(ImageFile());
         QVERIFY(image.copy(QFile::decodeName(folder + "kopie")));
         QVERIFY(std::rename((folder + "kopie").constData(), path.c_str()) == 0);
+#endif
         QFile::remove(Folder.filePath(QStringLiteral("Disassembler.INI")));
         NewForm()->SetInputFile(path);
         auto again = NewForm();
@@ -289,11 +302,18 @@ private slots:
         const QByteArray text = profile.readAll();
         QVERIFY2(text.contains("EditX19=" + folder + kept + "\r\n"), text.constData());
         QCOMPARE(text.contains("EditX19Pfad="), !name.startsWith("Ger"));
+#ifdef _WIN32
+        QVERIFY(QFile::remove(QString::fromStdString(path)));
+#else
         QVERIFY(std::remove(path.c_str()) == 0); // Qt cannot remove a name it cannot decode
+#endif
     }
 
     // What the file dialog, a drop or the command line give for such a name.
     void nameNotValidUtf8OpensAsShown() {
+#ifdef _WIN32
+        QSKIP(NamesAreUtf16);
+#endif
         const QByteArray path = QFile::encodeName(Folder.path()) + "/Gr\xFC\xDF.x19";
         QVERIFY(std::rename(QFile::encodeName(ImageFile()).constData(), path.constData()) == 0);
         auto form = NewForm();

@@ -3,8 +3,10 @@
 # (tools/build-windows-installer) and tries them under wine, in a fresh wine
 # prefix of their own:
 #
-#  - the zip holds the programs, README, licence and manual pages, the texts as
-#    UTF-8 with CR LF line ends; the installer installs the same files;
+#  - the zip holds the programs, Qt's German translation for the window
+#    (translations\qtbase_de.qm, the one beside DISASSEMBLER_EXE, else Debian's),
+#    README, licence and manual pages, the texts as UTF-8 with CR LF line ends;
+#    the installer installs the same files;
 #  - a silent install for all users (/S /AllUsers) and one for the current user
 #    (/S /CurrentUser) beside it: their folders, Start menu shortcuts (target and
 #    icon), Add/Remove Programs entries and .x19 file types, each in its own
@@ -12,11 +14,12 @@
 #  - both installed programs run: x19list.exe lists the example as the golden
 #    listing says (and as LINUX_X19LIST does, when given), Disassembler.exe
 #    answers --version;
-#  - the per-user install, with the window's profile beside its executables, is
-#    removed by its Uninstall.exe started from its folder without options; then
-#    the all-users install by the quiet uninstall command it registered: nothing
-#    is left but the profiles (%APPDATA%\Disassembler and the one beside the
-#    executables, with its folder).
+#  - the per-user install, with the window's profile beside its executables and
+#    a file of the user's in its translations folder, is removed by its
+#    Uninstall.exe started from its folder without options; then the all-users
+#    install by the quiet uninstall command it registered: nothing is left but
+#    the profiles (%APPDATA%\Disassembler and the one beside the executables)
+#    and the user's file, with their folders.
 #
 #   tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]
 #
@@ -53,25 +56,37 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# FOLDER: the names in it, on one line.
+# FOLDER: what it holds, all levels down, one a line, sorted, folders ending in /.
+tree() {
+    [ -d "$1" ] || return 0
+    find "$1" -mindepth 1 \( -type d -printf '%P/\n' -o -printf '%P\n' \) | LC_ALL=C sort
+}
+# FOLDER: what it holds, on one line.
 contents() {
     local names
-    names="$(ls -A "$1" 2>/dev/null | tr '\n' ' ' || true)"
+    names="$(tree "$1" | tr '\n' ' ')"
     echo "${names:-nothing}"
 }
 
 # --- The portable zip ---------------------------------------------------------
 
-installed_files=(Disassembler.exe x19list.exe Disassembler.txt x19list.txt README.txt LICENSE.txt)
+installed_files=(Disassembler.exe x19list.exe translations/qtbase_de.qm Disassembler.txt x19list.txt README.txt
+                 LICENSE.txt)
+installed_folders=(translations/)
+# Qt's German translation as tools/build-windows-installer finds it.
+german_qm="$(dirname "$disassembler_exe")/translations/qtbase_de.qm"
+[ -f "$german_qm" ] || german_qm=/usr/share/qt6/translations/qtbase_de.qm
 top="Disassembler-$version"
-expected_entries="$(printf '%s\n' "$top/" "${installed_files[@]/#/$top/}" | sort)"
-if [ "$(unzip -Z1 "$portable" | sort)" != "$expected_entries" ]; then
+expected_entries="$(printf '%s\n' "$top/" "${installed_folders[@]/#/$top/}" "${installed_files[@]/#/$top/}" |
+    LC_ALL=C sort)"
+if [ "$(unzip -Z1 "$portable" | LC_ALL=C sort)" != "$expected_entries" ]; then
     fail "zip: holds $(unzip -Z1 "$portable" | tr '\n' ' '), not $(tr '\n' ' ' <<<"$expected_entries")"
 fi
 unzip -q "$portable" -d "$work/zip"
 files="$work/zip/$top"
 cmp -s "$files/Disassembler.exe" "$disassembler_exe" || fail "zip: Disassembler.exe is not the one given"
 cmp -s "$files/x19list.exe" "$x19list_exe" || fail "zip: x19list.exe is not the one given"
+cmp -s "$files/translations/qtbase_de.qm" "$german_qm" || fail "zip: translations/qtbase_de.qm is not $german_qm"
 python3 - "$files" "$root" <<'PY' || failures=$((failures + 1))
 import pathlib, re, sys
 
@@ -228,8 +243,8 @@ check_installed() {
     local mode="$1" dir
     dir="$(unix_path "${instdir[$mode]}")"
     local want got
-    want="$(printf '%s\n' "${installed_files[@]}" Uninstall.exe | sort)"
-    got="$(ls -A "$dir" 2>/dev/null | sort || true)"
+    want="$(printf '%s\n' "${installed_files[@]}" "${installed_folders[@]}" Uninstall.exe | LC_ALL=C sort)"
+    got="$(tree "$dir")"
     [ "$got" = "$want" ] || fail "$mode: ${instdir[$mode]} holds $(contents "$dir")"
     local file
     for file in "${installed_files[@]}"; do
@@ -261,15 +276,15 @@ check_installed() {
         <<<"$values" || fail "$mode: registry: no EstimatedSize"
 }
 
-# MODE [PROFILE_BESIDE]: nothing of that mode's install is left; with PROFILE_BESIDE,
-# its folder holds that profile, unchanged, and nothing else.
+# MODE [KEPT]: nothing of that mode's install is left; with KEPT (a folder), its
+# folder holds what KEPT holds, unchanged, and nothing else.
 check_removed() {
-    local mode="$1" beside="${2:-}" dir
+    local mode="$1" kept="${2:-}" dir
     dir="$(unix_path "${instdir[$mode]}")"
-    if [ -n "$beside" ]; then
-        [ "$(ls -A "$dir" 2>/dev/null)" = Disassembler.INI ] ||
-            fail "$mode: ${instdir[$mode]} holds $(contents "$dir"), not the profile alone"
-        cmp -s "$dir/Disassembler.INI" "$beside" || fail "$mode: the profile beside the executables is gone or changed"
+    if [ -n "$kept" ]; then
+        [ "$(tree "$dir")" = "$(tree "$kept")" ] ||
+            fail "$mode: ${instdir[$mode]} holds $(contents "$dir"), not $(contents "$kept")"
+        diff -rq "$kept" "$dir" >/dev/null 2>&1 || fail "$mode: the files left in ${instdir[$mode]} changed"
     elif [ -e "$dir" ]; then
         fail "$mode: ${instdir[$mode]} is still there, holding $(contents "$dir")"
     fi
@@ -303,8 +318,10 @@ check_programs() {
         fi
     fi
     # Started with standard handles, as by a script: else Qt answers in a message box.
+    # Qt's offscreen platform, should it open a window (wine hands WINEQT_xxx on as QT_xxx).
     local answer status=0
-    answer="$(timeout 300 wine "$launcher" "${instdir[$mode]}\\Disassembler.exe" --version | tr -d '\r')" ||
+    answer="$(WINEQT_QPA_PLATFORM=offscreen timeout 300 wine "$launcher" "${instdir[$mode]}\\Disassembler.exe" \
+        --version | tr -d '\r')" ||
         status=$?
     if [ "$status" -ne 0 ] || [ "$answer" != "Disassembler $version" ]; then
         fail "$mode: Disassembler.exe --version ended with $status, answering '$answer'"
@@ -327,17 +344,20 @@ check_installed CurrentUser
 check_installed AllUsers
 check_programs CurrentUser
 
-# The window writes its profile beside its executables where it may.
-beside="$(unix_path "${instdir[CurrentUser]}\\Disassembler.INI")"
-printf '[Mem]\r\nEditX19=C:\\Anlagen\\lueftung.x19\r\n' >"$beside"
-cp "$beside" "$work/beside.ini"
+# The window writes its profile beside its executables where it may; and a file
+# of the user's in the translations folder: both stay, and their folders.
+kept="$work/kept"
+mkdir -p "$kept/translations"
+printf '[Mem]\r\nEditX19=C:\\Anlagen\\lueftung.x19\r\n' >"$kept/Disassembler.INI"
+printf '%s\n' "the user's own translation" >"$kept/translations/qt_help_de.qm"
+cp -r "$kept/." "$(unix_path "${instdir[CurrentUser]}")"
 
 # The uninstaller copies itself away and returns at once: wineserver --wait waits for that copy.
 status=0
 wine "${instdir[CurrentUser]}\\Uninstall.exe" /S || status=$?
 wineserver --wait
 [ "$status" -eq 0 ] || fail "CurrentUser: Uninstall.exe ended with $status"
-check_removed CurrentUser "$work/beside.ini"
+check_removed CurrentUser "$kept"
 check_installed AllUsers
 
 quiet="$( (reg_values "HKLM\\$uninstall_key" || true) | sed -n 's/^[^|]*|QuietUninstallString|//p')"
@@ -351,7 +371,7 @@ else
     fail "AllUsers: no quiet uninstall command to run ('$quiet')"
 fi
 check_removed AllUsers
-check_removed CurrentUser "$work/beside.ini"
+check_removed CurrentUser "$kept"
 cmp -s "$profile" "$work/profile.ini" || fail "the profile in %APPDATA%\\Disassembler is gone or changed"
 
 if [ "$failures" -ne 0 ]; then

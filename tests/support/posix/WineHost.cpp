@@ -1,0 +1,9 @@
+#include "WineHost.h"
+
+bool TWineHost::Present() {
+    return false;
+}
+
+std::string TWineHost::UnixPath(const std::string&) {
+    return {};
+}
