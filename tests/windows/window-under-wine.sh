@@ -49,8 +49,14 @@ fail() {
 
 wine Disassembler.exe heizung.x19 >"$work/window.log" 2>&1 &
 pids+=($!)
-window="$(timeout 60 xdotool search --sync --onlyvisible --name 'Disassembler \(' | head -n 1)" ||
-    fail "the window did not open"
+# Searched again and again: a search can meet a window that goes as it looks (BadWindow).
+window=
+for _ in $(seq 600); do
+    window="$(xdotool search --onlyvisible --name 'Disassembler \(' 2>/dev/null | head -n 1)" || true
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not open"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
 
