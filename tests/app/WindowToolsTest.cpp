@@ -269,6 +269,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("kept");
         QTest::newRow("omega") << QString::fromUtf8("Ωmega.x19").toUtf8() << QByteArray("?mega.x19");
+        QTest::newRow("umlaut and omega")
+            << QString::fromUtf8("Wärme Ω.x19").toUtf8() << QByteArray("W\xE4rme ?.x19");
         QTest::newRow("latin-1") << QByteArray("Latin\xE9.x19") << QByteArray("Latin?.x19");
         QTest::newRow("plain") << QByteArray("Ger\xC3\xA4t.x19") << QByteArray("Ger\xE4t.x19");
     }
