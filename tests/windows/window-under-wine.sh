@@ -33,10 +33,12 @@ cp "$window_exe" "$work/Disassembler.exe"
 cp "$root/examples/kd358-heizung.x19" "$work/heizung.x19"
 cd "$work"
 
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "window-under-wine: Xvfb did not start" >&2; exit 2; }
+export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
@@ -44,6 +46,7 @@ pids+=($!)
 fail() {
     echo "window-under-wine: $1" >&2
     import -window root "$screenshot" 2>/dev/null || true
+    tail -n 20 "$work/window.log" >&2 2>/dev/null || true
     exit 2
 }
 
