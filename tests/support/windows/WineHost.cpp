@@ -1,5 +1,7 @@
 #include "WineHost.h"
 
+#include "windows/WideText.h"
+
 #include <windows.h>
 
 namespace {
@@ -8,13 +10,6 @@ namespace {
 FARPROC WineExport(const wchar_t* module, const char* name) {
     const HMODULE handle = GetModuleHandleW(module);
     return handle == nullptr ? nullptr : GetProcAddress(handle, name);
-}
-
-std::wstring Wide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
 }
 
 } // namespace
@@ -29,7 +24,9 @@ std::string TWineHost::UnixPath(const std::string& windowsPath) {
         reinterpret_cast<TUnixFileName>(WineExport(L"kernel32.dll", "wine_get_unix_file_name"));
     if (unixFileName == nullptr)
         return {};
-    char* name = unixFileName(Wide(windowsPath).c_str());
+    bool ok = false;
+    const std::wstring wide = TWideText::FromUtf8(windowsPath, ok);
+    char* name = ok ? unixFileName(wide.c_str()) : nullptr;
     if (name == nullptr)
         return {};
     std::string path(name);
