@@ -42,6 +42,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
+# A wine server still running in the prefix (it stays a few seconds after its
+# last program, e.g. x19list.exe run without a display) would put the window on
+# its display-less desktop, where no X window appears: start a fresh one.
+wineserver -k 2>/dev/null || true
+wineserver -w
 
 fail() {
     echo "window-under-wine: $1" >&2
