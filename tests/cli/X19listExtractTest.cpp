@@ -95,6 +95,7 @@ protected:
     std::vector<std::string> Paths;
 };
 
+#if defined(SREC_CAT) || defined(C_COMPILER)
 // Binary texts compared without printing them whole.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
     if (actual == expected)
@@ -105,6 +106,7 @@ protected:
     return ::testing::AssertionFailure() << actual.size() << " bytes against " << expected.size()
                                          << " expected, first difference at offset " << at;
 }
+#endif
 
 // In the order x19list lists them: areas in the table's order, then ranges as given.
 const TArea Areas[] = {{"GeraeteParameter", 0x20000, 0x201FF},
@@ -113,6 +115,7 @@ const TArea Areas[] = {{"GeraeteParameter", 0x20000, 0x201FF},
                        {"3FEF0-3FF2F", 0x3FEF0, 0x3FF2F},
                        {"70000-7FFFF", 0x70000, 0x7FFFF}};
 
+#ifdef SREC_CAT
 std::vector<std::string> ValuesOfLines(const std::string& out) {
     std::vector<std::string> values;
     for (std::size_t at = out.find('\n') + 1; at < out.size();) {
@@ -123,6 +126,7 @@ std::vector<std::string> ValuesOfLines(const std::string& out) {
     }
     return values;
 }
+#endif
 
 TEST_F(X19listExtractTest, ChecksumLinesNameTheSetAndEachArea) {
     const TProcessResult r = X19list({"--crc=crc-16/xmodem", Paths[0], "GeraeteParameter", "17", "20000+10"});
