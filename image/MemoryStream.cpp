@@ -32,8 +32,19 @@ bool ReadKnownSize(TInputFile& file, TMemoryStream::TBytes& bytes, std::size_t s
 
 // Reads the rest of the file in chunks, then appends each to the vector and gives it back
 // at once: one copy of every byte, and the peak stays near the input's size plus one chunk.
-// Stops as soon as the whole would exceed the limit.
+// Stops as soon as the whole would exceed the limit. A small read comes first, so that a
+// file already read to its end costs no chunk: on Windows a read makes every page of the
+// buffer it is given present, even when nothing comes.
 bool AppendRest(TInputFile& file, TMemoryStream::TBytes& bytes, bool& tooLarge) {
+    std::uint8_t probe[4096];
+    const std::ptrdiff_t first = file.Read(probe, sizeof probe);
+    if (first <= 0)
+        return first == 0;
+    if (Exceeds(bytes.size() + static_cast<std::size_t>(first))) {
+        tooLarge = true;
+        return false;
+    }
+    bytes.insert(bytes.end(), probe, probe + first);
     std::vector<std::unique_ptr<std::uint8_t[]>> chunks;
     std::size_t total = 0;
     std::size_t last = Chunk; // bytes in the last chunk

@@ -9,6 +9,8 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <thread>
 #endif
 
 namespace {
@@ -34,6 +36,35 @@ TEST(MemoryStream, ReadErrorFailsTheLoadAndLeavesItEmpty) {
         EXPECT_FALSE(stream.LoadFromDescriptor(fd)) << content.size();
         EXPECT_EQ(stream.Size(), 0u) << content.size();
         ::close(fd);
+    }
+}
+
+// A pipe's bytes come whole, whatever their count against the reads' sizes: none, fewer than the
+// first small read, just it, just over it, and many reads' worth.
+TEST(MemoryStream, PipeIsReadWhole) {
+    for (const std::size_t size : {0, 1, 4095, 4096, 4097, 300001}) {
+        std::string content(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>('0' + i * 7 % 61);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread writer([&content, fd = ends[1]] {
+            for (std::size_t at = 0; at < content.size();) {
+                const ::ssize_t n = ::write(fd, content.data() + at, content.size() - at);
+                if (n <= 0)
+                    break;
+                at += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+        TMemoryStream stream;
+        const bool loaded = stream.LoadFromDescriptor(ends[0]);
+        writer.join();
+        ::close(ends[0]);
+        EXPECT_TRUE(loaded) << size;
+        ASSERT_EQ(stream.Size(), size);
+        EXPECT_TRUE(std::string(reinterpret_cast<const char*>(stream.Memory()), stream.Size()) == content)
+            << size;
     }
 }
 #endif
