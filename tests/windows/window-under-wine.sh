@@ -65,6 +65,12 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "the window did not open"
+# Showing the window loads no Direct3D, and with it none of wine's OpenGL.
+for pid in $(pgrep -f 'Disassembler\.exe'); do
+    if grep -q -i -e 'wined3d\.dll' -e 'opengl32\.dll' "/proc/$pid/maps" 2>/dev/null; then
+        fail "the window loaded Direct3D (wined3d or opengl32 in process $pid)"
+    fi
+done
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1
 
