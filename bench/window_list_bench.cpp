@@ -6,7 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen window_list_bench FILE [ROUNDS]
 //
-// Prints "start_ms MEDIAN MIN MAX", "lines N" and "peak_kib N".
+// Prints "start_ms MEDIAN MIN MAX", "first_ms N" (the first Start), "lines N" and "peak_kib N".
 #include "Unitmain.h"
 
 #include <QApplication>
@@ -72,9 +72,10 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         times.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
+    const double first = times.front();
     std::sort(times.begin(), times.end());
     const auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
-    std::printf("start_ms %.1f %.1f %.1f\nlines %d\npeak_kib %lld\n", times[times.size() / 2], times.front(),
-                times.back(), memo->document()->blockCount(), PeakKib());
+    std::printf("start_ms %.1f %.1f %.1f\nfirst_ms %.1f\nlines %d\npeak_kib %lld\n", times[times.size() / 2],
+                times.front(), times.back(), first, memo->document()->blockCount(), PeakKib());
     return memo->document()->blockCount() > 1 ? 0 : 1;
 }
