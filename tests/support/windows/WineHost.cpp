@@ -20,8 +20,8 @@ bool TWineHost::Present() {
 
 std::string TWineHost::UnixPath(const std::string& windowsPath) {
     using TUnixFileName = char*(CDECL*)(LPCWSTR);
-    const auto unixFileName =
-        reinterpret_cast<TUnixFileName>(WineExport(L"kernel32.dll", "wine_get_unix_file_name"));
+    const auto unixFileName = reinterpret_cast<TUnixFileName>(
+        reinterpret_cast<void (*)()>(WineExport(L"kernel32.dll", "wine_get_unix_file_name")));
     if (unixFileName == nullptr)
         return {};
     bool ok = false;
