@@ -1,7 +1,7 @@
+#include "AtomicFile.h"
 #include "CompareRun.h"
 #include "CompareWindow.h"
 #include "FileFollower.h"
-#include "FileSystemPath.h"
 #include "FindBar.h"
 #include "InputPath.h"
 #include "MessageRecorder.h"
@@ -21,9 +21,8 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
+#include <string_view>
 #include <vector>
 
 // What changed since the last load, as the user meets it: another process rewrites the followed file, the
@@ -80,13 +79,11 @@ private:
 
     // A writer of its own: a copy beside the file renamed over it, as many compilers write.
     void RenameOver(const QString& source) {
-        const QString temporary = Path() + QStringLiteral(".neu");
-        QFile::remove(temporary);
-        QVERIFY(QFile::copy(source, temporary));
-        std::error_code error;
-        std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(temporary)),
-                                TFileSystemPath::From(TInputPath::Bytes(Path())), error);
-        QVERIFY2(!error, error.message().c_str());
+        QFile input(source);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        const QByteArray contents = input.readAll();
+        QVERIFY(TAtomicFile::Replace(TInputPath::Bytes(Path()),
+                                     std::string_view(contents.constData(), contents.size())));
     }
     // A writer of its own that overwrites the file where it is, in four chunks with pauses longer than the
     // settle time; the listing shows no state but the old and the whole new one meanwhile.
@@ -110,8 +107,7 @@ private:
             }
         }
         QVERIFY(QFile::resize(Path(), contents.size()));
-        return;
-#endif
+#else
         QProcess writer;
         writer.start(
             QStringLiteral("sh"),
@@ -127,6 +123,7 @@ private:
             QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(300)));
         }
         QCOMPARE(writer.exitCode(), 0);
+#endif
     }
     std::unique_ptr<TFormMain> FollowingForm(const char* area) {
         auto form = NewActiveForm();

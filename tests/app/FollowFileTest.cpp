@@ -1,5 +1,5 @@
+#include "AtomicFile.h"
 #include "FileFollower.h"
-#include "FileSystemPath.h"
 #include "FindBar.h"
 #include "InputPath.h"
 #include "MemoFill.h"
@@ -20,10 +20,9 @@
 #include <QTextBlock>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
+#include <string_view>
 
 // Ansicht > "Datei verfolgen": the listing follows the file as a compiler rewrites it.
 class FollowFileTest : public QObject, protected TWindowFixture {
@@ -52,12 +51,8 @@ private:
     }
     // Writes through a temporary file renamed over the old one, as many compilers do.
     void ReplaceByRename(const QByteArray& contents) {
-        const QString temporary = Path() + QStringLiteral(".tmp");
-        QVERIFY(TX19Fixture::Write(temporary, contents));
-        std::error_code error;
-        std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(temporary)),
-                                TFileSystemPath::From(TInputPath::Bytes(Path())), error);
-        QVERIFY2(!error, error.message().c_str());
+        QVERIFY(TAtomicFile::Replace(TInputPath::Bytes(Path()),
+                                     std::string_view(contents.constData(), contents.size())));
     }
     // Overwrites the file where it is, in chunks with pauses between them longer than the settle time;
     // the listing must show no state but the old and the whole new one.
