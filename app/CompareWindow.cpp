@@ -2,6 +2,7 @@
 
 #include "AreaCaptions.h"
 #include "CodePage.h"
+#include "CoreJob.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
 #include "InputPath.h"
@@ -23,7 +24,6 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -70,19 +70,14 @@ QString DefaultAsk(QWidget* parent, bool save) {
 } // namespace
 
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk) {
+    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk), Job(new TCoreJob(this)) {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Disassembler – Vergleich"));
     BuildControls();
     resize(900, 600);
 }
 
-TCompareWindow::~TCompareWindow() {
-    if (Worker != nullptr) {
-        Worker->wait();
-        delete Worker;
-    }
-}
+TCompareWindow::~TCompareWindow() = default;
 
 void TCompareWindow::BuildControls() {
     LabelAlt = new QLabel(this);
@@ -242,37 +237,32 @@ TCompareWindow::TPrepared TCompareWindow::Prepare(TCompareRun::TResult result) {
 }
 
 void TCompareWindow::StartComparison() {
-    if (Worker != nullptr) {
-        Again = true;
-        return;
-    }
     ButtonVergleichen->setEnabled(false);
     LabelStatus->setText(tr("Vergleiche …"));
-    Pending = std::make_shared<TPrepared>();
     TCompareOptions options;
     options.Dump = CheckBoxDump->isChecked();
+    const auto take = [this](TPrepared& prepared) { TakeResult(prepared); };
     if (ComparesLoads())
-        Worker = QThread::create([pending = Pending, loads = Loads, options] {
-            *pending = Prepare(
-                TLoadChanges::Compare(*loads.Before, *loads.After, loads.Names[0], loads.Names[1], options)
-                    .Result());
-        });
+        Job->Run(
+            [loads = Loads, options] {
+                return Prepare(TLoadChanges::Compare(*loads.Before, *loads.After, loads.Names[0],
+                                                     loads.Names[1], options)
+                                   .Result());
+            },
+            take);
     else
-        Worker = QThread::create([pending = Pending, oldPath = TInputPath::Bytes(OldPath),
-                                  newPath = TInputPath::Bytes(EditNeu->text()), options] {
-            *pending = Prepare(TCompareRun::Run(oldPath, newPath, options));
-        });
-    connect(Worker, &QThread::finished, this, &TCompareWindow::TakeResult);
-    Worker->start();
+        Job->Run([oldPath = TInputPath::Bytes(OldPath), newPath = TInputPath::Bytes(EditNeu->text()),
+                  options] { return Prepare(TCompareRun::Run(oldPath, newPath, options)); },
+                 take);
 }
 
-void TCompareWindow::TakeResult() {
-    Worker->wait();
-    Worker->deleteLater();
-    Worker = nullptr;
-    Shown = std::move(Pending->Result);
-    Views = std::move(Pending->Views);
-    Pending.reset();
+bool TCompareWindow::Running() const {
+    return Job->Running();
+}
+
+void TCompareWindow::TakeResult(TPrepared& prepared) {
+    Shown = std::move(prepared.Result);
+    Views = std::move(prepared.Views);
 
     Area = -1;
     const QSignalBlocker blocker(ListBereiche);
@@ -307,10 +297,6 @@ void TCompareWindow::TakeResult() {
         LabelStatus->setText(differing == 1 ? tr("1 Bereich verschieden.")
                                             : tr("%1 Bereiche verschieden.").arg(differing));
     ShowTrouble();
-    if (std::exchange(Again, false)) {
-        StartComparison();
-        return;
-    }
     emit Finished();
 }
 

@@ -18,7 +18,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
-class QThread;
+class TCoreJob;
 class TDiffHighlighter;
 
 // The compare window: the file of the main window (old) against a second
@@ -52,7 +52,7 @@ public:
 
     // Starts the comparison; Finished is emitted once its result is shown.
     void StartComparison();
-    bool Running() const { return Worker != nullptr; }
+    bool Running() const;
     const TCompareRun::TResult& Result() const { return Shown; }
 
     void NextChange();
@@ -93,7 +93,7 @@ private:
     void ChooseNewFile();
     void Save();
     void Print();
-    void TakeResult();
+    void TakeResult(TPrepared& prepared);
     void ShowTrouble();
     void MoveTo(int area, int line);
     static TPrepared Prepare(TCompareRun::TResult result);
@@ -116,10 +116,8 @@ private:
     TDiffHighlighter* Highlighter = nullptr;
 
     QString OldPath;
-    QThread* Worker = nullptr;
-    std::shared_ptr<TPrepared> Pending;
+    TCoreJob* Job;
     TLoads Loads;
-    bool Again = false; // asked for while a comparison ran
     TCompareRun::TResult Shown;
     std::vector<TAreaView> Views;
     int Area = -1;

@@ -8,6 +8,7 @@
 #include "ChecksumDialog.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
+#include "CoreJob.h"
 #include "Dateiname.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
@@ -55,7 +56,6 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QThread>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -592,36 +592,26 @@ bool TFormMain::ChangesAreOf(const TCompareOptions& options) const {
            SameOptions(ChangesOptions, options);
 }
 
-// The comparison runs on a thread of its own while the window goes on; a load that came meanwhile is
+// The comparison runs off the window's thread while the window goes on; a load that came meanwhile is
 // compared once it is done.
 void TFormMain::CompareLoadsAside() {
-    if (ChangesWorker != nullptr)
-        return;
-    auto changes = std::make_shared<TLoadChanges>();
     auto before = ChangesBefore;
     auto after = ChangesAfter;
     const TCompareOptions options = ChangesOptions;
-    ChangesWorker =
-        QThread::create([changes, before, after, options, beforeName = LoadName(ReplacedTime).toStdString(),
-                         afterName = LoadName(LoadedTime).toStdString()] {
-            *changes = TLoadChanges::Compare(*before, *after, beforeName, afterName, options);
+    ChangesJob->Run(
+        [before, after, options, beforeName = LoadName(ReplacedTime).toStdString(),
+         afterName = LoadName(LoadedTime).toStdString()] {
+            return TLoadChanges::Compare(*before, *after, beforeName, afterName, options);
+        },
+        [this, before, after, options](TLoadChanges& changes) {
+            if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
+                Changes = std::move(changes);
+                ChangesReady = true;
+                WhenListed([this] { Guarded([this] { ShowChanges(); }); });
+            } else if (!ChangesReady) {
+                CompareLoadsAside();
+            }
         });
-    QThread* worker = ChangesWorker;
-    connect(worker, &QThread::finished, this, [this, worker, changes, before, after, options] {
-        if (worker != ChangesWorker)
-            return;
-        worker->wait();
-        worker->deleteLater();
-        ChangesWorker = nullptr;
-        if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
-            Changes = std::move(*changes);
-            ChangesReady = true;
-            WhenListed([this] { Guarded([this] { ShowChanges(); }); });
-        } else if (!ChangesReady) {
-            CompareLoadsAside();
-        }
-    });
-    ChangesWorker->start();
 }
 
 // The comparison is done: the listing shown gets its marks, the status bar what changed.
@@ -898,6 +888,7 @@ void TFormMain::ShowAbout() {
 
 void TFormMain::FormCreate() {
     FileInfo = std::make_unique<TFileInfo>("0");
+    ChangesJob = std::make_unique<TCoreJob>();
     setWindowTitle(TCodePage::ToUnicode("KD358vano Disassembler (" + FileInfo->GetItem(3) + ")"));
     ui->Memo->clear();
     Ausgabe = std::make_unique<TAusgabe>(&Lines);
@@ -915,12 +906,7 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::FormDestroy() {
-    if (ChangesWorker != nullptr) {
-        ChangesWorker->disconnect(this);
-        ChangesWorker->wait();
-        delete ChangesWorker;
-        ChangesWorker = nullptr;
-    }
+    ChangesJob.reset();
     if (PrivatProfile) {
         try {
             const std::string path = InputFile();

@@ -28,12 +28,12 @@ class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
-class QThread;
 class TFindBar;
 class TFileFollower;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
+class TCoreJob;
 class TFileInfo;
 class TMainMenu;
 class TMemoFill;
@@ -238,7 +238,7 @@ private:
     std::shared_ptr<const std::string> ChangesAfter;
     TCompareOptions ChangesOptions;
     bool ChangesReady = false;
-    QThread* ChangesWorker = nullptr;
+    std::unique_ptr<TCoreJob> ChangesJob;
     // "Neu geladen: ..." of a reload whose changes are still being compared.
     QString ReloadedNote;
     QString ChangesMessage;
