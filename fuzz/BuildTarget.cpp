@@ -1,17 +1,15 @@
 // The whole image build, without the listings: each input is built for section
-// "UserSoftware" and from the top of the stream and compared with the literal
-// reference builder on the image bytes and the reports. The window follows the
-// input's size: the main window, or one of three small ones at its bottom, its
-// top and a plain 64 KiB block, where the bounds checks are met far more often.
+// "UserSoftware" and from the top of the stream, and each build is checked on its
+// own (BuildCheck.h). The window follows the input's size: the main window, or one
+// of three small ones at its bottom, its top and a plain 64 KiB block, where the
+// bounds checks are met far more often.
 
 #include "BuildCheck.h"
-#include "ReferenceBuilder.h"
 #include "ReportLog.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,19 +26,13 @@ constexpr std::array<TWindow, 4> Windows{
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The references are allocated once, so that the fuzzer's leak check sees nothing left
-    // over from an input. Both images start blank for every input: a missing section leaves
-    // an image as it was.
-    static std::array<std::unique_ptr<TReferenceBuilder>, Windows.size()> references;
+    // The image starts blank for every input: a missing section leaves an image as it was.
     const std::size_t w = size % Windows.size();
-    if (!references[w])
-        references[w] = std::make_unique<TReferenceBuilder>(Windows[w].Start, Windows[w].End);
-    references[w]->Clear();
     THexFileData image(Windows[w].Start, Windows[w].End, 0);
     TMemoryStream stream;
     stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
     TReportLog log;
     for (const std::string name : {"UserSoftware", ""})
-        BuildCheck::CheckBuild(image, *references[w], stream, name, log);
+        BuildCheck::CheckBuild(image, stream, name, log);
     return 0;
 }

@@ -6,20 +6,17 @@ set(FUZZ_IMAGE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/ImageTarget.cpp
     ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
-    ${FUZZ_SOURCE_DIR}/ReferenceBuilder.h ${FUZZ_SOURCE_DIR}/ReferenceBuilder.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
 )
 set(FUZZ_BUILD_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/BuildTarget.cpp
     ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
-    ${FUZZ_SOURCE_DIR}/ReferenceBuilder.h ${FUZZ_SOURCE_DIR}/ReferenceBuilder.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
 )
 set(FUZZ_RECORDS_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/RecordTarget.cpp
-    ${FUZZ_SOURCE_DIR}/ReferenceRecords.h ${FUZZ_SOURCE_DIR}/ReferenceRecords.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
 )
 set(FUZZ_SECTION_SOURCES

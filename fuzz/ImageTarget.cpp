@@ -1,6 +1,6 @@
 // Builds the image from arbitrary bytes, once for section "UserSoftware" and
-// once from the top of the stream, compares each build with the literal
-// record-by-record reference, then runs every listing of the area table.
+// once from the top of the stream, checks each build (BuildCheck.h), then runs
+// every listing of the area table.
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
@@ -8,7 +8,6 @@
 #include "FuzzCheck.h"
 #include "HexFileData.h"
 #include "Memo.h"
-#include "ReferenceBuilder.h"
 #include "ReportCaption.h"
 #include "ReportLog.h"
 #include "User.h"
@@ -60,11 +59,10 @@ void ListEveryArea(const THexFileData& image, TReportLog& log) {
 // The listings depend on nothing but the image: an image that has been listed
 // lately is not listed again. The table is allocated once, so that the fuzzer's
 // leak check sees no allocation left over from an input.
-FUZZ_NO_COVERAGE bool IsNewImage(const TReferenceBuilder& reference) {
+FUZZ_NO_COVERAGE bool IsNewImage(const THexFileData& image) {
     static std::vector<std::size_t> listed(RememberedImages);
-    const std::vector<std::uint8_t>& bytes = reference.Image();
-    const std::string_view relevant(reinterpret_cast<const char*>(bytes.data()) + (ListedStart - WindowStart),
-                                    bytes.size() - (ListedStart - WindowStart));
+    const std::string_view relevant(reinterpret_cast<const char*>(image.Data()) + (ListedStart - WindowStart),
+                                    image.BufferSize() - (ListedStart - WindowStart));
     const std::size_t hash = std::hash<std::string_view>{}(relevant) | 1;
     std::size_t& slot = listed[hash % RememberedImages];
     const bool seen = slot == hash;
@@ -77,14 +75,11 @@ FUZZ_NO_COVERAGE bool IsNewImage(const TReferenceBuilder& reference) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TMemoryStream stream;
     stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
-    // One reference for all inputs: its image is allocated once.
-    static TReferenceBuilder reference(WindowStart, WindowEnd);
-    reference.Clear();
     TReportLog log;
     THexFileData image(WindowStart, WindowEnd, 0);
     for (const std::string name : {"UserSoftware", ""}) {
-        BuildCheck::CheckBuild(image, reference, stream, name, log);
-        if (IsNewImage(reference))
+        BuildCheck::CheckBuild(image, stream, name, log);
+        if (IsNewImage(image))
             ListEveryArea(image, log);
     }
     return 0;

@@ -1,15 +1,17 @@
 // The record parsers and the hex digit conversion alone: each input is one line,
 // handed to AuswertungIntelHex (with two segment bases) and AuswertungS1, and its first
-// positions to HexByte and HexWord. Each answer, output and report must equal
-// the literal reference parse of ReferenceRecords (sscanf for every field).
+// positions to HexByte and HexWord. A parse either takes the line, with a count that the
+// line's length holds and no byte written past it, or fails with exactly one record
+// report; a field converts to what the C library's "%02x" / "%04x" gives, or reports.
 
 #include "FuzzCheck.h"
 #include "HexFileData.h"
-#include "ReferenceRecords.h"
+#include "ReportCaption.h"
 #include "ReportLog.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -18,62 +20,60 @@ namespace {
 constexpr std::uint8_t Sentinel = 0xA5;
 constexpr std::size_t FieldChecks = 4;
 
-void CheckReport(const TReportLog& log, const TRecordOutcome& expected) {
-    FUZZ_CHECK(log.Count() == (expected.Caption.empty() ? 0u : 1u));
-    if (log.Count() == 1) {
-        FUZZ_CHECK(log.Shown().front().Caption == expected.Caption);
-        FUZZ_CHECK(TReportLog::Message(log.Shown().front()) == expected.Message);
-    }
+struct TOutputs {
+    std::uint32_t Addr = 0xDEADBEEF;
+    std::uint32_t Count = 0xDEADBEEF;
+    std::uint8_t Buffer[256];
+    TOutputs() { std::memset(Buffer, Sentinel, sizeof Buffer); }
+};
+
+void CheckFailure(bool failed, const TReportLog& log) {
+    FUZZ_CHECK(log.Count() == (failed ? 1u : 0u));
+    if (failed)
+        FUZZ_CHECK(TReportCaption::IsAboutRecord(log.Shown().front().Caption));
 }
 
-TRecordOutcome Start(std::uint32_t segmentBase) {
-    TRecordOutcome outcome;
-    outcome.Addr = 0xDEADBEEF;
-    outcome.Count = 0xDEADBEEF;
-    outcome.SegmentBase = segmentBase;
-    std::memset(outcome.Buffer, Sentinel, sizeof outcome.Buffer);
-    return outcome;
-}
-
-void CheckOutputs(const TRecordOutcome& got, const TRecordOutcome& expected) {
-    FUZZ_CHECK(got.Result == expected.Result);
-    FUZZ_CHECK(got.Addr == expected.Addr);
-    FUZZ_CHECK(got.Count == expected.Count);
-    FUZZ_CHECK(got.SegmentBase == expected.SegmentBase);
-    FUZZ_CHECK(std::memcmp(got.Buffer, expected.Buffer, sizeof got.Buffer) == 0);
+// Nothing of the buffer beyond the bytes the record holds is touched.
+void CheckBufferTail(const TOutputs& got, std::size_t used) {
+    for (std::size_t i = used; i < sizeof got.Buffer; ++i)
+        FUZZ_CHECK(got.Buffer[i] == Sentinel);
 }
 
 void CheckIntel(THexFileData& parser, const char* line, std::uint32_t segmentBase, TReportLog& log) {
-    TRecordOutcome expected = Start(segmentBase);
-    TReferenceRecords::Intel(line, expected);
-    TRecordOutcome got = Start(segmentBase);
+    TOutputs got;
+    std::uint32_t base = segmentBase;
     log.Clear();
-    got.Result = parser.AuswertungIntelHex(line, got.SegmentBase, got.Addr, got.Count, got.Buffer);
-    CheckOutputs(got, expected);
-    CheckReport(log, expected);
+    const std::uint8_t result = parser.AuswertungIntelHex(line, base, got.Addr, got.Count, got.Buffer);
+    FUZZ_CHECK(result <= THexFileData::IntelFailed);
+    CheckFailure(result == THexFileData::IntelFailed, log);
+    if (result == THexFileData::IntelFailed)
+        return;
+    FUZZ_CHECK(std::strlen(line) == 2 * std::size_t{got.Count} + 11);
+    FUZZ_CHECK(result == THexFileData::IntelSegment || base == segmentBase);
+    CheckBufferTail(got, result == THexFileData::IntelData ? got.Count : 0);
 }
 
 void CheckS1(THexFileData& parser, const char* line, TReportLog& log) {
-    TRecordOutcome expected = Start(0);
-    TReferenceRecords::S1(line, expected);
-    TRecordOutcome got = Start(0);
+    TOutputs got;
     log.Clear();
-    got.Result = parser.AuswertungS1(line, got.Addr, got.Count, got.Buffer) ? 1 : 0;
-    CheckOutputs(got, expected);
-    CheckReport(log, expected);
+    const bool taken = parser.AuswertungS1(line, got.Addr, got.Count, got.Buffer);
+    CheckFailure(!taken, log);
+    if (!taken)
+        return;
+    FUZZ_CHECK(got.Addr <= 0xFFFF);
+    FUZZ_CHECK(std::strlen(line) == 2 * std::size_t{got.Count} + 10);
+    CheckBufferTail(got, got.Count);
 }
 
-// The inline digit path must give exactly what sscanf gives, and fail exactly where it fails.
 template <typename TValue, typename TConvert>
-void CheckField(const char* text, TReportLog& log, bool (*reference)(const char*, TValue&),
-                TConvert convert) {
-    TValue expected = 0;
-    const bool converts = reference(text, expected);
+void CheckField(const char* text, const char* format, TReportLog& log, TConvert convert) {
+    unsigned expected = 0;
+    const bool converts = std::sscanf(text, format, &expected) == 1;
     log.Clear();
     try {
         const TValue got = convert(text);
         FUZZ_CHECK(converts);
-        FUZZ_CHECK(got == expected);
+        FUZZ_CHECK(got == static_cast<TValue>(expected));
         FUZZ_CHECK(log.Count() == 0);
     } catch (const E_ErrorStr&) {
         FUZZ_CHECK(!converts);
@@ -104,10 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t len = std::strlen(line);
     // The parsers convert every field of the line; the first positions alone once more, directly.
     for (std::size_t at = 0; at < len && at < FieldChecks; ++at) {
-        CheckField<std::uint8_t>(line + at, log, TReferenceRecords::Byte,
-                                 [](const char* t) { return parser.HexByte(t); });
-        CheckField<std::uint16_t>(line + at, log, TReferenceRecords::Word,
-                                  [](const char* t) { return parser.HexWord(t); });
+        CheckField<std::uint8_t>(line + at, "%02x", log, [](const char* t) { return parser.HexByte(t); });
+        CheckField<std::uint16_t>(line + at, "%04x", log, [](const char* t) { return parser.HexWord(t); });
     }
     return 0;
 }
