@@ -8,12 +8,19 @@
 
 namespace {
 
-// A byte that no record wrote keeps the erased value.
+// A byte that no record wrote keeps the erased value: every byte between the written runs.
 FUZZ_NO_COVERAGE void CheckUnwrittenBytes(const THexFileData& image) {
     const std::uint8_t* bytes = image.Data();
-    for (std::uint32_t i = 0; i < image.BufferSize(); ++i)
-        if (!image.IsWritten(image.AddrStart() + i))
+    std::uint32_t from = 0; // offset of the first byte after the last run
+    const auto checkUpTo = [&](std::uint32_t to) {
+        for (std::uint32_t i = from; i < to; ++i)
             FUZZ_CHECK(bytes[i] == 0xFF);
+    };
+    for (const TAddressRange& run : image.WrittenRanges()) {
+        checkUpTo(run.First - image.AddrStart());
+        from = run.Last - image.AddrStart() + 1;
+    }
+    checkUpTo(image.BufferSize());
 }
 
 // A failed build stopped on the line of a record (the line reader drops carriage returns).
