@@ -32,6 +32,7 @@
 #include "ValuePanel.h"
 #include "WholeFile.h"
 #include "WindowPlacement.h"
+#include "WindowSettings.h"
 #include "ui_Unitmain.h"
 
 #include <QApplication>
@@ -63,28 +64,15 @@
 
 namespace {
 
-constexpr const char* ProfileSection = "Mem";
-constexpr const char* ProfileKey = "EditX19";
-// The path's bytes where the key above cannot hold them (InputPath.h).
-constexpr const char* ProfilePathKey = "EditX19Pfad";
-// Written once a checksum was chosen: a profile that never had one stays as it was.
-constexpr const char* ChecksumProfileKey = "Pruefsumme";
-// The encoding the listing was last saved in, "1" for Windows-1252; written once a listing was saved so.
-constexpr const char* ProfileSaveKey = "SpeichernWindows1252";
-// The values at the cursor, "1" when shown; written once they were shown.
-constexpr const char* ProfileValuesKey = "AnsichtWerte";
-// Following the file, "1" when on; written once it was on.
-constexpr const char* ProfileFollowKey = "AnsichtVerfolgen";
-// The view options of the menu, "1" when on; written only once one was on.
-struct TViewOptionKey {
-    const char* Key;
+// The view options of the menu and their entries.
+struct TViewOptionAction {
     bool TListingOptions::*Option;
     const char* Action;
 };
-constexpr TViewOptionKey ViewOptionKeys[] = {
-    {"AnsichtZusammenfassen", &TListingOptions::Squeeze, "ActionZusammenfassen"},
-    {"AnsichtZeichen", &TListingOptions::Chars, "ActionZeichen"},
-    {"AnsichtUngeschrieben", &TListingOptions::Gaps, "ActionUngeschrieben"},
+constexpr TViewOptionAction ViewOptionActions[] = {
+    {&TListingOptions::Squeeze, "ActionZusammenfassen"},
+    {&TListingOptions::Chars, "ActionZeichen"},
+    {&TListingOptions::Gaps, "ActionUngeschrieben"},
 };
 
 QString DroppedFile(const QMimeData* data) {
@@ -377,8 +365,8 @@ void TFormMain::BuildMenu() {
     ansicht.addSeparator();
     const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),
                                 tr("&Ungeschriebene Bytes markieren")};
-    for (std::size_t i = 0; i < std::size(ViewOptionKeys); ++i) {
-        const TViewOptionKey& key = ViewOptionKeys[i];
+    for (std::size_t i = 0; i < std::size(ViewOptionActions); ++i) {
+        const TViewOptionAction& key = ViewOptionActions[i];
         Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
                         [this, option = key.Option](bool on) { SetViewOption(option, on); });
     }
@@ -851,26 +839,12 @@ void TFormMain::SetViewOption(bool TListingOptions::*option, bool on) {
     const bool changed = options.*option != on;
     options.*option = on;
     Ausgabe->SetOptions(options);
-    for (const TViewOptionKey& key : ViewOptionKeys)
+    for (const TViewOptionAction& key : ViewOptionActions)
         if (QAction* action = findChild<QAction*>(QString::fromLatin1(key.Action));
             key.Option == option && action)
             action->setChecked(on);
     if (changed && LastListing)
         Guarded(LastListing);
-}
-
-void TFormMain::ReadViewOptions() {
-    for (const TViewOptionKey& key : ViewOptionKeys)
-        SetViewOption(key.Option, PrivatProfile->ReadString(key.Key, "0") == "1");
-}
-
-// A key is written once its option was on, so a profile that never had one stays as it was.
-void TFormMain::WriteViewOptions() {
-    for (const TViewOptionKey& key : ViewOptionKeys) {
-        const bool on = Ausgabe->Options().*key.Option;
-        if (on || PrivatProfile->ReadString(key.Key, "\x01") != "\x01")
-            PrivatProfile->WriteString(key.Key, on ? "1" : "0");
-    }
 }
 
 void TFormMain::ShowAbout() {
@@ -893,35 +867,35 @@ void TFormMain::FormCreate() {
     ui->Memo->clear();
     Ausgabe = std::make_unique<TAusgabe>(&Lines);
     User = std::make_unique<TUser>(Ausgabe.get());
-    PrivatProfile = std::make_unique<TPrivatProfile>(ProfileName, ProfileSection);
-    SetInputFile(TInputPath::FromProfile(PrivatProfile->ReadString(ProfileKey, ""),
-                                         PrivatProfile->ReadString(ProfilePathKey, "")));
+    PrivatProfile = std::make_unique<TPrivatProfile>(ProfileName, TWindowSettings::Section);
+    const TWindowSettings settings = TWindowSettings::Read(*PrivatProfile);
+    SetInputFile(TInputPath::FromProfile(settings.InputText, settings.InputBytes));
     FileData = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
     DecodeRun = std::make_unique<TDecodeRun>(*FileData, *User, Lines);
-    ReadViewOptions();
-    SetValuePanel(PrivatProfile->ReadString(ProfileValuesKey, "0") == "1");
-    SetFollowFile(PrivatProfile->ReadString(ProfileFollowKey, "0") == "1");
-    ChecksumSpec = TChecksumDialog::FromProfileText(PrivatProfile->ReadString(ChecksumProfileKey, "CRC-32"));
-    SaveWindows1252 = PrivatProfile->ReadString(ProfileSaveKey, "0") == "1";
+    SetViewOption(&TListingOptions::Squeeze, settings.Squeeze);
+    SetViewOption(&TListingOptions::Chars, settings.Chars);
+    SetViewOption(&TListingOptions::Gaps, settings.Gaps);
+    SetValuePanel(settings.Values);
+    SetFollowFile(settings.Follow);
+    ChecksumSpec = TChecksumDialog::FromProfileText(settings.Checksum);
+    SaveWindows1252 = settings.SaveWindows1252;
 }
 
 void TFormMain::FormDestroy() {
     ChangesJob.reset();
     if (PrivatProfile) {
         try {
+            TWindowSettings settings;
             const std::string path = InputFile();
-            PrivatProfile->WriteString(ProfileKey, TInputPath::ProfileText(path));
-            const std::string bytes = TInputPath::ProfileBytes(path);
-            if (!bytes.empty() || PrivatProfile->ReadString(ProfilePathKey, "\x01") != "\x01")
-                PrivatProfile->WriteString(ProfilePathKey, bytes);
-            WriteViewOptions();
-            const bool values = ValuePanel != nullptr && !ValuePanel->isHidden();
-            if (values || PrivatProfile->ReadString(ProfileValuesKey, "\x01") != "\x01")
-                PrivatProfile->WriteString(ProfileValuesKey, values ? "1" : "0");
-            if (Follow || PrivatProfile->ReadString(ProfileFollowKey, "\x01") != "\x01")
-                PrivatProfile->WriteString(ProfileFollowKey, Follow ? "1" : "0");
-            if (SaveWindows1252 || PrivatProfile->ReadString(ProfileSaveKey, "\x01") != "\x01")
-                PrivatProfile->WriteString(ProfileSaveKey, SaveWindows1252 ? "1" : "0");
+            settings.InputText = TInputPath::ProfileText(path);
+            settings.InputBytes = TInputPath::ProfileBytes(path);
+            settings.Squeeze = Ausgabe->Options().Squeeze;
+            settings.Chars = Ausgabe->Options().Chars;
+            settings.Gaps = Ausgabe->Options().Gaps;
+            settings.Values = ValuePanel != nullptr && !ValuePanel->isHidden();
+            settings.Follow = Follow;
+            settings.SaveWindows1252 = SaveWindows1252;
+            settings.Write(*PrivatProfile);
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }
@@ -1279,7 +1253,7 @@ void TFormMain::ChooseChecksum() {
     if (RunDialog(dialog) != QDialog::Accepted)
         return;
     ChecksumSpec = dialog.Spec();
-    PrivatProfile->WriteString(ChecksumProfileKey, TChecksumDialog::ProfileText(ChecksumSpec));
+    TWindowSettings::WriteChecksum(*PrivatProfile, TChecksumDialog::ProfileText(ChecksumSpec));
     if (MemoryMapView != nullptr) {
         MemoryMapView->SetChecksum(ChecksumSpec);
         MemoryMapView->SetImage(*FileData);

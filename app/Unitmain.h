@@ -143,7 +143,6 @@ private:
     void ListAround(const std::string& path, std::uint32_t address);
     void ShowListing();
     void ShowChecksum();
-    void ReadViewOptions();
     void ShowValuesAtCursor();
     void FollowListedFile();
     void ReloadFollowedFile();
@@ -164,7 +163,6 @@ private:
     int ListedRow() const;
     QString LoadName(const QString& time) const;
     void FollowCompareWindow();
-    void WriteViewOptions();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
