@@ -1,0 +1,22 @@
+/* stb_image_write's implementation (Debian's libstb-dev), compiled once, with its
+   compression routed through zlib. Only PicturePng.cpp calls it. */
+#include <stdlib.h>
+#include <zlib.h>
+
+static unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int quality) {
+    uLongf size = compressBound((uLong)length);
+    unsigned char* out = (unsigned char*)malloc(size);
+    if (out == NULL)
+        return NULL;
+    if (compress2(out, &size, data, (uLong)length, quality) != Z_OK) {
+        free(out);
+        return NULL;
+    }
+    *outLength = (int)size;
+    return out;
+}
+
+#define STBIW_ZLIB_COMPRESS ZlibCompress
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
