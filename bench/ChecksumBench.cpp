@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,29 @@ void BM_ExportWindowIntelHex(benchmark::State& state) {
             TImageExport::Text(image, {{MemoryWindow::First, MemoryWindow::Last}}, options));
 }
 BENCHMARK(BM_ExportWindowIntelHex);
+
+// Many one-byte ranges with a byte between them, none merging with the next: each format's
+// time grows with the number of ranges, linearly (bench/export-ranges.sh runs x19list so).
+void BM_ExportManyRanges(benchmark::State& state) {
+    const THexFileData& image = WorstCaseImage();
+    std::vector<TAddressRange> ranges;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(state.range(1)); ++i)
+        ranges.push_back({0x20000 + 2 * i, 0x20000 + 2 * i});
+    TExportOptions options;
+    options.Format = static_cast<TExportFormat>(state.range(0));
+    state.SetLabel(options.Format == TExportFormat::IntelHex  ? "ihex"
+                   : options.Format == TExportFormat::SRecord ? "srec"
+                   : options.Format == TExportFormat::CArray  ? "carray"
+                                                              : "bin");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TImageExport::Text(image, ranges, options));
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * state.range(1));
+}
+BENCHMARK(BM_ExportManyRanges)
+    ->ArgsProduct({{int(TExportFormat::IntelHex), int(TExportFormat::SRecord), int(TExportFormat::CArray),
+                    int(TExportFormat::Binary)},
+                   {1000, 10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -38,7 +38,7 @@ TExportSelection::TExportSelection(const THexFileData& image, std::vector<TAddre
     }
 }
 
-// Run by run rather than byte by byte: the asked ranges and, within them, the written runs.
+// Run by run rather than byte by byte: the asked ranges that meet range and, within them, the written runs.
 void TExportSelection::AppendBytes(TAddressRange range, std::vector<std::uint8_t>& bytes) const {
     bytes.reserve(bytes.size() + range.Size());
     std::uint64_t next = range.First;
@@ -47,9 +47,11 @@ void TExportSelection::AppendBytes(TAddressRange range, std::vector<std::uint8_t
             bytes.insert(bytes.end(), static_cast<std::size_t>(end - next), Fill);
         next = std::max(next, end);
     };
-    for (const TAddressRange& asked : AskedRanges) {
-        if (asked.Last < range.First || asked.First > range.Last)
-            continue;
+    // The asked ranges are sorted and disjoint: only those from the first that ends in range are visited.
+    const auto from = std::partition_point(AskedRanges.begin(), AskedRanges.end(),
+                                           [&](const TAddressRange& r) { return r.Last < range.First; });
+    for (auto it = from; it != AskedRanges.end() && it->First <= range.Last; ++it) {
+        const TAddressRange& asked = *it;
         const std::uint32_t first = std::max(asked.First, range.First);
         const std::uint32_t last = std::min(asked.Last, range.Last);
         fillTo(first);
