@@ -68,8 +68,10 @@ TFindBar::TFindBar(QPlainTextEdit& memo, QWidget* parent)
     connect(Memo.document(), &QTextDocument::contentsChanged, this, [this] {
         Stale = true;
         CurrentMatch = -1;
+        ColourSelection();
     });
     connect(Memo.verticalScrollBar(), &QScrollBar::valueChanged, this, &TFindBar::Highlight);
+    connect(&Memo, &QPlainTextEdit::selectionChanged, this, &TFindBar::ColourSelection);
     hide();
 }
 
@@ -130,6 +132,7 @@ void TFindBar::keyPressEvent(QKeyEvent* event) {
 
 void TFindBar::hideEvent(QHideEvent* event) {
     Memo.setExtraSelections({});
+    ColourSelection();
     QWidget::hideEvent(event);
 }
 
@@ -236,9 +239,9 @@ void TFindBar::Highlight() {
     const int from = top.position();
     const int to = bottom.position() + bottom.length();
     QTextCharFormat all;
-    all.setBackground(QColor(255, 235, 120));
+    all.setBackground(MatchBackground());
     QTextCharFormat current;
-    current.setBackground(QColor(255, 160, 60));
+    current.setBackground(CurrentBackground());
     QList<QTextEdit::ExtraSelection> selections;
     // A match that runs on from the line above the view starts before it.
     for (int i = std::max(0, FirstAfter(from) - 1); i < int(Matches.size()) && Start(i) < to; ++i) {
@@ -254,6 +257,39 @@ void TFindBar::Highlight() {
         }
     }
     Memo.setExtraSelections(selections);
+    ColourSelection();
+}
+
+bool TFindBar::SelectionIsCurrent() const {
+    if (Stale || isHidden() || CurrentMatch < 0 || CurrentMatch >= int(Matches.size()))
+        return false;
+    const TMatch& match = Matches[std::size_t(CurrentMatch)];
+    const TRun& last = Runs[std::size_t(match.FirstRun + match.RunCount - 1)];
+    const QTextCursor cursor = Memo.textCursor();
+    return cursor.selectionStart() == Start(CurrentMatch) &&
+           cursor.selectionEnd() == last.Position + last.Length;
+}
+
+// The memo paints its selection over the extra selections, in the palette's
+// highlight; while the find field has the focus that is the inactive one, on
+// Windows the button face, all but white. So while the selection is the match
+// shown, it takes the match's own colour.
+void TFindBar::ColourSelection() {
+    const bool current = SelectionIsCurrent();
+    if (current == MemoPalette.has_value())
+        return;
+    if (!current) {
+        Memo.setPalette(*MemoPalette);
+        MemoPalette.reset();
+        return;
+    }
+    MemoPalette = Memo.palette();
+    QPalette palette = *MemoPalette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, CurrentBackground());
+        palette.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    Memo.setPalette(palette);
 }
 
 // The first match that starts at or after the position.

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -33,6 +36,9 @@ public:
     int MatchCount();
     // The match shown, counted from 0; -1 when none.
     int Current() const { return CurrentMatch; }
+    // The background of the match shown, and of every other match: our own, whatever the platform's palette.
+    static QColor CurrentBackground() { return {255, 160, 60}; }
+    static QColor MatchBackground() { return {255, 235, 120}; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -56,6 +62,8 @@ private:
     void Step(int direction);
     void Show(int match);
     void Highlight();
+    bool SelectionIsCurrent() const;
+    void ColourSelection();
     int FirstAfter(int position) const;
     int Start(int match) const { return Runs[std::size_t(Matches[std::size_t(match)].FirstRun)].Position; }
 
@@ -68,4 +76,5 @@ private:
     bool Stale = true;
     int CurrentMatch = -1;
     QString Note;
+    std::optional<QPalette> MemoPalette; // the memo's own, while the selection has the match's colour
 };

@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,23 @@ private:
     }
     static QString Line(TFormMain& form, int number) {
         return Memo(form).document()->findBlockByNumber(number).text();
+    }
+    // The share of the pixels of the memo's selection (on one line) that show the colour.
+    static double ShareShowing(QPlainTextEdit& memo, const QColor& colour) {
+        QTextCursor from = memo.textCursor();
+        from.setPosition(memo.textCursor().selectionStart());
+        QTextCursor to = from;
+        to.setPosition(memo.textCursor().selectionEnd());
+        const QRect left = memo.cursorRect(from);
+        const QRect right = memo.cursorRect(to);
+        const QImage image = memo.viewport()->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        int showing = 0;
+        int all = 0;
+        for (int y = left.top(); y <= left.bottom(); ++y)
+            for (int x = left.right() + 1; x < right.left(); ++x, ++all)
+                showing += image.pixelColor(QPoint(int(x * scale), int(y * scale))) == colour ? 1 : 0;
+        return all == 0 ? 0 : double(showing) / all;
     }
     // The example-like image: the device parameters and the user data.
     QString ImageFile() {
@@ -113,6 +132,36 @@ private slots:
         QTest::keyClick(&bar->Field(), Qt::Key_Escape);
         QVERIFY(!bar->isVisible());
         QVERIFY(Memo(*form).extraSelections().isEmpty());
+    }
+
+    // The memo paints its selection over the matches' colours, in the palette's highlight:
+    // on Windows, while the find field has the focus, the button face, all but white.
+    void currentMatchHasItsOwnColourWhateverThePalette() {
+        const QPalette before = QApplication::palette();
+        QPalette windows = before;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            windows.setColor(group, QPalette::Highlight, QColor(0xF5, 0xF5, 0xF5));
+            windows.setColor(group, QPalette::HighlightedText, Qt::black);
+        }
+        QApplication::setPalette(windows);
+        auto form = NewForm();
+        Memo(*form).setPlainText(QStringLiteral("040000: 41 42 43 00\n040008: 4B 44 33 01\n"));
+        QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+F")));
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
+        QTest::keyClicks(&bar->Field(), QStringLiteral("4B 44 33"));
+        QCOMPARE(bar->Status(), QStringLiteral("1 von 1"));
+        QCOMPARE(QApplication::focusWidget(), &bar->Field());
+        const QList<QTextEdit::ExtraSelection> marks = Memo(*form).extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks[0].format.background().color(), TFindBar::CurrentBackground());
+        const double shown = ShareShowing(Memo(*form), TFindBar::CurrentBackground());
+        QVERIFY2(shown > 0.5, qPrintable(QString::number(shown)));
+
+        // Away from the match, the selection is the platform's again.
+        QTest::keyClick(&bar->Field(), Qt::Key_Escape);
+        QCOMPARE(Memo(*form).palette().color(QPalette::Inactive, QPalette::Highlight),
+                 QColor(0xF5, 0xF5, 0xF5));
+        QApplication::setPalette(before);
     }
 
     void goToAddressMarksItsLineOrListsItsArea_data() {
