@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "FileSystemPath.h"
 #include "HexDigits.h"
+#include "Privatprofile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -82,13 +83,21 @@ std::string TInputPath::ProfileText(const std::string& bytes) {
 
 std::string TInputPath::ProfileBytes(const std::string& bytes) {
     const std::string text = ProfileText(bytes);
-    return Encoded(TCodePage::ToUnicode(text)) == bytes ? std::string() : Escape(bytes);
+    const bool whole = text.size() <= TPrivatProfile::ReadLimit;
+    return whole && Encoded(TCodePage::ToUnicode(text)) == bytes ? std::string() : Escape(bytes);
 }
 
+// The text key names the same path when it is that path's text, or, for a path
+// longer than the profile's read limit, the start of it that a read gives.
 std::string TInputPath::FromProfile(const std::string& text, const std::string& escapedBytes) {
     std::string bytes;
-    if (!escapedBytes.empty() && Unescape(escapedBytes, bytes) && ProfileText(bytes) == text)
-        return bytes;
+    if (!escapedBytes.empty() && Unescape(escapedBytes, bytes)) {
+        const std::string own = ProfileText(bytes);
+        if (own == text ||
+            (own.size() > TPrivatProfile::ReadLimit && own.compare(0, text.size(), text) == 0 &&
+             text.size() == TPrivatProfile::ReadLimit))
+            return bytes;
+    }
     return Bytes(TCodePage::ToUnicode(text));
 }
 

@@ -16,9 +16,11 @@
 // text does not give back exactly (a character outside Windows-1252, a name
 // that is not valid in the file system's encoding) is kept besides under the
 // key with the suffix "Pfad": its bytes, with every byte outside the printable
-// ASCII characters, and '%', '"' and '\'', written as %XX. That key is used
-// only while the Windows-1252 key still names the same path, so an edit of the
-// profile by hand or by an older version wins.
+// ASCII characters, and '%', '"' and '\'', written as %XX. So is a path whose
+// text is longer than the profile's read limit (the second key is kept in
+// pieces, Privatprofile.h). That key is used only while the Windows-1252 key
+// still names the same path (or the start of it that a read gives), so an edit
+// of the profile by hand or by an older version wins.
 class TInputPath {
 public:
     static QString Shown(const std::string& bytes);

@@ -36,6 +36,7 @@
 #include "ui_Unitmain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -881,21 +882,38 @@ void TFormMain::FormCreate() {
     SaveWindows1252 = settings.SaveWindows1252;
 }
 
+// The profile is written as the window goes, and once more should anything
+// change after; a profile that cannot be written is told while the window is
+// still there.
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (PrivatProfile && !WriteSettings())
+        ShowReport({QStringLiteral("Disassembler"),
+                    tr("Das Profil \"%1\" kann nicht geschrieben werden. Der Pfad der Eingabedatei und "
+                       "die Einstellungen der Ansicht bleiben bis zum nächsten Start nicht erhalten.")
+                        .arg(TInputPath::Shown(PrivatProfile->GetFileName())),
+                    true});
+    QMainWindow::closeEvent(event);
+}
+
+bool TFormMain::WriteSettings() {
+    TWindowSettings settings;
+    const std::string path = InputFile();
+    settings.InputText = TInputPath::ProfileText(path);
+    settings.InputBytes = TInputPath::ProfileBytes(path);
+    settings.Squeeze = Ausgabe->Options().Squeeze;
+    settings.Chars = Ausgabe->Options().Chars;
+    settings.Gaps = Ausgabe->Options().Gaps;
+    settings.Values = ValuePanel != nullptr && !ValuePanel->isHidden();
+    settings.Follow = Follow;
+    settings.SaveWindows1252 = SaveWindows1252;
+    return settings.Write(*PrivatProfile);
+}
+
 void TFormMain::FormDestroy() {
     ChangesJob.reset();
     if (PrivatProfile) {
         try {
-            TWindowSettings settings;
-            const std::string path = InputFile();
-            settings.InputText = TInputPath::ProfileText(path);
-            settings.InputBytes = TInputPath::ProfileBytes(path);
-            settings.Squeeze = Ausgabe->Options().Squeeze;
-            settings.Chars = Ausgabe->Options().Chars;
-            settings.Gaps = Ausgabe->Options().Gaps;
-            settings.Values = ValuePanel != nullptr && !ValuePanel->isHidden();
-            settings.Follow = Follow;
-            settings.SaveWindows1252 = SaveWindows1252;
-            settings.Write(*PrivatProfile);
+            WriteSettings();
         } catch (...) {
             // A profile that cannot be written keeps its old contents.
         }

@@ -72,6 +72,8 @@ public:
 
     void FormCreate();
     void FormDestroy();
+    // False when the profile did not take every setting.
+    bool WriteSettings();
     void ButtonX19Click();
     void ButtonStartClick();
     void Beenden();
@@ -129,6 +131,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpControls();

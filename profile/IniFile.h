@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The lines of one INI file, read whole, searched and rewritten line by line.
@@ -31,6 +32,8 @@ public:
     void Set(std::string_view section, std::string_view key, std::string_view value);
     // Replaces the file as a whole (FileReplace.h); false when that failed.
     bool Save() const;
+    // The same lines into another file, which this one then names.
+    void Rename(std::string fileName) { FileName = std::move(fileName); }
 
     // False for names and values that would change the file's other entries:
     // a line break anywhere, a section name with ']', a key name with '=' or

@@ -2,6 +2,7 @@
 
 #include "ProfileLocation.h"
 
+#include <cstddef>
 #include <string>
 
 // One section of a private profile (INI) file, read and written by key in the
@@ -19,18 +20,29 @@
 // A write creates the file, section and key as needed, replaces an earlier
 // value and keeps every other byte of the file; the file is replaced as a whole
 // (FileReplace.h). A write that fails, or whose section, key or value could
-// change other entries (a line break, IniFile.h), changes nothing and is
-// ignored. Values are stored byte for byte; a string ends at its first NUL.
+// change other entries (a line break, IniFile.h), changes nothing and gives
+// false. Values are stored byte for byte; a string ends at its first NUL.
 // The default file in the user's configuration folder gets its folder on the
-// first write.
+// first write. A place with a seed (ProfileLocation.h) reads the seed while its
+// own file is not there, and its first write starts from the seed's lines.
+//
+// A value longer than the read limit is kept in pieces: WritePieces stores it
+// under key, key2, key3, ... each piece at most ReadLimit characters, and
+// ReadPieces joins them again, going on while a piece has the full length (an
+// empty piece ends a value whose length is a multiple of it). The value must
+// have no blanks and no quotes, which the file would not keep at a piece's end.
 class TPrivatProfile {
 public:
     TPrivatProfile(const std::string& fileName, const std::string& section);
     TPrivatProfile(const TProfileLocation::TPlace& place, const std::string& section);
 
+    static constexpr std::size_t ReadLimit = 255;
+
     void SetSection(const std::string& section);
     std::string ReadString(const std::string& key, const std::string& def) const;
-    void WriteString(const std::string& key, const std::string& value);
+    bool WriteString(const std::string& key, const std::string& value);
+    std::string ReadPieces(const std::string& key) const;
+    bool WritePieces(const std::string& key, const std::string& value);
 
     const std::string& GetFileName() const { return FileName; }
     const std::string& GetSection() const { return Section; }
@@ -39,4 +51,5 @@ private:
     std::string FileName;
     std::string Section;
     bool MakesFolder = false; // the default file in the user's configuration folder
+    std::string SeedFrom;
 };

@@ -12,15 +12,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A profile lies there already, or one can be made there.
-bool IsUsable(const std::string& profilePath) {
+bool Exists(const std::string& profilePath) {
     std::error_code error;
+    return fs::exists(fs::symlink_status(TFileSystemPath::From(profilePath), error));
+}
+
+// The profile can be replaced as a whole there: its folder takes the new file, and one already there may
+// be written.
+bool IsUsable(const std::string& profilePath) {
     const fs::path path = TFileSystemPath::From(profilePath);
-    if (fs::exists(fs::symlink_status(path, error)))
-        return true;
     const fs::path parent = path.parent_path();
     const fs::path folder = parent.empty() ? fs::path(".") : parent;
-    return TFolderAccess::IsWritable(TFileSystemPath::Text(folder));
+    return TFolderAccess::IsWritable(TFileSystemPath::Text(folder)) &&
+           (!Exists(profilePath) || TFolderAccess::IsFileWritable(profilePath));
 }
 
 } // namespace
@@ -28,23 +32,25 @@ bool IsUsable(const std::string& profilePath) {
 TProfileLocation::TPlace TProfileLocation::ForExecutable(const std::string& exePath) {
     const std::string beside = TDateiName(exePath).ReplaceExt(".INI");
     if (exePath.empty())
-        return {beside, false};
-    return Choose(beside, IsUsable(beside), TUserFolders::ConfigurationHome(), TUserFolders::Home());
+        return {beside, false, {}};
+    return Choose(beside, IsUsable(beside), TUserFolders::ConfigurationHome(), TUserFolders::Home(),
+                  Exists(beside));
 }
 
 TProfileLocation::TPlace TProfileLocation::Choose(const std::string& besideExe, bool besideUsable,
-                                                  const std::string& configHome, const std::string& home) {
+                                                  const std::string& configHome, const std::string& home,
+                                                  bool besideExists) {
     if (besideUsable)
-        return {besideExe, false};
+        return {besideExe, false, {}};
     fs::path folder;
     if (TFileSystemPath::From(configHome).is_absolute())
         folder = TFileSystemPath::From(configHome);
     else if (TFileSystemPath::From(home).is_absolute())
         folder = TFileSystemPath::From(home) / ".config";
     else
-        return {besideExe, false};
+        return {besideExe, false, {}};
     const fs::path fileName = TFileSystemPath::From(besideExe).filename();
-    return {TFileSystemPath::Text(folder / fileName.stem() / fileName), true};
+    return {TFileSystemPath::Text(folder / fileName.stem() / fileName), true, besideExists ? besideExe : ""};
 }
 
 bool TProfileLocation::MakeFolder(const std::string& fileName) {

@@ -21,12 +21,13 @@ struct TKey {
     TField Field;
     const char* Default;
     TWrite When;
+    bool Pieces = false; // longer than the read limit, kept in pieces
 };
 
 // In the order the keys are written: a new key goes to the end of the section.
 const TKey Keys[] = {
     {"EditX19", &TWindowSettings::InputText, "", TWrite::Always},
-    {"EditX19Pfad", &TWindowSettings::InputBytes, "", TWrite::OnceSet},
+    {"EditX19Pfad", &TWindowSettings::InputBytes, "", TWrite::OnceSet, true},
     {"AnsichtZusammenfassen", &TWindowSettings::Squeeze, "0", TWrite::OnceSet},
     {"AnsichtZeichen", &TWindowSettings::Chars, "0", TWrite::OnceSet},
     {"AnsichtUngeschrieben", &TWindowSettings::Gaps, "0", TWrite::OnceSet},
@@ -62,17 +63,22 @@ bool Held(const TPrivatProfile& profile, const char* key) {
 TWindowSettings TWindowSettings::Read(const TPrivatProfile& profile) {
     TWindowSettings settings;
     for (const TKey& key : Keys)
-        SetText(settings, key.Field, profile.ReadString(key.Name, key.Default));
+        SetText(settings, key.Field,
+                key.Pieces ? profile.ReadPieces(key.Name) : profile.ReadString(key.Name, key.Default));
     return settings;
 }
 
-void TWindowSettings::Write(TPrivatProfile& profile) const {
+bool TWindowSettings::Write(TPrivatProfile& profile) const {
+    bool written = true;
     for (const TKey& key : Keys) {
         const std::string text = Text(*this, key.Field);
         if (key.When == TWrite::Always ||
             (key.When == TWrite::OnceSet && (text != key.Default || Held(profile, key.Name))))
-            profile.WriteString(key.Name, text);
+            written =
+                (key.Pieces ? profile.WritePieces(key.Name, text) : profile.WriteString(key.Name, text)) &&
+                written;
     }
+    return written;
 }
 
 void TWindowSettings::WriteChecksum(TPrivatProfile& profile, const std::string& text) {

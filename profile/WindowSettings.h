@@ -13,7 +13,8 @@ public:
 
     // EditX19: the input path as Windows-1252 text; written every time.
     std::string InputText;
-    // EditX19Pfad: the path's bytes where the text above cannot hold them (InputPath.h).
+    // EditX19Pfad: the path's bytes where the text above cannot hold them (InputPath.h), in pieces
+    // where it is longer than the profile's read limit (Privatprofile.h).
     std::string InputBytes;
     // AnsichtZusammenfassen, AnsichtZeichen, AnsichtUngeschrieben: the view options of the menu.
     bool Squeeze = false;
@@ -30,6 +31,7 @@ public:
     std::string Checksum = "CRC-32";
 
     static TWindowSettings Read(const TPrivatProfile& profile);
-    void Write(TPrivatProfile& profile) const;
+    // False when a key could not be written.
+    bool Write(TPrivatProfile& profile) const;
     static void WriteChecksum(TPrivatProfile& profile, const std::string& text);
 };

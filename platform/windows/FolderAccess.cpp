@@ -22,3 +22,18 @@ bool TFolderAccess::IsWritable(const std::string& path) {
     CloseHandle(handle);
     return true;
 }
+
+// Opened for writing and let go at once: the read-only attribute and the ACLs both answer.
+bool TFolderAccess::IsFileWritable(const std::string& path) {
+    bool ok = false;
+    const std::wstring file = TWideText::FromUtf8(path, ok);
+    if (!ok || file.empty())
+        return false;
+    const HANDLE handle = CreateFileW(TWideText::LongPath(file).c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return true;
+}

@@ -381,6 +381,25 @@ private slots:
         QCOMPARE(Child<QLineEdit>(*again, "EditX19")->text(), QString::fromUtf8("/daten/Gerät.x19"));
     }
 
+    // A profile that cannot be written (here its folder is a file) is told as the window closes.
+    void profileThatCannotBeWrittenIsToldWhenTheWindowCloses() {
+        const QString blocked = Folder.filePath(QStringLiteral("kein-ordner"));
+        QFile block(blocked);
+        QVERIFY(block.open(QIODevice::WriteOnly));
+        block.close();
+        auto form =
+            std::make_unique<TFormMain>((blocked + QStringLiteral("/Disassembler.INI")).toStdString());
+        Child<QLineEdit>(*form, "EditX19")->setText(QStringLiteral("/daten/a.x19"));
+        form->show();
+        QTest::mouseClick(Child<QPushButton>(*form, "ButtonEnde"), Qt::LeftButton);
+        QCOMPARE(Shown.size(), std::size_t(1));
+        QVERIFY2(
+            Shown[0].Text.contains(QStringLiteral("kein-ordner/Disassembler.INI\" kann nicht geschrieben")),
+            qPrintable(Shown[0].Text));
+        form.reset();
+        QCOMPARE(Shown.size(), std::size_t(1));
+    }
+
     void dialogStartsAtThePathOfTheEdit() {
         QVERIFY(QDir(Folder.path()).mkpath(QStringLiteral("sub")));
         const QString folder = Folder.filePath(QStringLiteral("sub"));

@@ -360,6 +360,29 @@ private slots:
 #endif
     }
 
+    // A path longer than the profile's read limit (255 characters) comes back whole, not cut.
+    void longPathComesBackFromTheProfileWhole() {
+        const QString inner = QString(120, QChar(u'a')) + QStringLiteral("/") + QString(120, QChar(u'b'));
+        QVERIFY(QDir(Folder.path()).mkpath(inner));
+        const QString shown = Folder.filePath(inner + QString::fromUtf8("/Wärme Ω anlage.x19"));
+        QVERIFY(shown.size() > 255);
+        QVERIFY(QFile(ImageFile()).copy(shown));
+#ifdef _WIN32
+        const std::string path = shown.toUtf8().toStdString();
+#else
+        const std::string path = QFile::encodeName(shown).toStdString();
+#endif
+        QFile::remove(ProfilePath());
+        NewForm()->SetInputFile(path);
+        auto again = NewForm();
+        QCOMPARE(again->InputFile(), path);
+        again->findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
+        again->ButtonStartClick();
+        QVERIFY(Shown.empty());
+        QCOMPARE(Line(*again, 0), QStringLiteral("User-Data"));
+        QVERIFY(QFile::remove(shown));
+    }
+
     // What the file dialog, a drop or the command line give for such a name.
     void nameNotValidUtf8OpensAsShown() {
 #ifdef _WIN32

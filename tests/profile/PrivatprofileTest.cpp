@@ -89,6 +89,35 @@ TEST_F(ProfileTest, ReadsAreCutTo255Characters) {
     EXPECT_EQ(profile.ReadString("Fehlt", std::string(300, 'd')), std::string(255, 'd'));
 }
 
+// A value longer than the read limit comes back whole from its pieces, also over a
+// longer value's pieces that are left in the file.
+TEST_F(ProfileTest, LongValuesComeBackWholeFromTheirPieces) {
+    TPrivatProfile profile(Path, "Mem");
+    for (const std::size_t length : {600, 0, 254, 255, 256, 510, 300, 40}) {
+        std::string value;
+        for (std::size_t i = 0; i < length; ++i)
+            value += char('A' + i % 26);
+        EXPECT_TRUE(profile.WritePieces("EditX19Pfad", value)) << length;
+        EXPECT_EQ(profile.ReadPieces("EditX19Pfad"), value) << length;
+        EXPECT_EQ(profile.ReadString("EditX19Pfad", ""), value.substr(0, 255)) << length;
+    }
+    EXPECT_FALSE(profile.WritePieces("EditX19Pfad", "a b"));
+    EXPECT_EQ(profile.ReadPieces("EditX19Pfad").size(), 40u);
+}
+
+// A place with a seed reads it until its own file is there, which its first write starts from.
+TEST_F(ProfileTest, SeedIsReadUntilTheFirstWriteStartsFromIt) {
+    const std::string seed = (Folder / "alt.INI").string();
+    std::ofstream(seed, std::ios::binary) << "[Mem]\r\nEditX19=C:\\alt.x19\r\nAnsichtZeichen=1\r\n";
+    TPrivatProfile profile(TProfileLocation::TPlace{Path, false, seed}, "Mem");
+    EXPECT_EQ(profile.ReadString("EditX19", ""), "C:\\alt.x19");
+    EXPECT_FALSE(fs::exists(Path));
+    EXPECT_TRUE(profile.WriteString("EditX19", "C:\\neu.x19"));
+    EXPECT_EQ(Contents(), "[Mem]\r\nEditX19=C:\\neu.x19\r\nAnsichtZeichen=1\r\n");
+    std::ofstream(seed, std::ios::binary) << "[Mem]\r\nAnsichtZeichen=0\r\n";
+    EXPECT_EQ(profile.ReadString("AnsichtZeichen", ""), "1") << "the seed is read after the profile is there";
+}
+
 TEST_F(ProfileTest, BytesAreStoredAsGiven) {
     TPrivatProfile profile(Path, "Mem");
     const std::string value = "C:\\Ger\xE4te\\\x80\xFF;#=\\t\\n.x19";
@@ -204,12 +233,12 @@ TEST_F(ProfileTest, WritesThatCouldAddLinesAreRefused) {
 TEST_F(ProfileTest, FailedWriteChangesNothing) {
     // The folder does not exist: no file can be made there.
     TPrivatProfile missing((Folder / "fehlt" / "decoder.INI").string(), "Mem");
-    missing.WriteString("EditX19", "a");
+    EXPECT_FALSE(missing.WriteString("EditX19", "a"));
     EXPECT_FALSE(fs::exists(Folder / "fehlt"));
     // The profile path is a folder.
     fs::create_directory(Folder / "ordner.INI");
     TPrivatProfile folder((Folder / "ordner.INI").string(), "Mem");
-    folder.WriteString("EditX19", "a");
+    EXPECT_FALSE(folder.WriteString("EditX19", "a"));
     EXPECT_TRUE(fs::is_directory(Folder / "ordner.INI"));
     EXPECT_EQ(folder.ReadString("EditX19", "vorgabe"), "vorgabe");
 }

@@ -1,5 +1,6 @@
 #include "ProfileLocation.h"
 #include "FileSystemPath.h"
+#include "FolderAccess.h"
 #include "Privatprofile.h"
 #include "TempFolder.h"
 #include "TestSystem.h"
@@ -31,6 +32,24 @@ TEST(ProfileLocation, ChoosesTheApplicationDataFolderOnWindows) {
     EXPECT_EQ(TProfileLocation::Choose(beside, false, "", "").FileName, beside);
 }
 #endif
+
+// A profile left read-only (on Windows its attribute, as a copy from a CD or one
+// elevated run leaves it) is no place to write: the read-only check sees it.
+TEST(ProfileLocation, ReadOnlyFileIsNotWritable) {
+#ifndef _WIN32
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
+#endif
+    TTempFolder temp;
+    const fs::path file = temp.Path() / fs::path(u8"Wärme Ω.INI");
+    std::ofstream(file) << "[Mem]\n";
+    const std::string name = TFileSystemPath::Text(file);
+    EXPECT_TRUE(TFolderAccess::IsFileWritable(name));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(TFolderAccess::IsFileWritable(name));
+    EXPECT_FALSE(TFolderAccess::IsFileWritable(name + ".fehlt"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
 
 TEST(ProfileLocation, MakesTheFoldersBelowAnAbsolutePath) {
     TTempFolder temp;
@@ -70,6 +89,12 @@ TEST(ProfileLocation, ChoosesBesideTheExecutableOrTheConfigFolder) {
             TProfileLocation::Choose(c.Beside, c.BesideUsable, c.ConfigHome, c.Home);
         EXPECT_EQ(place.FileName, c.Expected) << c.Beside << " " << c.ConfigHome << " " << c.Home;
         EXPECT_EQ(place.InConfigFolder, c.InConfigFolder) << c.Expected;
+        EXPECT_EQ(place.SeedFrom, "") << c.Expected;
+        // A profile there that cannot be written seeds the one in the configuration folder.
+        const TProfileLocation::TPlace seeded =
+            TProfileLocation::Choose(c.Beside, c.BesideUsable, c.ConfigHome, c.Home, true);
+        EXPECT_EQ(seeded.FileName, c.Expected);
+        EXPECT_EQ(seeded.SeedFrom, c.InConfigFolder ? c.Beside : "") << c.Expected;
     }
 }
 
@@ -114,24 +139,60 @@ TEST_F(ProfilePlaceTest, WritableFolderKeepsTheProfileBesideTheExecutable) {
     EXPECT_FALSE(fs::exists(Folder / "config"));
 }
 
-TEST_F(ProfilePlaceTest, ReadOnlyFolderUsesTheConfigFolderUnlessAProfileLiesThere) {
+// A profile beside the executable that cannot be written (in a read-only folder,
+// or itself read-only, as one run as administrator leaves it) gives way to the one
+// in the configuration folder, which starts from its contents; it stays as it was.
+TEST_F(ProfilePlaceTest, ReadOnlyProfileBesideTheExecutableSeedsTheConfigFolder) {
     if (TestSystem::RunsAsRoot())
         GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
-    fs::permissions(Folder / "bin", fs::perms::owner_read | fs::perms::owner_exec);
     const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
-    EXPECT_EQ(TProfileLocation::ForExecutable(Exe).FileName, config.string());
+    const std::string beside = Exe + ".INI";
+    struct TCase {
+        const char* Name;
+        fs::perms File;
+        fs::perms BinFolder;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    for (const TCase& c :
+         {TCase{"read-only folder", fs::perms::owner_read | fs::perms::owner_write, readOnly},
+          TCase{"read-only file", fs::perms::owner_read, fs::perms::owner_all}}) {
+        fs::permissions(Folder / "bin", fs::perms::owner_all);
+        fs::remove_all(Folder / "config");
+        fs::remove(beside);
+        EXPECT_EQ(TProfileLocation::ForExecutable(Exe).FileName, beside) << "a folder to write in";
+        std::ofstream(beside) << "[Mem]\nEditX19=/old.x19\nAnsichtZeichen=1\n";
+        fs::permissions(beside, c.File);
+        fs::permissions(Folder / "bin", c.BinFolder);
+        const TProfileLocation::TPlace place = TProfileLocation::ForExecutable(Exe);
+        EXPECT_EQ(place.FileName, config.string()) << c.Name;
+        EXPECT_EQ(place.SeedFrom, beside) << c.Name;
+        TPrivatProfile profile(place, "Mem");
+        EXPECT_EQ(profile.ReadString("EditX19", ""), "/old.x19") << c.Name;
+        EXPECT_TRUE(profile.WriteString("EditX19", "/new.x19")) << c.Name;
+        EXPECT_EQ(Contents(config), "[Mem]\nEditX19=/new.x19\nAnsichtZeichen=1\n") << c.Name;
+        EXPECT_EQ(Contents(beside), "[Mem]\nEditX19=/old.x19\nAnsichtZeichen=1\n") << c.Name;
+        // Once there, the profile in the configuration folder is read and written alone.
+        EXPECT_TRUE(profile.WriteString("AnsichtZeichen", "0")) << c.Name;
+        EXPECT_EQ(
+            TPrivatProfile(TProfileLocation::ForExecutable(Exe), "Mem").ReadString("AnsichtZeichen", ""), "0")
+            << c.Name;
+        fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
 
-    fs::permissions(Folder / "bin", fs::perms::owner_all);
-    std::ofstream(Exe + ".INI") << "[Mem]\nEditX19=/old.x19\n";
+// A write that cannot be made is told, not lost without a word.
+TEST_F(ProfilePlaceTest, WriteThatFailsSaysSo) {
+    if (TestSystem::RunsAsRoot())
+        GTEST_SKIP() << TestSystem::RootIgnoresPermissions;
+    std::ofstream(Folder / "config") << "not a folder";
     fs::permissions(Folder / "bin", fs::perms::owner_read | fs::perms::owner_exec);
-    const TProfileLocation::TPlace place = TProfileLocation::ForExecutable(Exe);
-    EXPECT_EQ(place.FileName, Exe + ".INI");
-    EXPECT_EQ(TPrivatProfile(place, "Mem").ReadString("EditX19", ""), "/old.x19");
+    TPrivatProfile profile(TProfileLocation::ForExecutable(Exe), "Mem");
+    EXPECT_FALSE(profile.WriteString("EditX19", "/a.x19"));
 }
 
 TEST_F(ProfilePlaceTest, ConfigFolderIsMadeOnTheFirstWriteOnly) {
     const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
-    TPrivatProfile profile(TProfileLocation::TPlace{config.string(), true}, "Mem");
+    TPrivatProfile profile(TProfileLocation::TPlace{config.string(), true, {}}, "Mem");
     EXPECT_EQ(profile.ReadString("EditX19", "none"), "none");
     EXPECT_FALSE(fs::exists(Folder / "config")) << "a read made the folder";
 
@@ -150,7 +211,8 @@ TEST_F(ProfilePlaceTest, ConfigFolderIsMadeOnTheFirstWriteOnly) {
 TEST_F(ProfilePlaceTest, ConfigFolderBlockedByAFileChangesNothing) {
     std::ofstream(Folder / "config") << "not a folder";
     const fs::path config = Folder / "config" / "Disassembler" / "Disassembler.INI";
-    TPrivatProfile(TProfileLocation::TPlace{config.string(), true}, "Mem").WriteString("EditX19", "/a.x19");
+    TPrivatProfile(TProfileLocation::TPlace{config.string(), true, {}}, "Mem")
+        .WriteString("EditX19", "/a.x19");
     EXPECT_EQ(Contents(Folder / "config"), "not a folder");
     EXPECT_FALSE(TProfileLocation::MakeFolder(config.string()));
 }
