@@ -23,11 +23,15 @@ bool TFolderAccess::IsWritable(const std::string& path) {
     return true;
 }
 
-// Opened for writing and let go at once: the read-only attribute and the ACLs both answer.
+// The read-only attribute (which an administrator's write would pass), then the ACLs: opened for
+// writing and let go at once.
 bool TFolderAccess::IsFileWritable(const std::string& path) {
     bool ok = false;
     const std::wstring file = TWideText::FromUtf8(path, ok);
     if (!ok || file.empty())
+        return false;
+    const DWORD attributes = GetFileAttributesW(TWideText::LongPath(file).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return false;
     const HANDLE handle = CreateFileW(TWideText::LongPath(file).c_str(), GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -31,6 +31,26 @@ TEST(ProfileLocation, ChoosesTheApplicationDataFolderOnWindows) {
     EXPECT_FALSE(place.InConfigFolder);
     EXPECT_EQ(TProfileLocation::Choose(beside, false, "", "").FileName, beside);
 }
+
+// A read-only profile beside the executable (one elevated run left it so) seeds the user's own.
+TEST(ProfileLocation, ReadOnlyProfileBesideTheExecutableSeedsTheOneInApplicationData) {
+    TTempFolder temp;
+    const fs::path exe = temp.Path() / "Disassembler.exe";
+    const fs::path beside = temp.Path() / "Disassembler.INI";
+    std::ofstream(exe) << "";
+    std::ofstream(beside, std::ios::binary) << "[Mem]\r\nEditX19=C:\\alt.x19\r\n";
+    EXPECT_EQ(TProfileLocation::ForExecutable(TFileSystemPath::Text(exe)).FileName,
+              TFileSystemPath::Text(beside));
+    fs::permissions(beside, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const TProfileLocation::TPlace place = TProfileLocation::ForExecutable(TFileSystemPath::Text(exe));
+    EXPECT_TRUE(place.InConfigFolder);
+    EXPECT_EQ(fs::path(place.FileName).parent_path().filename(), "Disassembler") << place.FileName;
+    EXPECT_EQ(place.SeedFrom, TFileSystemPath::Text(beside));
+    if (!fs::exists(place.FileName)) {
+        EXPECT_EQ(TPrivatProfile(place, "Mem").ReadString("EditX19", ""), "C:\\alt.x19");
+    }
+    fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_write);
+}
 #endif
 
 // A profile left read-only (on Windows its attribute, as a copy from a CD or one
