@@ -48,6 +48,8 @@ enum TModeOption : unsigned {
     Fill = 1024,
     RecordSize = 2048,
     Output = 4096,
+    Picture = 8192,
+    PictureFormat = 16384,
 };
 
 // A new mode adds its row here: how messages name it, its usage form and the options it takes.
@@ -70,6 +72,8 @@ constexpr TModeForm ModeForms[] = {
     {"--export",
      "--export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT]\nFILE AREA|RANGE...",
      TMode::Export, Export | Fill | RecordSize | Output},
+    {"--picture", "--picture=SPEC [--picture-format=png|text] [-o OUT]\nFILE AREA|RANGE...", TMode::Picture,
+     Picture | PictureFormat | Output},
 };
 
 const TModeForm& FormOf(TMode mode) {
@@ -79,12 +83,14 @@ const TModeForm& FormOf(TMode mode) {
     return ModeForms[0];
 }
 
-// --diff before --export before --info before --crc before --json; options after "--" are operands.
+// --diff before --export before --picture before --info before --crc before --json; options after "--"
+// are operands.
 TMode ModeOf(const std::vector<std::string_view>& args) {
     bool info = false;
     bool json = false;
     bool crc = false;
     bool exporting = false;
+    bool picture = false;
     for (const std::string_view arg : args) {
         if (arg == "--")
             break;
@@ -94,8 +100,10 @@ TMode ModeOf(const std::vector<std::string_view>& args) {
         json |= arg == "--json";
         crc |= arg == "--crc" || arg.starts_with("--crc=");
         exporting |= arg == "--export" || arg.starts_with("--export=");
+        picture |= arg == "--picture" || arg.starts_with("--picture=");
     }
     return exporting ? TMode::Export
+           : picture ? TMode::Picture
            : info    ? TMode::Info
            : crc     ? TMode::Crc
            : json    ? TMode::Json
@@ -167,7 +175,9 @@ bool TCommandLine::Fail(std::string message) {
 bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool& usedNext) {
     usedNext = false;
     bool taken = false;
-    const bool usable = TakeExtractOption(arg, next, usedNext, taken);
+    bool usable = TakeExtractOption(arg, next, usedNext, taken);
+    if (!taken)
+        usable = TakePictureOption(arg, taken);
     if (taken)
         return usable;
     if (arg == "--help")
@@ -278,6 +288,31 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
     return true;
 }
 
+// --picture=SPEC and --picture-format; taken is set for each of them.
+bool TCommandLine::TakePictureOption(std::string_view arg, bool& taken) {
+    taken = true;
+    std::string reason;
+    if (arg == "--picture") {
+        return Fail("--picture needs parameters: --picture=PRESET or --picture=key=value,... (x19list --help "
+                    "lists them)");
+    } else if (arg.starts_with("--picture=")) {
+        Result.Picture = true;
+        if (!TPictureSpec::Parse(arg.substr(10), Result.PictureSpec, reason))
+            return Fail("--picture: " + reason);
+    } else if (arg.starts_with("--picture-format=")) {
+        const std::string_view format = arg.substr(17);
+        if (format != "png" && format != "text")
+            return Fail("unknown picture format '" + std::string(format) + "' (png, text)");
+        Result.PictureText = format == "text";
+        Result.PictureFormatGiven = true;
+    } else if (arg == "--picture-format") {
+        return Fail("--picture-format needs png or text: --picture-format=text");
+    } else {
+        taken = false;
+    }
+    return true;
+}
+
 // What the mode table cannot say: the record size belongs to the record formats.
 bool TCommandLine::CheckExtract() {
     if (Result.RecordBytesGiven && Result.ExportOptions.Format != TExportFormat::IntelHex &&
@@ -306,6 +341,8 @@ bool TCommandLine::CheckOptions() {
         {Result.ExportOptions.Fill.has_value(), Fill, "--fill"},
         {Result.RecordBytesGiven, RecordSize, "--record-size"},
         {!Result.OutputPath.empty(), Output, "-o"},
+        {Result.Picture, Picture, "--picture"},
+        {Result.PictureFormatGiven, PictureFormat, "--picture-format"},
     };
     const TModeForm& form = FormOf(ModeAsked);
     for (const auto& option : options)
@@ -328,7 +365,9 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     if (Result.AllAreas || (Result.Crc && operands.size() < 2))
         Result.Selected.fill(true);
     else if (operands.size() < 2)
-        return Fail(Result.Export ? "--export needs an AREA or RANGE after FILE" : "missing AREA");
+        return Fail(Result.Export    ? "--export needs an AREA or RANGE after FILE"
+                    : Result.Picture ? "--picture needs an AREA or RANGE after FILE"
+                                     : "missing AREA");
     return TakeAreas(operands, 1);
 }
 
@@ -465,8 +504,25 @@ std::string TCommandLine::Help() {
             "  --fill=XX           with --export: the byte for unwritten bytes (bin and carray:\n"
             "                      FF unless given; ihex and srec: then every byte is written)\n"
             "  --record-size=N     with --export=ihex or srec: 16 (default) or 32 data bytes\n"
-            "  -o, --output=OUT    with --export: write OUT whole or not at all instead of\n"
-            "                      standard output (bin is not written to a terminal)\n"
+            "  --picture=SPEC      the areas and ranges as a picture, one below the other: a\n"
+            "                      PNG (not written to a terminal) or text. SPEC is a preset\n"
+            "                      (below), then key=value items that override it:\n"
+            "                      bpp=1|2|4|8, bits=msb|lsb (the leftmost or topmost pixel\n"
+            "                      is bit 7 or bit 0), layout=rows|pages (pages: a byte is a\n"
+            "                      column of 8 pixels, a page width bytes), width=N pixels,\n"
+            "                      stride=N bytes a row or page, glyph=WxH, glyph-stride=N,\n"
+            "                      skip=N bytes before each glyph, columns=N glyphs a row,\n"
+            "                      invert, scale=1..16; set pixels black, clear white, 2 to\n"
+            "                      8 bpp grey, bytes that no record wrote magenta; at most\n"
+            "                      16777216 pixels after scale\n"
+            "                        x19list --picture=font8x8 -o font.png FILE CharTab\n"
+            "                        x19list --picture=bitmap,width=256 -o b.png FILE Bitmaps1\n"
+            "  --picture-format=F  with --picture: png (default) or text: each area or range\n"
+            "                      under a title line, then one line a pixel row: # set,\n"
+            "                      . clear, - unwritten (2 and 4 bpp a hex digit, 8 bpp two)\n"
+            "  -o, --output=OUT    with --export or --picture: write OUT whole or not at all\n"
+            "                      instead of standard output (bin and PNG are not written to\n"
+            "                      a terminal)\n"
             "  --                  ends the options: every later argument is a file, an area\n"
             "                      or a range, even one that begins with -\n"
             "\n"
@@ -475,11 +531,21 @@ std::string TCommandLine::Help() {
         text += "  " + preset.Name + std::string(preset.Name.size() < 20 ? 20 - preset.Name.size() : 1, ' ') +
                 "check " + preset.Hex(preset.Check) + "\n";
     text += "\n"
+            "Picture presets (each as its parameters):\n";
+    for (const TPictureSpec::TPreset& preset : TPictureSpec::Presets()) {
+        TPictureSpec spec;
+        std::string reason;
+        TPictureSpec::Parse(preset.Name, spec, reason);
+        text +=
+            "  " + std::string(preset.Name) + std::string(20 - preset.Name.size(), ' ') + spec.Text() + "\n";
+    }
+    text += "\n"
             "Input larger than 1 GiB (1073741824 bytes) is refused with exit status 2: a file\n"
             "at once, a pipe or standard input once that much has been read.\n"
             "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
             "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
-            "With --export, an image that a bad record left incomplete is not exported (status 2).\n"
+            "With --export, an image that a bad record left incomplete is not exported (status 2);\n"
+            "with --picture, not drawn.\n"
             "\n"
             " #  AREA                title                               first  last    dump flag\n";
     for (const TAreaRow& row : AreaTable) {

@@ -5,6 +5,7 @@
 #include "DecodeRun.h"
 #include "ImageExport.h"
 #include "ListingOptions.h"
+#include "PictureSpec.h"
 #include "TextEncoder.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 #include <vector>
 
 // What x19list does with its operands; each mode has its own usage form (TCommandLine::Usage).
-enum class TMode { Listing, Info, Json, Diff, Crc, Export };
+enum class TMode { Listing, Info, Json, Diff, Crc, Export, Picture };
 
 // What x19list was asked to do.
 struct TOptions {
@@ -26,10 +27,14 @@ struct TOptions {
     bool AllAreas = false; // --all: every area, FILE needs no AREA
     bool Crc = false;      // one checksum line an area or range (with Info: after the summary)
     bool Export = false;   // the areas and ranges as a file for other tools
+    bool Picture = false;  // the areas and ranges as a picture: a PNG, or text
+    TPictureSpec PictureSpec;
+    bool PictureText = false; // --picture-format=text
+    bool PictureFormatGiven = false;
     TChecksumSpec CrcSpec = TChecksumSpec::Crc32();
     TExportOptions ExportOptions;
     bool RecordBytesGiven = false;
-    std::string OutputPath;  // -o: the export's file instead of standard output
+    std::string OutputPath;  // -o: the export's (picture's) file instead of standard output
     TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
     std::string File; // "-" is standard input
@@ -45,6 +50,7 @@ struct TOptions {
 //   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
 //   x19list --crc[=PRESET|PARAMETERS] FILE [AREA|RANGE...]
 //   x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT] FILE AREA|RANGE...
+//   x19list --picture=SPEC [--picture-format=png|text] [-o OUT] FILE AREA|RANGE...
 // An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
 // Options may stand anywhere before "--"; --help and --version end the reading.
 class TCommandLine {
@@ -78,6 +84,7 @@ private:
     bool CheckOptions();
     bool TakeExtractOption(std::string_view arg, std::string_view next, bool& usedNext, bool& taken);
     bool CheckExtract();
+    bool TakePictureOption(std::string_view arg, bool& taken);
 
     TOptions Result;
     TMode ModeAsked = TMode::Listing;

@@ -3,6 +3,9 @@
 #include "AreaTable.h"
 #include "Checksum.h"
 #include "ImageExport.h"
+#include "Picture.h"
+#include "PicturePng.h"
+#include "PictureText.h"
 
 #include <cstdio>
 
@@ -61,6 +64,31 @@ std::string TExtractor::ExportText(const TOptions& options, const THexFileData& 
         if (target.HasArea)
             ranges.push_back(target.Range);
     return TImageExport::Text(image, ranges, options.ExportOptions);
+}
+
+// The areas and ranges one below the other; a row of the table without bounds draws nothing.
+bool TExtractor::PictureBytes(const TOptions& options, const THexFileData& image, std::string& bytes,
+                              std::string& reason) {
+    std::vector<TPicturePart> parts;
+    std::string without;
+    for (const TTarget& target : Targets(options))
+        if (target.HasArea)
+            parts.push_back(TPicturePart::FromImage(image, target.Name, target.Range));
+        else
+            without = target.Name;
+    if (parts.empty()) {
+        reason = without + " has no area: no bytes to draw";
+        return false;
+    }
+    TPicture picture;
+    if (!TPicture::Make(options.PictureSpec, std::move(parts), picture, reason))
+        return false;
+    bytes = options.PictureText ? TPictureText::Text(picture) : TPicturePng::Encode(picture);
+    if (bytes.empty()) {
+        reason = "out of memory for the PNG";
+        return false;
+    }
+    return true;
 }
 
 void TExtractor::AddChecksums(const TOptions& options, const THexFileData& image, TJsonReport& json) {

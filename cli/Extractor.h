@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-// The --crc and --export runs of x19list over a built image: which areas and
-// ranges they cover, the checksum lines and the export's text.
+// The --crc, --export and --picture runs of x19list over a built image: which areas
+// and ranges they cover, the checksum lines, the export's text and the picture's bytes.
 //
 //   TExtractor::WriteChecksums(options, image, out);
 //   std::string text = TExtractor::ExportText(options, image);
+//   if (!TExtractor::PictureBytes(options, image, bytes, why))   // the PNG, or the text form
+//       fail(why);                                                 // over 16 M pixels
 class TExtractor {
 public:
     struct TTarget {
@@ -28,6 +30,8 @@ public:
     static void WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out);
     static std::string ChecksumHeader(const TChecksumSpec& spec);
     static std::string ExportText(const TOptions& options, const THexFileData& image);
+    static bool PictureBytes(const TOptions& options, const THexFileData& image, std::string& bytes,
+                             std::string& reason);
     // --info --json --crc: the checksum of each area with bounds.
     static void AddChecksums(const TOptions& options, const THexFileData& image, TJsonReport& json);
 };

@@ -117,6 +117,8 @@ bool TLister::List(TDecodeRun& run) {
         return ListChecksums(stream);
     if (Options.Export)
         return ListExport(stream);
+    if (Options.Picture)
+        return ListPicture(stream);
     if (Json) {
         ListJsonTables(stream);
         return true;
@@ -165,22 +167,42 @@ bool TLister::ListExport(TMemoryStream& stream) {
         return false;
     }
     const std::string text = TExtractor::ExportText(Options, FileData);
+    return WriteResult(text, Options.ExportOptions.Format == TExportFormat::Binary, "nothing exported");
+}
+
+// Nor is it drawn.
+bool TLister::ListPicture(TMemoryStream& stream) {
+    if (!FileData.Read(stream, SectionName)) {
+        WriteMessage("x19list: the build stopped at a bad record; no picture drawn\n");
+        return false;
+    }
+    std::string bytes;
+    std::string reason;
+    if (!TExtractor::PictureBytes(Options, FileData, bytes, reason)) {
+        WriteMessage("x19list: --picture: " + reason + "; no picture drawn\n");
+        return false;
+    }
+    return WriteResult(bytes, !Options.PictureText, "no picture written");
+}
+
+// To -o OUT whole or not at all, or to standard output; binary bytes not to a terminal.
+bool TLister::WriteResult(const std::string& bytes, bool binary, const char* nothing) {
     if (Options.OutputPath.empty()) {
-        if (Options.ExportOptions.Format == TExportFormat::Binary && TStandardStreams::IsTerminal(1)) {
+        if (binary && TStandardStreams::IsTerminal(1)) {
             WriteMessage(
                 "x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
             return false;
         }
-        Out.AppendBytes(text);
+        Out.AppendBytes(bytes);
         return true;
     }
     errno = 0;
-    if (!TFileReplace::Write(Options.OutputPath, text)) {
+    if (!TFileReplace::Write(Options.OutputPath, bytes)) {
         const int error = errno;
         Err.AppendBytes("x19list: ");
         Err.AppendArgument(Options.OutputPath);
         WriteMessage(std::string(": cannot be written (") +
-                     (error != 0 ? std::strerror(error) : "the write failed") + "); nothing exported\n");
+                     (error != 0 ? std::strerror(error) : "the write failed") + "); " + nothing + "\n");
         return false;
     }
     return true;

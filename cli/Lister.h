@@ -36,6 +36,8 @@ private:
     bool ListInfo(TMemoryStream& stream);
     bool ListChecksums(TMemoryStream& stream);
     bool ListExport(TMemoryStream& stream);
+    bool ListPicture(TMemoryStream& stream);
+    bool WriteResult(const std::string& bytes, bool binary, const char* nothing);
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);

@@ -7,7 +7,7 @@
 // A picture as text, each part under its own title line, then one line a pixel row
 // (each pixel scale times, each row scale times, by the spec's scale):
 //
-//   = Zeichensatz 020200-0209FF, 143 x 143 pixels, bpp=1,bits=msb,layout=rows,glyph=8x8,columns=16
+//   = CharTab 020200-0209FF, 143 x 143 pixels, bpp=1,bits=msb,layout=rows,glyph=8x8,columns=16
 //   ..##.... .#######
 //
 // 1 bpp: # set, . clear; 2 and 4 bpp: the value as one hex digit, 8 bpp as two; a byte
