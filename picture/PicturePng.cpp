@@ -12,36 +12,27 @@ void Append(void* context, void* data, int size) {
                                                static_cast<std::size_t>(size));
 }
 
-// The picture's rows, each pixel scale x scale, as RGB.
-std::vector<std::uint8_t> ScaledPixels(const TPicture& picture, unsigned scale) {
+// The picture's rows, each pixel scale x scale, with 1 (grey) or 3 (RGB) bytes a pixel; false when
+// grey was asked and a pixel is not.
+bool ScaledPixels(const TPicture& picture, unsigned scale, unsigned channels,
+                  std::vector<std::uint8_t>& pixels) {
     const std::size_t width = picture.Width();
-    const std::size_t scaledRow = 3 * width * scale;
-    std::vector<std::uint8_t> pixels(scaledRow * picture.Height() * scale);
+    const std::size_t scaledRow = channels * width * scale;
+    pixels.assign(scaledRow * picture.Height() * scale, 0);
     std::vector<std::uint8_t> row(3 * width);
     for (unsigned y = 0; y < picture.Height(); ++y) {
         picture.Render({0, y, picture.Width(), 1}, row.data(), row.size());
         std::uint8_t* out = pixels.data() + scaledRow * y * scale;
-        if (scale == 1) {
-            std::copy(row.begin(), row.end(), out);
-            continue;
-        }
-        for (std::size_t x = 0; x < width; ++x)
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t* rgb = row.data() + 3 * x;
+            if (channels == 1 && (rgb[0] != rgb[1] || rgb[0] != rgb[2]))
+                return false;
             for (unsigned s = 0; s < scale; ++s)
-                std::copy_n(row.data() + 3 * x, 3, out + 3 * (x * scale + s));
+                std::copy_n(rgb, channels, out + channels * (x * scale + s));
+        }
         for (unsigned s = 1; s < scale; ++s)
             std::copy_n(out, scaledRow, out + scaledRow * s);
     }
-    return pixels;
-}
-
-// In place to one byte a pixel, when every pixel is grey.
-bool ToGrey(std::vector<std::uint8_t>& pixels) {
-    for (std::size_t i = 0; i < pixels.size(); i += 3)
-        if (pixels[i] != pixels[i + 1] || pixels[i] != pixels[i + 2])
-            return false;
-    for (std::size_t i = 0; i < pixels.size() / 3; ++i)
-        pixels[i] = pixels[3 * i];
-    pixels.resize(pixels.size() / 3);
     return true;
 }
 
@@ -49,8 +40,12 @@ bool ToGrey(std::vector<std::uint8_t>& pixels) {
 
 std::string TPicturePng::Encode(const TPicture& picture) {
     const unsigned scale = picture.Spec().Scale;
-    std::vector<std::uint8_t> pixels = ScaledPixels(picture, scale);
-    const int channels = ToGrey(pixels) ? 1 : 3;
+    std::vector<std::uint8_t> pixels;
+    int channels = 1;
+    if (!ScaledPixels(picture, scale, 1, pixels)) {
+        channels = 3;
+        ScaledPixels(picture, scale, 3, pixels);
+    }
     const int width = static_cast<int>(picture.Width() * scale);
     const int height = static_cast<int>(picture.Height() * scale);
     std::string png;

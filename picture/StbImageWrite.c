@@ -3,12 +3,16 @@
 #include <stdlib.h>
 #include <zlib.h>
 
+/* zlib's fastest level, whatever stb asks (8): a 1-bpp picture is bytes of 0 and 255 only, on which
+   deflate's longer match searches made a picture of 64 KiB of random bits take 320 ms instead of
+   11 ms, for a PNG two thirds the size. */
 static unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int quality) {
+    (void)quality;
     uLongf size = compressBound((uLong)length);
     unsigned char* out = (unsigned char*)malloc(size);
     if (out == NULL)
         return NULL;
-    if (compress2(out, &size, data, (uLong)length, quality) != Z_OK) {
+    if (compress2(out, &size, data, (uLong)length, Z_BEST_SPEED) != Z_OK) {
         free(out);
         return NULL;
     }
