@@ -66,6 +66,11 @@ set(FUZZ_EXPORT_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/ExportTarget.cpp
 )
+set(FUZZ_PICTURE_SOURCES
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzInput.h
+    ${FUZZ_SOURCE_DIR}/PictureTarget.cpp
+)
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
 # The targets and their seeds come from targets.txt; each target's library is named here.
 set(FUZZ_LIBRARY_records image)
@@ -80,6 +85,7 @@ set(FUZZ_LIBRARY_range inspect)
 set(FUZZ_LIBRARY_json inspect)
 set(FUZZ_LIBRARY_checksum extract)
 set(FUZZ_LIBRARY_export extract)
+set(FUZZ_LIBRARY_picture picture)
 
 # Seed inputs of each target: the corpus folders and, for "files", the record fixtures and the
 # examples. The corpora go by folder: named file by file, the largest pass the 32,767

@@ -2,7 +2,7 @@
 # Runs the fuzz targets of a build with DISASSEMBLER_FUZZ (the sanitizer build)
 # one after the other, each on a working copy of its seeds (so the repository's
 # corpus stays as it is), as fuzz/targets.txt says: its share of SECONDS, its
-# longest input, the dictionary of the compiler output file where it helps.
+# longest input, the dictionary of the compiler output file (or its own) where it helps.
 #
 #   fuzz/run-fuzzers.sh BUILD_DIR WORK_DIR SECONDS [TARGET...]
 #
@@ -56,7 +56,10 @@ run_target() {
         [ -f "$seed" ] && cp -n "$seed" "$dir/corpus/"
     done
     local options=(-max_len="${max_len[$target]}")
-    [ "${dict[$target]}" != yes ] || options+=(-dict="$root/fuzz/x19.dict")
+    case "${dict[$target]}" in
+    yes) options+=(-dict="$root/fuzz/x19.dict") ;;
+    *.dict) options+=(-dict="$root/fuzz/${dict[$target]}") ;;
+    esac
     time=$(target_seconds "$target")
     local status=0
     (cd "$dir" && "$build/fuzz/fuzz_$target" -max_total_time="$time" "${options[@]}" \
