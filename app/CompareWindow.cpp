@@ -54,10 +54,6 @@ QString ProblemText(TInputCheck::TProblem problem) {
     return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
-bool IsChange(const std::string& line) {
-    return !line.empty() && (line[0] == '-' || line[0] == '+');
-}
-
 QString DefaultAsk(QWidget* parent, bool save) {
     const QString filter = save ? TCompareWindow::tr("Textdatei (*.txt);;alle Dateien (*)")
                                 : TCompareWindow::tr("X19-Datei (*.x19);;alle Dateien (*)");
@@ -224,12 +220,16 @@ TCompareWindow::TPrepared TCompareWindow::Prepare(TCompareRun::TResult result) {
     const std::string newName = TCodePage::FromUnicode(QString::fromStdString(prepared.Result.Paths[1]));
     for (const TAreaDiff& diff : prepared.Result.Areas) {
         std::vector<std::string> lines;
-        TDiffText::Unified(diff, oldName, newName,
-                           [&lines](std::string_view line) { lines.emplace_back(line); });
         TAreaView view;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (i >= 3 && IsChange(lines[i]) && !IsChange(lines[i - 1]))
-                view.Changes.push_back(static_cast<int>(i));
+        TDiffText::UnifiedWithKinds(
+            diff, oldName, newName, [&](std::string_view line, TDiffText::TLineKind kind) {
+                const bool runStarts = TDiffText::IsChange(kind) &&
+                                       (view.Kinds.empty() || !TDiffText::IsChange(view.Kinds.back()));
+                if (runStarts)
+                    view.Changes.push_back(static_cast<int>(lines.size()));
+                lines.emplace_back(line);
+                view.Kinds.push_back(kind);
+            });
         view.Text = TCodePage::ListingText(lines);
         prepared.Views.push_back(std::move(view));
     }
@@ -327,6 +327,7 @@ void TCompareWindow::ShowArea(int index) {
     }
     MemoVergleich->setPlaceholderText(tr("%1 ist in beiden Dateien gleich.")
                                           .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
+    Highlighter->SetKinds(Views[static_cast<std::size_t>(index)].Kinds);
     MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
     MemoVergleich->setExtraSelections({});
     LabelAenderung->clear();
@@ -356,7 +357,9 @@ void TCompareWindow::MoveTo(int area, int line) {
     current.setBackground(CurrentBackground());
     current.setProperty(QTextFormat::FullWidthSelection, true);
     QList<QTextEdit::ExtraSelection> marks;
-    for (; block.isValid() && IsChange(block.text().toStdString()); block = block.next())
+    const std::vector<TDiffText::TLineKind>& kinds = Views[static_cast<std::size_t>(area)].Kinds;
+    for (std::size_t i = static_cast<std::size_t>(line);
+         block.isValid() && i < kinds.size() && TDiffText::IsChange(kinds[i]); ++i, block = block.next())
         marks.append({QTextCursor(block), current});
     MemoVergleich->setExtraSelections(marks);
     int number = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompareRun.h"
+#include "DiffText.h"
 
 #include <QColor>
 #include <QStringList>
@@ -77,7 +78,8 @@ signals:
 private:
     struct TAreaView {
         QString Text;
-        std::vector<int> Changes; // first line of each run of changed lines
+        std::vector<TDiffText::TLineKind> Kinds; // of each line of the text
+        std::vector<int> Changes;                // first line of each run of changed lines
     };
     struct TPrepared {
         TCompareRun::TResult Result;

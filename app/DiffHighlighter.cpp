@@ -10,11 +10,24 @@ TDiffHighlighter::TDiffHighlighter(QTextDocument* document) : QSyntaxHighlighter
 }
 
 void TDiffHighlighter::highlightBlock(const QString& text) {
-    if (text.startsWith(QStringLiteral("---")) || text.startsWith(QStringLiteral("+++")) ||
-        text.startsWith(QStringLiteral("@@")) || text.startsWith(QStringLiteral("===")))
+    const int block = currentBlock().blockNumber();
+    if (block < 0 || static_cast<std::size_t>(block) >= Kinds.size())
+        return;
+    using TKind = TDiffText::TLineKind;
+    switch (Kinds[static_cast<std::size_t>(block)]) {
+    case TKind::Header:
+    case TKind::OldPath:
+    case TKind::NewPath:
+    case TKind::HunkHeader:
         setFormat(0, static_cast<int>(text.size()), Header);
-    else if (text.startsWith(QLatin1Char('-')))
+        break;
+    case TKind::Removed:
         setFormat(0, static_cast<int>(text.size()), Removed);
-    else if (text.startsWith(QLatin1Char('+')))
+        break;
+    case TKind::Added:
         setFormat(0, static_cast<int>(text.size()), Added);
+        break;
+    case TKind::Same:
+        break;
+    }
 }

@@ -1,6 +1,6 @@
 #include "FindBar.h"
 
-#include "DumpSearch.h"
+#include "CodePage.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -21,15 +21,20 @@ namespace {
 
 constexpr int MaxHighlighted = 2000; // more never fit in view
 
-// The window's text as the core reads it: the same UTF-16 code units.
-std::u16string_view Units(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
+// Where each line of the text begins.
+std::vector<int> LineStarts(const QString& text) {
+    std::vector<int> starts{0};
+    const QChar* units = text.constData();
+    for (int at = 0; at < int(text.size()); ++at)
+        if (units[at] == u'\n')
+            starts.push_back(at + 1);
+    return starts;
 }
 
 } // namespace
 
-TFindBar::TFindBar(QPlainTextEdit& memo, QWidget* parent)
-    : QWidget(parent), Memo(memo), Query(new QLineEdit(this)),
+TFindBar::TFindBar(QPlainTextEdit& memo, TByteFinder byteFinder, QWidget* parent)
+    : QWidget(parent), Memo(memo), ByteFinder(std::move(byteFinder)), Query(new QLineEdit(this)),
       CaseSensitive(new QCheckBox(tr("Groß-/Kleinschreibung"), this)), Label(new QLabel(this)) {
     setObjectName(QStringLiteral("FindBar"));
     Query->setObjectName(QStringLiteral("FindField"));
@@ -157,13 +162,7 @@ void TFindBar::Search() {
     if (query.isEmpty())
         return;
     const QString text = Memo.toPlainText();
-    std::vector<int> bytes;
-    if (TDumpSearch::ParseBytes(Units(query), bytes))
-        for (const TDumpSearch::TMatch& match : TDumpSearch::Find(Units(text), bytes)) {
-            Matches.push_back({int(Runs.size()), int(match.size())});
-            for (const TDumpSearch::TRun& run : match)
-                Runs.push_back({int(run.Position), int(run.Length)});
-        }
+    SearchBytes(text, query);
     SearchText(text, query);
     std::sort(Matches.begin(), Matches.end(), [this](const TMatch& a, const TMatch& b) {
         return Runs[a.FirstRun].Position < Runs[b.FirstRun].Position;
@@ -174,6 +173,23 @@ void TFindBar::Search() {
                                   return Runs[a.FirstRun].Position == Runs[b.FirstRun].Position;
                               }),
                   Matches.end());
+}
+
+void TFindBar::SearchBytes(const QString& text, const QString& query) {
+    std::vector<std::uint8_t> bytes;
+    if (!ByteFinder || !TDumpSearch::ParseBytes(TCodePage::FromUnicode(query), bytes))
+        return;
+    const std::vector<TDumpSearch::TMatch> found = ByteFinder(bytes);
+    if (found.empty())
+        return;
+    const std::vector<int> starts = LineStarts(text);
+    for (const TDumpSearch::TMatch& match : found) {
+        if (match.back().Line >= starts.size())
+            break;
+        Matches.push_back({int(Runs.size()), int(match.size())});
+        for (const TDumpSearch::TRun& run : match)
+            Runs.push_back({starts[run.Line] + int(run.Column), int(run.Length)});
+    }
 }
 
 void TFindBar::SearchText(const QString& text, const QString& query) {

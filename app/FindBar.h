@@ -1,10 +1,14 @@
 #pragma once
 
+#include "DumpSearch.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -16,13 +20,17 @@ class QPlainTextEdit;
 
 // The find bar under the memo: finds text in the listing (case-insensitive
 // unless asked otherwise) and, for a query of hex bytes such as "4B 44 33",
-// those bytes in dump lines (TDumpSearch finds them), and highlights them.
-// Every match in view is highlighted; the label says "n von m".
+// those bytes in dump lines (the byte finder, TDumpSearch over the image, finds them),
+// and highlights them. Every match in view is highlighted; the label says "n von m".
 class TFindBar : public QWidget {
     Q_OBJECT
 
 public:
-    TFindBar(QPlainTextEdit& memo, QWidget* parent);
+    // The matches of the bytes in the memo's listing, by its lines (one a block of the memo).
+    using TByteFinder =
+        std::function<std::vector<TDumpSearch::TMatch>(const std::vector<std::uint8_t>& bytes)>;
+
+    TFindBar(QPlainTextEdit& memo, TByteFinder byteFinder, QWidget* parent);
 
     // Shows the bar with the field's text selected, ready for typing.
     void Open();
@@ -57,6 +65,7 @@ private:
 
     void QueryChanged();
     void Search();
+    void SearchBytes(const QString& text, const QString& query);
     void SearchText(const QString& text, const QString& query);
     void AddMatch(std::initializer_list<TRun> runs);
     void Step(int direction);
@@ -68,6 +77,7 @@ private:
     int Start(int match) const { return Runs[std::size_t(Matches[std::size_t(match)].FirstRun)].Position; }
 
     QPlainTextEdit& Memo;
+    TByteFinder ByteFinder;
     QLineEdit* Query;
     QCheckBox* CaseSensitive;
     QLabel* Label;

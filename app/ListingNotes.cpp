@@ -1,48 +1,51 @@
 #include "ListingNotes.h"
 
 #include "CodePage.h"
+#include "LineFormat.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace {
 
-constexpr std::string_view SqueezeStart = "* ";
-constexpr std::string_view SqueezeMiddle = " more alike up to ";
-constexpr std::string_view Unwritten = " (unwritten)";
-
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-// "* 3,063 more alike up to 0221FC" as "* 3.063 weitere gleiche Zeilen bis 0221FC".
-std::string GermanSqueeze(const std::string& line) {
-    const std::size_t middle = line.find(SqueezeMiddle);
-    std::string count = line.substr(SqueezeStart.size(), middle - SqueezeStart.size());
-    for (char& c : count)
-        c = c == ',' ? '.' : c;
-    return std::string(SqueezeStart) + count + " weitere gleiche Zeilen bis " +
-           line.substr(middle + SqueezeMiddle.size());
+// "3.063"
+std::string Grouped(std::uint32_t value) {
+    std::string digits;
+    LineFormat::AppendDec(digits, value, 1);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += '.';
+        text += digits[i];
+    }
+    return text;
 }
 
 } // namespace
 
-// A listing line never begins with "* " and, with its blanks shown as '¬' in
-// texts, never ends in " (unwritten)" of its own.
-std::string TListingNotes::German(const std::string& line, const TListingOptions& options) {
-    if (options.Squeeze && line.compare(0, SqueezeStart.size(), SqueezeStart) == 0 &&
-        line.find(SqueezeMiddle) != std::string::npos)
-        return GermanSqueeze(line);
-    if (options.Gaps && EndsWith(line, Unwritten))
-        return line.substr(0, line.size() - Unwritten.size()) + " (ungeschrieben)";
+// "* 3.063 weitere gleiche Zeilen bis 0221FC", " (ungeschrieben)".
+std::string TListingNotes::German(const std::string& line, const TLineInfo& info) {
+    switch (info.Note) {
+    case TLineInfo::TNote::None:
+        break;
+    case TLineInfo::TNote::Alike: {
+        std::string text = "* " + Grouped(info.Count) + " weitere gleiche Zeilen bis ";
+        LineFormat::AppendAddress(text, info.Address);
+        return text;
+    }
+    case TLineInfo::TNote::Unwritten:
+        return line.substr(0, line.size() - TLineInfo::UnwrittenText.size()) + " (ungeschrieben)";
+    }
     return line;
 }
 
-QString TListingNotes::Shown(const std::vector<std::string>& lines, const TListingOptions& options) {
-    if (!options.Squeeze && !options.Gaps)
+QString TListingNotes::Shown(const std::vector<std::string>& lines, const std::vector<TLineInfo>& infos) {
+    const bool noted = std::any_of(infos.begin(), infos.end(),
+                                   [](const TLineInfo& info) { return info.Note != TLineInfo::TNote::None; });
+    if (!noted)
         return TCodePage::ListingText(lines);
     std::vector<std::string> german;
     german.reserve(lines.size());
-    for (const std::string& line : lines)
-        german.push_back(German(line, options));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        german.push_back(German(lines[i], infos[i]));
     return TCodePage::ListingText(german);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListingOptions.h"
+#include "LineInfo.h"
 
 #include <QString>
 
@@ -9,11 +9,12 @@
 
 // The listing as the memo shows it: the notes that the view options add
 // ("* 3,063 more alike up to 0221FC", " (unwritten)") in German, as the rest
-// of the window is. x19list writes them as they are; the listing's own lines
-// stay as they are.
+// of the window is, written from the lines' records. x19list writes them as they are;
+// the listing's own lines stay as they are.
 class TListingNotes {
 public:
-    static QString Shown(const std::vector<std::string>& lines, const TListingOptions& options);
+    // lines[i] with its record infos[i].
+    static QString Shown(const std::vector<std::string>& lines, const std::vector<TLineInfo>& infos);
     // One line of the listing with its note in German.
-    static std::string German(const std::string& line, const TListingOptions& options);
+    static std::string German(const std::string& line, const TLineInfo& info);
 };

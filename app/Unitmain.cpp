@@ -10,6 +10,7 @@
 #include "CompareWindow.h"
 #include "CoreJob.h"
 #include "Dateiname.h"
+#include "DumpSearch.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
 #include "FileFollower.h"
@@ -131,14 +132,11 @@ QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
     return {};
 }
 
-// Where the byte's two hex digits begin in a dump line ("03E0A0: FF FF ..."); -1 when it holds none.
-int CellColumn(const QString& line, std::uint32_t address) {
-    bool ok = false;
-    const uint first = line.left(6).toUInt(&ok, 16);
-    if (!ok || !line.mid(6).startsWith(QStringLiteral(": ")) || address < first)
-        return -1;
-    const int column = 8 + 3 * int(address - first);
-    return column + 2 <= line.size() ? column : -1;
+// The record of the listing line that a block of the memo shows; null for none.
+const TLineInfo* LineRecord(const TMemo& lines, const QTextBlock& block) {
+    if (!block.isValid() || std::size_t(block.blockNumber()) >= lines.Count())
+        return nullptr;
+    return &lines.Infos()[std::size_t(block.blockNumber())];
 }
 
 // How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until the
@@ -435,8 +433,9 @@ void TFormMain::ShowValuesAtCursor() {
     const QTextCursor cursor = ui->Memo->textCursor();
     const auto byteAt = [this](int position, std::uint32_t& address) {
         const QTextBlock block = ui->Memo->document()->findBlock(position);
-        return block.isValid() && TListingIndex::ByteAt(block.text().toLatin1().toStdString(),
-                                                        std::size_t(position - block.position()), address);
+        const TLineInfo* line = LineRecord(Lines, block);
+        return line != nullptr &&
+               TListingIndex::ByteAt(*line, std::size_t(position - block.position()), address);
     };
     std::uint32_t first = 0;
     if (!byteAt(cursor.selectionStart(), first) || !FileData->HasData()) {
@@ -818,14 +817,13 @@ void TFormMain::FollowCompareWindow() {
 
 // The line at the top of the memo keeps its place when the listing is made again.
 void TFormMain::KeepTopAddress(const std::function<void()>& relist) {
-    std::uint32_t top = 0;
-    const QTextBlock first = ui->Memo->cursorForPosition(QPoint(0, 0)).block();
-    const bool addressed =
-        first.isValid() && TListingIndex::LineAddress(first.text().toLatin1().toStdString(), top);
+    const TLineInfo* first = LineRecord(Lines, ui->Memo->cursorForPosition(QPoint(0, 0)).block());
+    const bool addressed = first != nullptr && first->Addressed();
+    const std::uint32_t top = addressed ? first->Address : 0;
     const int scrolled = ui->Memo->verticalScrollBar()->value();
     relist();
     const std::ptrdiff_t line =
-        addressed ? TListingIndex::LineHolding(Lines.Lines(), top) : TListingIndex::None;
+        addressed ? TListingIndex::LineHolding(Lines.Infos(), top) : TListingIndex::None;
     WhenListed([this, line, scrolled] {
         ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
     });
@@ -1055,7 +1053,15 @@ void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
 TFindBar& TFormMain::FindBar() {
     if (Finder == nullptr) {
         // Below the memo; the status bar moves one row down and the left panel reaches along.
-        Finder = new TFindBar(*ui->Memo, Client);
+        Finder = new TFindBar(
+            *ui->Memo,
+            [this](const std::vector<std::uint8_t>& bytes) {
+                // The memo's lines are the listing's unless someone has added or removed one.
+                if (std::size_t(ui->Memo->document()->blockCount()) != Lines.Count())
+                    return std::vector<TDumpSearch::TMatch>();
+                return TDumpSearch::Find(Lines.Infos(), *FileData, Ausgabe->Options().Gaps, bytes);
+            },
+            Client);
         ui->FormLayout->removeWidget(ui->StatusBar1);
         ui->FormLayout->removeWidget(ui->Panel1);
         ui->FormLayout->addWidget(ui->Panel1, 1, 0, 2, 1);
@@ -1137,16 +1143,18 @@ bool TFormMain::MarkAddress(std::uint32_t address) {
         return range.first <= address && address <= range.second;
     });
     const std::ptrdiff_t line =
-        listed ? TListingIndex::LineHolding(Lines.Lines(), address) : TListingIndex::None;
+        listed ? TListingIndex::LineHolding(Lines.Infos(), address) : TListingIndex::None;
     if (line == TListingIndex::None)
         return false;
     const QTextBlock block = ui->Memo->document()->findBlockByNumber(int(line));
     QTextCursor cursor(block);
     // In the dump around an address no area holds, the byte itself; elsewhere the line.
-    const int cell = ListedAround ? CellColumn(block.text(), address) : -1;
-    if (cell >= 0) {
-        cursor.setPosition(block.position() + cell);
-        cursor.setPosition(block.position() + cell + 2, QTextCursor::KeepAnchor);
+    const std::ptrdiff_t cell = ListedAround
+                                    ? TListingIndex::CellColumn(Lines.Infos()[std::size_t(line)], address)
+                                    : TListingIndex::None;
+    if (cell != TListingIndex::None) {
+        cursor.setPosition(block.position() + int(cell));
+        cursor.setPosition(block.position() + int(cell) + 2, QTextCursor::KeepAnchor);
     } else {
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     }
@@ -1199,8 +1207,9 @@ QString TFormMain::SuggestedListingName(const QString& inputName) const {
 bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& error) const {
     QByteArray bytes;
     if (windows1252) {
-        for (const std::string& line : Lines.Lines())
-            bytes += QByteArray::fromStdString(TListingNotes::German(line, Ausgabe->Options())) + '\n';
+        for (std::size_t i = 0; i < Lines.Count(); ++i)
+            bytes +=
+                QByteArray::fromStdString(TListingNotes::German(Lines.Lines()[i], Lines.Infos()[i])) + '\n';
     } else {
         const QString text = MemoLines().join(QChar(u'\n'));
         bytes = text.isEmpty() ? QByteArray() : (text + QChar(u'\n')).toUtf8();
@@ -1216,8 +1225,7 @@ bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& err
 // The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
 void TFormMain::ShowListing() {
     Ausgabe->Finish();
-    MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Ausgabe->Options()),
-                   std::exchange(FillInPieces, false));
+    MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Lines.Infos()), std::exchange(FillInPieces, false));
     WhenListed([this] {
         if (ChangesReady)
             MarkChanges();

@@ -80,7 +80,7 @@ template <typename TList> void ListInto(benchmark::State& state, TList list) {
     out.reserve(1 << 20);
     std::size_t lines = 0;
     TMemo memo;
-    memo.SetLineHandler([&](std::string_view line) {
+    memo.SetLineHandler([&](std::string_view line, const TLineInfo&) {
         ++lines;
         out.append(line);
         out += '\n';

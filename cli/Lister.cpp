@@ -72,7 +72,7 @@ template <typename TStep> bool TLister::Guarded(bool& ended, const TStep& step) 
 
 int TLister::Run() {
     TMemo memo;
-    memo.SetLineHandler([this](std::string_view line) { Out.AppendLine(line); });
+    memo.SetLineHandler([this](std::string_view line, const TLineInfo&) { Out.AppendLine(line); });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Options.Listing);
     TUser user(&ausgabe);

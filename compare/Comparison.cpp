@@ -65,7 +65,8 @@ void TComparison::List(TSide side, std::size_t bytes, TListingLines& listing, bo
     listing.Clear();
     listing.Reserve(bytes / 2 + 64, bytes * 10 + 4096);
     TMemo memo;
-    memo.SetLineHandler([&listing](std::string_view line) { listing.Add(line); });
+    memo.SetLineHandler(
+        [&listing](std::string_view line, const TLineInfo& info) { listing.Add(line, info); });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Opts.Listing);
     TUser user(&ausgabe);

@@ -77,19 +77,28 @@ std::string TDiffText::HunkHeader(const THunk& hunk) {
 
 void TDiffText::Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
                         const TSink& sink, const TSink& pathSink) {
+    const TSink& paths = pathSink ? pathSink : sink;
+    UnifiedWithKinds(diff, oldName, newName, [&](std::string_view line, TLineKind kind) {
+        (kind == TLineKind::OldPath || kind == TLineKind::NewPath ? paths : sink)(line);
+    });
+}
+
+void TDiffText::UnifiedWithKinds(const TAreaDiff& diff, const std::string& oldName,
+                                 const std::string& newName, const TKindSink& sink) {
     if (!diff.Differs)
         return;
-    sink(Header(diff));
-    const TSink& paths = pathSink ? pathSink : sink;
-    paths("--- " + oldName);
-    paths("+++ " + newName);
+    sink(Header(diff), TLineKind::Header);
+    sink("--- " + oldName, TLineKind::OldPath);
+    sink("+++ " + newName, TLineKind::NewPath);
     std::string line;
     for (const THunk& hunk : diff.Hunks) {
-        sink(HunkHeader(hunk));
+        sink(HunkHeader(hunk), TLineKind::HunkHeader);
         for (const TDiffLine& diffLine : hunk.Lines) {
             line.assign(1, diffLine.Mark);
             line += diffLine.Text;
-            sink(line);
+            sink(line, diffLine.Mark == '-'   ? TLineKind::Removed
+                       : diffLine.Mark == '+' ? TLineKind::Added
+                                              : TLineKind::Same);
         }
     }
 }

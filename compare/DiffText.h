@@ -26,6 +26,10 @@
 class TDiffText {
 public:
     using TSink = std::function<void(std::string_view line)>;
+    // What a line of the unified form is; a change is a Removed or Added line.
+    enum class TLineKind : char { Header, OldPath, NewPath, HunkHeader, Same, Removed, Added };
+    using TKindSink = std::function<void(std::string_view line, TLineKind kind)>;
+    static bool IsChange(TLineKind kind) { return kind == TLineKind::Removed || kind == TLineKind::Added; }
 
     static std::string Header(const TAreaDiff& diff);
     static std::string HunkHeader(const THunk& hunk);
@@ -33,6 +37,9 @@ public:
     // file system's bytes, not Windows-1252 text.
     static void Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
                         const TSink& sink, const TSink& pathSink = nullptr);
+    // The same lines, each with its kind.
+    static void UnifiedWithKinds(const TAreaDiff& diff, const std::string& oldName,
+                                 const std::string& newName, const TKindSink& sink);
     static std::string StatLine(const TAreaDiff& diff);
     static std::string StatTotal(const std::vector<TAreaDiff>& diffs);
     // Every area that differs, in order: unified, or the stat lines and the total.

@@ -1,7 +1,5 @@
 #include "LineDiff.h"
 
-#include "ListingIndex.h"
-
 #include <dtl/dtl.hpp>
 
 #include <string_view>
@@ -45,11 +43,11 @@ public:
 
 private:
     void Take() {
-        std::uint32_t address = 0;
-        if (TListingIndex::LineAddress(Lines[Index], address)) {
-            if (Addressed && address <= Current.Address)
+        const TLineInfo& line = Lines.Info(Index);
+        if (line.Addressed()) {
+            if (Addressed && line.Address <= Current.Address)
                 ++Current.Segment;
-            Current.Address = address;
+            Current.Address = line.Address;
             Current.After = 0;
             Addressed = true;
         } else {
@@ -186,11 +184,15 @@ THunk MakeHunk(const TEdits& edits, std::size_t begin, std::size_t end, const TL
     hunk.Lines.reserve(end - begin);
     for (std::size_t k = begin; k < end; ++k) {
         const TEdit& edit = edits[k];
-        const std::string_view text = edit.Op == TOp::Added ? newLines[edit.New] : oldLines[edit.Old];
+        const TLines& lines = edit.Op == TOp::Added ? newLines : oldLines;
+        const std::size_t index = edit.Op == TOp::Added ? edit.New : edit.Old;
+        const std::string_view text = lines[index];
         hunk.OldCount += edit.Op != TOp::Added ? 1 : 0;
         hunk.NewCount += edit.Op != TOp::Removed ? 1 : 0;
-        if (!hunk.HasAddress)
-            hunk.HasAddress = TListingIndex::LineAddress(text, hunk.Address);
+        if (!hunk.HasAddress && lines.Info(index).Addressed()) {
+            hunk.HasAddress = true;
+            hunk.Address = lines.Info(index).Address;
+        }
         hunk.Lines.push_back({static_cast<char>(edit.Op), std::string(text)});
     }
     hunk.OldStart = hunk.OldCount != 0 ? oldFirst + 1 : oldFirst;

@@ -45,7 +45,7 @@ void ListArea(const TAreaRow& row, bool dump, TUser& user, const THexFileData& i
 void ListEveryArea(const THexFileData& image, TReportLog& log) {
     TMemo memo;
     std::size_t lines = 0;
-    memo.SetLineHandler([&lines](std::string_view) { ++lines; });
+    memo.SetLineHandler([&lines](std::string_view, const TLineInfo&) { ++lines; });
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
     for (const TAreaRow& row : AreaTable) {

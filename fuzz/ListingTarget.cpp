@@ -76,7 +76,7 @@ void CheckTerminalSafe(std::string_view line) {
 std::size_t List(const TAreaRow& row, bool dump, const THexFileData& image, TReportLog& log) {
     TMemo memo;
     std::size_t lines = 0;
-    memo.SetLineHandler([&lines](std::string_view line) {
+    memo.SetLineHandler([&lines](std::string_view line, const TLineInfo&) {
         CheckTerminalSafe(line);
         ++lines;
     });

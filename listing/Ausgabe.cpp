@@ -1,11 +1,12 @@
 #include "Ausgabe.h"
 
 #include "Cp1252.h"
+#include "DumpLayout.h"
 #include "LineFormat.h"
 
 namespace {
 
-constexpr std::uint32_t BytesPerLine = 8;
+constexpr std::uint32_t BytesPerLine = TDumpLayout::BytesPerLine;
 
 void AppendByte(std::string& line, std::uint8_t value) {
     const char field[3] = {' ', LineFormat::HexDigits[value >> 4], LineFormat::HexDigits[value & 0xF]};
@@ -35,11 +36,11 @@ void TAusgabe::SetOptions(const TListingOptions& options) {
         Squeeze.reset();
 }
 
-void TAusgabe::Zeile(std::string_view text) {
+void TAusgabe::Zeile(std::string_view text, const TLineInfo& info) {
     if (Squeeze)
-        Squeeze->Add(text);
+        Squeeze->Add(text, info);
     else if (Memo != nullptr)
-        Memo->Append(text);
+        Memo->Append(text, info);
 }
 
 void TAusgabe::Finish() {
@@ -49,34 +50,35 @@ void TAusgabe::Finish() {
 
 void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart,
                     std::uint32_t dwEnd) {
-    Zeile(title);
+    Zeile(title, TLineInfo::Of(TLineInfo::TKind::Title));
     const bool plain = !Opts.Chars && !Opts.Gaps;
     std::uint32_t remaining = dwEnd - dwStart + 1;
     std::uint32_t dwAddr = dwStart;
     while (remaining != 0) {
         const std::uint32_t n = remaining < BytesPerLine ? remaining : BytesPerLine;
         remaining -= n;
+        const TLineInfo info = TLineInfo::Of(TLineInfo::TKind::Dump, dwAddr, n);
         Line.clear();
         LineFormat::AppendAddress(Line, dwAddr);
         Line += ':';
         if (plain) {
             for (std::uint32_t i = 0; i < n; ++i)
                 AppendByte(Line, data.GetByte(dwAddr++));
-            Line.append(std::size_t{3} * (BytesPerLine - n), ' ');
+            Line.append(TDumpLayout::CellWidth * (BytesPerLine - n), ' ');
         } else {
             AppendFields(data, dwAddr, n);
             dwAddr += n;
         }
-        Zeile(Line);
+        Zeile(Line, info);
     }
-    Zeile({});
+    Zeile({}, TLineInfo::Of(TLineInfo::TKind::Blank));
 }
 
 // The byte fields as the options want them, then the characters, put together
 // before they go into the line at once.
 void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t count) {
     const std::uint32_t n = count < BytesPerLine ? count : BytesPerLine;
-    char fields[3 * BytesPerLine + 2 + BytesPerLine];
+    char fields[TDumpLayout::CellWidth * BytesPerLine + 2 + BytesPerLine];
     char chars[BytesPerLine];
     std::uint8_t values[BytesPerLine];
     const bool inWindow = data.HasData() && dwAddr >= data.AddrStart() &&

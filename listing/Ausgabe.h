@@ -14,7 +14,7 @@
 // is appended to the memo.
 //
 //   TAusgabe ausgabe(&memo);                       // clears the memo
-//   ausgabe.Zeile("Adress-Tabelle");
+//   ausgabe.Zeile("Adress-Tabelle", TLineInfo::Of(TLineInfo::TKind::Title));
 //   ausgabe.Dump("User-Data", image, 0x70000, 0x7122F);
 //
 // With options (ListingOptions.h) the dump lines gain characters or show unwritten
@@ -28,9 +28,10 @@ public:
     void SetOptions(const TListingOptions& options);
     const TListingOptions& Options() const { return Opts; }
 
-    // Appends the text as one line, unchanged; an empty text is an empty line.
-    void Zeile(std::string_view text);
-    // Title line, 8 bytes a line "%06lX:" + " %02X"..., padded to 31 characters, then an empty line.
+    // Appends the text as one line, unchanged, with what the line shows; an empty text is an empty line.
+    void Zeile(std::string_view text, const TLineInfo& info);
+    // Title line, 8 bytes a line "%06lX:" + " %02X"..., padded to 31 characters (DumpLayout.h), then an
+    // empty line.
     // A read outside the image window leaves at once; the lines written so far stay.
     void Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart, std::uint32_t dwEnd);
     // The end of a listing: writes the lines a squeeze holds back. Nothing to do without squeeze.

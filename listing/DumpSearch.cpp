@@ -1,71 +1,85 @@
 #include "DumpSearch.h"
 
+#include "DumpLayout.h"
 #include "HexDigits.h"
-#include "ListingIndex.h"
 
-#include <string>
+#include <algorithm>
 
 namespace {
 
-// The value of a dump cell's two digits, 0 to 255; -1 for an unwritten byte ("--"), -2 for no cell.
-int Cell(std::u16string_view line, std::size_t at) {
-    if (at + 2 > line.size())
-        return -2;
-    if (line[at] == u'-' && line[at + 1] == u'-')
-        return -1;
-    const auto digit = [&](std::size_t i) { return line[i] < 0x80 ? HexDigitValue(char(line[i])) : -1; };
-    const int high = digit(at);
-    const int low = digit(at + 1);
-    return high < 0 || low < 0 ? -2 : high * 16 + low;
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0';
 }
 
-// A dump line begins with its address and ": ".
-bool DumpAddress(std::u16string_view line, std::uint32_t& address) {
-    if (line.size() < 10 || line[7] != u' ')
-        return false;
-    std::string start;
-    for (std::size_t i = 0; i < 7; ++i) {
-        if (line[i] >= 0x80)
-            return false;
-        start += char(line[i]);
+// The cells of consecutive dump lines: each byte's value, -1 for one shown as "--".
+class TSequence {
+public:
+    TSequence(const THexFileData& image, bool gaps) : Image(image), Gaps(gaps) {}
+
+    bool Continues(const TLineInfo& line) const { return !Values.empty() && line.Address == End; }
+    bool Empty() const { return Values.empty(); }
+
+    void Add(std::size_t index, const TLineInfo& line) {
+        Lines.push_back({index, Values.size()});
+        const std::uint8_t* bytes = Image.Data() + (line.Address - Image.AddrStart());
+        for (std::uint32_t i = 0; i < line.Count; ++i)
+            Values.push_back(Gaps && !Image.IsWritten(line.Address + i) ? -1 : bytes[i]);
+        End = line.Address + line.Count;
     }
-    return start[6] == ':' && TListingIndex::LineAddress(start, address);
-}
 
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0xA0;
-}
+    void FindIn(const std::vector<std::uint8_t>& bytes, std::vector<TDumpSearch::TMatch>& matches) const {
+        for (std::size_t i = 0; i + bytes.size() <= Values.size(); ++i)
+            if (std::equal(bytes.begin(), bytes.end(), Values.begin() + static_cast<std::ptrdiff_t>(i)))
+                matches.push_back(Runs(i, bytes.size()));
+    }
 
-struct TCell {
-    int Value;
-    std::size_t Position;
+    void Clear() {
+        Values.clear();
+        Lines.clear();
+    }
+
+private:
+    struct TLineStart {
+        std::size_t Line;
+        std::size_t FirstCell; // into Values
+    };
+
+    // The cells [first, first + count) as one run in each line they touch.
+    TDumpSearch::TMatch Runs(std::size_t first, std::size_t count) const {
+        TDumpSearch::TMatch runs;
+        const auto after =
+            std::upper_bound(Lines.begin(), Lines.end(), first,
+                             [](std::size_t cell, const TLineStart& s) { return cell < s.FirstCell; });
+        std::size_t k = static_cast<std::size_t>(after - Lines.begin()) - 1;
+        const std::size_t end = first + count;
+        for (std::size_t cell = first; cell < end; ++k) {
+            const std::size_t lineEnd = k + 1 < Lines.size() ? Lines[k + 1].FirstCell : Values.size();
+            const std::size_t last = std::min(end, lineEnd);
+            const auto inLine = static_cast<std::uint32_t>(cell - Lines[k].FirstCell);
+            runs.push_back({Lines[k].Line, TDumpLayout::CellColumn(inLine),
+                            TDumpLayout::CellsLength(static_cast<std::uint32_t>(last - cell))});
+            cell = last;
+        }
+        return runs;
+    }
+
+    const THexFileData& Image;
+    bool Gaps;
+    std::vector<int> Values;
+    std::vector<TLineStart> Lines;
+    std::uint32_t End = 0;
 };
 
-// The matches within one sequence of cells.
-void FindIn(const std::vector<TCell>& cells, const std::vector<int>& bytes,
-            std::vector<TDumpSearch::TMatch>& matches) {
-    for (std::size_t i = 0; i + bytes.size() <= cells.size(); ++i) {
-        std::size_t k = 0;
-        while (k < bytes.size() && cells[i + k].Value == bytes[k])
-            ++k;
-        if (k < bytes.size())
-            continue;
-        TDumpSearch::TMatch runs{{cells[i].Position, 2}};
-        for (k = 1; k < bytes.size(); ++k) {
-            TDumpSearch::TRun& run = runs.back();
-            if (cells[i + k].Position == run.Position + run.Length + 1)
-                run.Length += 3;
-            else
-                runs.push_back({cells[i + k].Position, 2});
-        }
-        matches.push_back(std::move(runs));
-    }
+bool InImage(const THexFileData& image, const TLineInfo& line) {
+    return image.HasData() && line.Address >= image.AddrStart() &&
+           line.Address - image.AddrStart() <= image.BufferSize() &&
+           line.Count <= image.BufferSize() - (line.Address - image.AddrStart());
 }
 
 } // namespace
 
-bool TDumpSearch::ParseBytes(std::u16string_view query, std::vector<int>& bytes) {
-    std::vector<int> found;
+bool TDumpSearch::ParseBytes(std::string_view query, std::vector<std::uint8_t>& bytes) {
+    std::vector<std::uint8_t> found;
     std::size_t i = 0;
     while (i < query.size()) {
         while (i < query.size() && IsBlank(query[i]))
@@ -74,10 +88,11 @@ bool TDumpSearch::ParseBytes(std::u16string_view query, std::vector<int>& bytes)
             break;
         if (i + 2 > query.size() || (i + 2 < query.size() && !IsBlank(query[i + 2])))
             return false;
-        const int value = Cell(query, i);
-        if (value < 0)
+        const int high = HexDigitValue(query[i]);
+        const int low = HexDigitValue(query[i + 1]);
+        if (high < 0 || low < 0)
             return false;
-        found.push_back(value);
+        found.push_back(static_cast<std::uint8_t>(high * 16 + low));
         i += 2;
     }
     if (found.size() < 2)
@@ -86,38 +101,26 @@ bool TDumpSearch::ParseBytes(std::u16string_view query, std::vector<int>& bytes)
     return true;
 }
 
-std::vector<TDumpSearch::TMatch> TDumpSearch::Find(std::u16string_view text, const std::vector<int>& bytes) {
+std::vector<TDumpSearch::TMatch> TDumpSearch::Find(const std::vector<TLineInfo>& lines,
+                                                   const THexFileData& image, bool gaps,
+                                                   const std::vector<std::uint8_t>& bytes) {
     std::vector<TMatch> matches;
-    std::vector<TCell> cells;
+    if (bytes.empty())
+        return matches;
+    TSequence sequence(image, gaps);
     const auto close = [&] {
-        FindIn(cells, bytes, matches);
-        cells.clear();
+        sequence.FindIn(bytes, matches);
+        sequence.Clear();
     };
-    std::uint32_t expected = ~0u;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find(u'\n', start);
-        if (end == std::u16string_view::npos)
-            end = text.size();
-        const std::u16string_view line = text.substr(start, end - start);
-        std::uint32_t address = 0;
-        if (DumpAddress(line, address)) {
-            if (address != expected)
-                close();
-            std::size_t at = 8;
-            for (int value = Cell(line, at); value >= -1; value = Cell(line, at)) {
-                cells.push_back({value, start + at});
-                ++address;
-                at += 2;
-                if (at >= line.size() || line[at] != u' ')
-                    break;
-                ++at;
-            }
-            expected = address;
-        } else {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const TLineInfo& line = lines[i];
+        if (line.Kind != TLineInfo::TKind::Dump || line.Count == 0 || !InImage(image, line)) {
             close();
-            expected = ~0u;
+            continue;
         }
-        start = end + 1;
+        if (!sequence.Empty() && !sequence.Continues(line))
+            close();
+        sequence.Add(i, line);
     }
     close();
     return matches;

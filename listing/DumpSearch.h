@@ -1,25 +1,39 @@
 #pragma once
 
+#include "HexFileData.h"
+#include "LineInfo.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-// Finds bytes in the dump lines of a listing ("070020: 20 21 -- 23 ..."). The
-// cells of consecutive dump lines form one sequence as long as each line goes
-// on at the address where the one before it ended, so a match may run on into
-// the next line. The text is the listing as the window holds it (UTF-16, lines
-// ended by '\n'); positions count its code units.
+// Finds bytes in the dump lines of a listing, by the image's bytes and the records of the
+// listing's lines (LineInfo.h), never by the lines' text. The cells of consecutive dump lines form
+// one sequence as long as each line goes on at the address where the one before it ended, so a
+// match may run on into the next line. A hit is given as the text it covers in each of its lines
+// (DumpLayout.h), so that a front end can mark it.
+//
+//   std::vector<std::uint8_t> bytes;
+//   if (TDumpSearch::ParseBytes("4B 44 33", bytes))
+//       for (const TDumpSearch::TMatch& match : TDumpSearch::Find(memo.Infos(), image, false, bytes))
+//           mark(match.front().Line, match.front().Column, ...);
 class TDumpSearch {
 public:
-    // A stretch of the text that a match covers: the cells of one line.
+    // A stretch of one line that a match covers: its cells, from the first one's digits to the last one's.
     struct TRun {
-        std::size_t Position;
+        std::size_t Line;
+        std::size_t Column;
         std::size_t Length;
+        bool operator==(const TRun&) const = default;
     };
     using TMatch = std::vector<TRun>;
 
     // "4B 44 33": two or more bytes in hex, separated by blanks; false for any other query.
-    static bool ParseBytes(std::u16string_view query, std::vector<int>& bytes);
-    // Every place the bytes stand, in the order of the text.
-    static std::vector<TMatch> Find(std::u16string_view text, const std::vector<int>& bytes);
+    // The query is Windows-1252 text.
+    static bool ParseBytes(std::string_view query, std::vector<std::uint8_t>& bytes);
+    // Every place the bytes stand, in the order of the listing. With unwritten bytes shown as "--"
+    // (gaps), such a byte matches nothing.
+    static std::vector<TMatch> Find(const std::vector<TLineInfo>& lines, const THexFileData& image, bool gaps,
+                                    const std::vector<std::uint8_t>& bytes);
 };

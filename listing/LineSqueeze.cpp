@@ -1,13 +1,11 @@
 #include "LineSqueeze.h"
 
+#include "DumpLayout.h"
 #include "LineFormat.h"
-#include "ListingIndex.h"
-
-#include <algorithm>
 
 namespace {
 
-constexpr std::size_t AddressDigits = 6;
+constexpr std::size_t AddressDigits = TDumpLayout::AddressDigits;
 
 // "1,234,567"
 std::string Grouped(std::uint32_t value) {
@@ -22,81 +20,69 @@ std::string Grouped(std::uint32_t value) {
     return text;
 }
 
-// Where the entry number of a bus table line ("020A02 Adresse-0000: ...") lies: [begin, end).
-bool EntryNumber(std::string_view line, std::size_t& begin, std::size_t& end) {
-    if (line[AddressDigits] != ' ')
-        return false;
-    const std::size_t dash = line.find('-', AddressDigits);
-    const std::size_t colon = line.find(':', AddressDigits);
-    if (dash == std::string_view::npos || colon == std::string_view::npos || dash + 1 >= colon)
-        return false;
-    begin = dash + 1;
-    end = colon;
-    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(begin),
-                       line.begin() + static_cast<std::ptrdiff_t>(end),
-                       [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 TLineSqueeze::TLineSqueeze(TMemo* memo) : Memo(memo) {}
 
-bool TLineSqueeze::IsAddressLine(std::string_view line) {
-    std::uint32_t address = 0;
-    return TListingIndex::LineAddress(line, address);
-}
-
-bool TLineSqueeze::Alike(std::string_view a, std::string_view b) {
-    if (a.size() != b.size() || !IsAddressLine(a) || !IsAddressLine(b))
+bool TLineSqueeze::Alike(std::string_view a, const TLineInfo& aInfo, std::string_view b,
+                         const TLineInfo& bInfo) {
+    if (a.size() != b.size() || !aInfo.Addressed() || !bInfo.Addressed() ||
+        aInfo.NumberAt != bInfo.NumberAt || aInfo.NumberEnd != bInfo.NumberEnd)
         return false;
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t otherBegin = 0;
-    std::size_t otherEnd = 0;
-    if (EntryNumber(a, begin, end) && EntryNumber(b, otherBegin, otherEnd) && begin == otherBegin &&
-        end == otherEnd)
-        return a.substr(AddressDigits, begin - AddressDigits) ==
-                   b.substr(AddressDigits, begin - AddressDigits) &&
-               a.substr(end) == b.substr(end);
-    return a.substr(AddressDigits) == b.substr(AddressDigits);
+    if (aInfo.NumberAt == 0)
+        return a.substr(AddressDigits) == b.substr(AddressDigits);
+    const std::size_t label = aInfo.NumberAt - AddressDigits;
+    return a.substr(AddressDigits, label) == b.substr(AddressDigits, label) &&
+           a.substr(aInfo.NumberEnd) == b.substr(aInfo.NumberEnd);
 }
 
-void TLineSqueeze::Write(std::string_view line) {
+void TLineSqueeze::Write(std::string_view line, const TLineInfo& info) {
     if (Memo != nullptr)
-        Memo->Append(line);
+        Memo->Append(line, info);
 }
 
-void TLineSqueeze::Add(std::string_view line) {
-    if (!First.empty() && Alike(First, line)) {
-        if (Holding) {
-            ++Collapsed;
-            CollapsedAddress.assign(Held, 0, AddressDigits);
-        }
+void TLineSqueeze::Add(std::string_view line, const TLineInfo& info) {
+    if (Running && Alike(First, FirstInfo, line, info)) {
+        if (Holding)
+            Collapse();
         Held.assign(line);
+        HeldInfo = info;
         Holding = true;
         return;
     }
-    CloseRun(!IsAddressLine(line));
-    Write(line);
-    if (IsAddressLine(line))
+    CloseRun(!info.Addressed());
+    Write(line, info);
+    if (info.Addressed()) {
         First.assign(line);
+        FirstInfo = info;
+        Running = true;
+    }
 }
 
 void TLineSqueeze::Finish() {
     CloseRun(true);
 }
 
+// The held line becomes one more of the lines the run's note stands for.
+void TLineSqueeze::Collapse() {
+    ++Collapsed;
+    CollapsedLast = HeldInfo.Address;
+}
+
 // At an area's end the held line is written as it is; otherwise it is one more line of the run.
 void TLineSqueeze::CloseRun(bool areaEnds) {
-    if (Holding && !areaEnds) {
-        ++Collapsed;
-        CollapsedAddress.assign(Held, 0, AddressDigits);
+    if (Holding && !areaEnds)
+        Collapse();
+    if (Collapsed > 0) {
+        std::string note = "* " + Grouped(Collapsed) + " more alike up to ";
+        LineFormat::AppendAddress(note, CollapsedLast);
+        TLineInfo info = TLineInfo::Of(TLineInfo::TKind::Note, CollapsedLast, Collapsed);
+        info.Note = TLineInfo::TNote::Alike;
+        Write(note, info);
     }
-    if (Collapsed > 0)
-        Write("* " + Grouped(Collapsed) + " more alike up to " + CollapsedAddress);
     if (Holding && areaEnds)
-        Write(Held);
-    First.clear();
+        Write(Held, HeldInfo);
+    Running = false;
     Holding = false;
     Collapsed = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineInfo.h"
 #include "Memo.h"
 
 #include <cstdint>
@@ -7,34 +8,37 @@
 #include <string_view>
 
 // A line sink in front of a memo that collapses runs of lines which differ only in
-// their address (the six hex digits a listing line begins with) and, in the bus tables,
-// their entry number. A run is written as its first line and one line
-// "* 3,063 more alike up to 0221FC" (the count of lines it stands for, the address of the
-// last of them). Any line without an address (a title, the empty line after a dump) ends
-// an area: the line before it is always written, and so is the last line at Finish.
+// their address and, in the bus tables, their entry number (as their records say). A run is
+// written as its first line and one Note line "* 3,063 more alike up to 0221FC" (the count of
+// lines it stands for, the address of the last of them). Any line that shows no address (a title,
+// the empty line after a dump) ends an area: the line before it is always written, and so is
+// the last line at Finish.
 //
 //   TLineSqueeze squeeze(&memo);
-//   for (...) squeeze.Add(line);
+//   for (...) squeeze.Add(line, info);
 //   squeeze.Finish();                      // writes what is held back; ready for the next listing
 class TLineSqueeze {
 public:
     explicit TLineSqueeze(TMemo* memo);
 
-    void Add(std::string_view line);
+    void Add(std::string_view line, const TLineInfo& info);
     void Finish();
 
     // True for two address lines that differ only in their address and entry number.
-    static bool Alike(std::string_view a, std::string_view b);
-    static bool IsAddressLine(std::string_view line);
+    static bool Alike(std::string_view a, const TLineInfo& aInfo, std::string_view b, const TLineInfo& bInfo);
 
 private:
-    void Write(std::string_view line);
+    void Write(std::string_view line, const TLineInfo& info);
     void CloseRun(bool areaEnds);
+    void Collapse();
 
     TMemo* Memo;
-    std::string First; // the run's first line, written already; empty: no run
-    std::string Held;  // the run's latest line, not written yet
-    bool Holding = false;
-    std::uint32_t Collapsed = 0;  // lines between First and Held, not written
-    std::string CollapsedAddress; // the address of the last of them
+    bool Running = false; // First is the run's first line, written already
+    std::string First;
+    TLineInfo FirstInfo;
+    bool Holding = false; // Held is the run's latest line, not written yet
+    std::string Held;
+    TLineInfo HeldInfo;
+    std::uint32_t Collapsed = 0;     // lines between First and Held, not written
+    std::uint32_t CollapsedLast = 0; // the address of the last of them
 };

@@ -1,55 +1,32 @@
 #include "ListingIndex.h"
 
-#include "HexDigits.h"
+#include "DumpLayout.h"
 
-#include <algorithm>
-
-bool TListingIndex::LineAddress(std::string_view line, std::uint32_t& address) {
-    if (line.size() < 7 || (line[6] != ':' && line[6] != ' '))
+bool TListingIndex::ByteAt(const TLineInfo& line, std::size_t column, std::uint32_t& address) {
+    if (!line.Addressed())
         return false;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 6; ++i) {
-        const int digit = UpperHexDigitValue(line[i]);
-        if (digit < 0)
-            return false;
-        value = value * 16 + static_cast<std::uint32_t>(digit);
-    }
-    address = value;
+    address = line.Address;
+    if (line.Kind == TLineInfo::TKind::Dump)
+        address += TDumpLayout::CellAt(column, line.Count);
     return true;
 }
 
-bool TListingIndex::ByteAt(std::string_view line, std::size_t column, std::uint32_t& address) {
-    if (!LineAddress(line, address))
-        return false;
-    if (line[6] != ':')
-        return true;
-    // "AAAAAA:" then " XX" a byte, up to eight, then two spaces and the characters when shown.
-    std::uint32_t cells = 0;
-    while (cells < 8 && 7 + 3 * cells + 2 < line.size() && line[7 + 3 * cells] == ' ' &&
-           line[8 + 3 * cells] != ' ')
-        ++cells;
-    if (cells == 0)
-        return true;
-    constexpr std::size_t charsColumn = 7 + 3 * 8 + 2;
-    std::size_t cell = 0;
-    if (column >= charsColumn && line.size() > charsColumn)
-        cell = column - charsColumn;
-    else if (column >= 8)
-        cell = (column - 8) / 3;
-    address += static_cast<std::uint32_t>(std::min<std::size_t>(cell, cells - 1));
-    return true;
+std::ptrdiff_t TListingIndex::CellColumn(const TLineInfo& line, std::uint32_t address) {
+    if (line.Kind != TLineInfo::TKind::Dump || address < line.Address || address - line.Address >= line.Count)
+        return None;
+    return static_cast<std::ptrdiff_t>(TDumpLayout::CellColumn(address - line.Address));
 }
 
-std::ptrdiff_t TListingIndex::LineHolding(const std::vector<std::string>& lines, std::uint32_t address) {
+std::ptrdiff_t TListingIndex::LineHolding(const std::vector<TLineInfo>& lines, std::uint32_t address) {
     std::ptrdiff_t best = None;
     std::uint32_t bestAddress = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::uint32_t here = 0;
-        if (!LineAddress(lines[i], here) || here > address)
+        const TLineInfo& line = lines[i];
+        if (!line.Addressed() || line.Address > address)
             continue;
-        if (best == None || here > bestAddress) {
+        if (best == None || line.Address > bestAddress) {
             best = static_cast<std::ptrdiff_t>(i);
-            bestAddress = here;
+            bestAddress = line.Address;
         }
     }
     return best;

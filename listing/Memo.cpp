@@ -3,23 +3,19 @@
 void TMemo::SetLineHandler(TLineHandler handler) {
     Handler = std::move(handler);
     if (Handler)
-        Items.clear();
+        Clear();
 }
 
 void TMemo::Clear() {
     Items.clear();
+    Records.clear();
 }
 
-void TMemo::Add(std::string line) {
-    if (Handler)
-        Handler(line);
-    else
-        Items.push_back(std::move(line));
-}
-
-void TMemo::Append(std::string_view line) {
-    if (Handler)
-        Handler(line);
-    else
-        Items.emplace_back(line);
+void TMemo::Append(std::string_view line, const TLineInfo& info) {
+    if (Handler) {
+        Handler(line, info);
+        return;
+    }
+    Items.emplace_back(line);
+    Records.push_back(info);
 }

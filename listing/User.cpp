@@ -6,17 +6,18 @@ namespace {
 
 constexpr char TextLegend[] = " ('\xAC' = <SPACE>)";
 constexpr char VisibleBlank = '\xAC';
-constexpr char UnwrittenMark[] = " (unwritten)";
 
 void AppendHexField(std::string& line, std::uint32_t value, int digits) {
     line += " 0x";
     LineFormat::AppendHex(line, value, digits);
 }
 
-// " Adresse-0007:" and the like: the entry's label and its number.
-void AppendEntryLabel(std::string& line, const char* label, std::uint32_t number) {
+// " Adresse-0007:" and the like: the entry's label and its number, whose place the record keeps.
+void AppendEntryLabel(std::string& line, const char* label, std::uint32_t number, TLineInfo& info) {
     line += label;
+    info.NumberAt = static_cast<std::uint8_t>(line.size());
     LineFormat::AppendDec(line, number, 4);
+    info.NumberEnd = static_cast<std::uint8_t>(line.size());
     line += ':';
 }
 
@@ -109,44 +110,48 @@ void TUser::BusTabelle(const THexFileData& data, const TAreaBounds& area, TTable
                        bool dump) {
     if (dump)
         Ausgabe->Dump(area.Title, data, area.First, area.Last);
-    Ausgabe->Zeile(area.Title);
+    Ausgabe->Zeile(area.Title, TLineInfo::Of(TLineInfo::TKind::Title));
     std::string line;
     LineFormat::AppendAddress(line, area.First);
     line += " Anzahl: ";
     LineFormat::AppendDec(line, TTableReader::Count(data, area), 1);
-    MarkUnwritten(data, area.First, area.First + 1, line);
-    Ausgabe->Zeile(line);
+    TLineInfo info = TLineInfo::Of(TLineInfo::TKind::Entry, area.First, 2);
+    MarkUnwritten(data, line, info);
+    Ausgabe->Zeile(line, info);
     TTableReader::BusEntries(data, area, kind, [&](const TTableReader::TBusEntry& entry) {
-        BusEntry(entry, kind, line);
-        MarkUnwritten(data, entry.First, entry.Last, line);
-        Ausgabe->Zeile(line);
+        info = TLineInfo::Of(TLineInfo::TKind::Entry, entry.First, entry.Last - entry.First + 1);
+        BusEntry(entry, kind, line, info);
+        MarkUnwritten(data, line, info);
+        Ausgabe->Zeile(line, info);
     });
 }
 
 // With the gaps option, an entry that covers a byte no record wrote says so.
-void TUser::MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
-                          std::string& line) const {
-    if (Ausgabe->Options().Gaps && data.CountWritten(dwFirst, dwLast) != dwLast - dwFirst + 1)
-        line += UnwrittenMark;
+void TUser::MarkUnwritten(const THexFileData& data, std::string& line, TLineInfo& info) const {
+    if (Ausgabe->Options().Gaps && data.CountWritten(info.Address, info.Last()) != info.Count) {
+        line += TLineInfo::UnwrittenText;
+        info.Note = TLineInfo::TNote::Unwritten;
+    }
 }
 
-void TUser::BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind, std::string& line) {
+void TUser::BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind, std::string& line,
+                     TLineInfo& info) {
     line.clear();
     LineFormat::AppendAddress(line, entry.First);
     switch (kind) {
     case TTableReader::TBusTable::Adressen:
-        AppendEntryLabel(line, " Adresse-", entry.Number);
+        AppendEntryLabel(line, " Adresse-", entry.Number, info);
         AppendHexField(line, entry.Values[0], 4);
         break;
     case TTableReader::TBusTable::Objekte:
-        AppendEntryLabel(line, " Object-", entry.Number);
+        AppendEntryLabel(line, " Object-", entry.Number, info);
         AppendHexField(line, entry.Values[0], 4);
         AppendHexField(line, entry.Values[1], 2);
         AppendHexField(line, entry.Values[2], 2);
         AppendHexField(line, entry.Values[3], 8);
         break;
     case TTableReader::TBusTable::Verbindungen:
-        AppendEntryLabel(line, " Pos-", entry.Number);
+        AppendEntryLabel(line, " Pos-", entry.Number, info);
         AppendHexField(line, entry.Values[0], 4);
         AppendHexField(line, entry.Values[1], 4);
         line += ' ';
@@ -184,14 +189,15 @@ void TUser::TextTabelle(const THexFileData& data, std::string_view title, std::u
                         std::uint32_t dwLast) {
     std::string line(title);
     line += TextLegend;
-    Ausgabe->Zeile(line);
+    Ausgabe->Zeile(line, TLineInfo::Of(TLineInfo::TKind::Title));
     TTableReader::Texts(data, dwFirst, dwLast, [&](const TTableReader::TTextEntry& text) {
         line.clear();
         LineFormat::AppendAddress(line, text.First);
         line += ": ";
         for (const char c : text.Text)
             line += c == ' ' ? VisibleBlank : c;
-        MarkUnwritten(data, text.First, text.Last, line);
-        Ausgabe->Zeile(line);
+        TLineInfo info = TLineInfo::Of(TLineInfo::TKind::Text, text.First, text.Last - text.First + 1);
+        MarkUnwritten(data, line, info);
+        Ausgabe->Zeile(line, info);
     });
 }

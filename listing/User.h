@@ -62,10 +62,9 @@ private:
     void BusTabelle(const THexFileData& data, const TAreaBounds& area, TTableReader::TBusTable kind,
                     bool dump);
     static void BusEntry(const TTableReader::TBusEntry& entry, TTableReader::TBusTable kind,
-                         std::string& line);
+                         std::string& line, TLineInfo& info);
     void TextTable(const THexFileData& data, const TAreaBounds& area, bool dump);
-    void MarkUnwritten(const THexFileData& data, std::uint32_t dwFirst, std::uint32_t dwLast,
-                       std::string& line) const;
+    void MarkUnwritten(const THexFileData& data, std::string& line, TLineInfo& info) const;
 
     TAusgabe* Ausgabe;
 };

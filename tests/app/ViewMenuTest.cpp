@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +88,7 @@ private:
         rows[std::size_t(row - 1)] = true;
         run.Run(path.toStdString(), rows, dump);
         ausgabe.Finish();
-        return TListingNotes::Shown(memo.Lines(), options);
+        return TListingNotes::Shown(memo.Lines(), memo.Infos());
     }
 
 private slots:
@@ -237,12 +238,18 @@ private slots:
         Start(*form, "RadioButtonAdressTabelle", QStringLiteral(SMALL_FILE), true);
         QFile golden(QStringLiteral(GOLDEN_DIR "/small-squeeze-gaps.txt"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
-        TListingOptions options;
-        options.Squeeze = options.Gaps = true;
-        std::vector<std::string> lines;
-        for (const QByteArray& line : golden.readAll().split('\n'))
-            lines.push_back(TCodePage::FromUnicode(QString::fromUtf8(line)));
-        QCOMPARE(Memo(*form) + QChar(u'\n'), TListingNotes::Shown(lines, options));
+        // x19list's notes, as the window writes them in German.
+        QString expected = QString::fromUtf8(golden.readAll());
+        expected.replace(QRegularExpression(QStringLiteral("^\\* (\\d+),(\\d+) more alike up to "),
+                                            QRegularExpression::MultilineOption),
+                         QStringLiteral("* \\1.\\2 weitere gleiche Zeilen bis "));
+        expected.replace(QRegularExpression(QStringLiteral("^\\* (\\d+) more alike up to "),
+                                            QRegularExpression::MultilineOption),
+                         QStringLiteral("* \\1 weitere gleiche Zeilen bis "));
+        expected.replace(QStringLiteral(" (unwritten)\n"), QStringLiteral(" (ungeschrieben)\n"));
+        QVERIFY(expected.contains(QStringLiteral("weitere gleiche Zeilen")) &&
+                expected.contains(QStringLiteral("(ungeschrieben)")));
+        QCOMPARE(Memo(*form) + QChar(u'\n'), expected);
     }
 
     void optionsComeBackFromTheProfileWhichKeepsItsOtherLines() {

@@ -90,13 +90,21 @@ private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() { Shown.clear(); }
 
+    // The user texts with their dump: "4B 44 33" stands at 040003, 040008 and across the end of line
+    // 04000F; a text of their table reads "Wärme¬Pumpe".
     void findsTextAndBytesAcrossLineEnds() {
         auto form = NewForm();
-        Memo(*form).setPlainText(QString::fromUtf8("User-Texte\n"
-                                                   "040000: 41 42 43 4B 44 33 00 FF\n"
-                                                   "040008: 4B 44 33 01 02 03 04 4B\n"
-                                                   "040010: 44 33 FF FF FF FF FF FF\n"
-                                                   "040018: Wärme¬Pumpe 4B 44 33"));
+        const QString path = Folder.filePath(QStringLiteral("suchen.x19"));
+        std::vector<std::uint8_t> bytes{0x41, 0x42, 0x43, 0x4B, 0x44, 0x33, 0x00, 0xFF,
+                                        0x4B, 0x44, 0x33, 0x01, 0x02, 0x03, 0x04, 0x4B,
+                                        0x44, 0x33, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        for (const char c : std::string("W\xE4rme Pumpe"))
+            bytes.push_back(std::uint8_t(c));
+        bytes.push_back(0x00);
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x40000, bytes)));
+        Child<QCheckBox>(*form, "CheckBoxDump").setChecked(true);
+        Start(*form, "RadioButtonTexte41", path);
+        QCOMPARE(Line(*form, 3), QStringLiteral("040010: 44 33 FF FF FF FF FF FF"));
         QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+F")));
         auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
         QVERIFY(bar != nullptr && bar->isVisible());
@@ -105,21 +113,21 @@ private slots:
                  bar->geometry().bottom() + 1);
 
         QTest::keyClicks(&bar->Field(), QStringLiteral("4b 44 33"));
-        QCOMPARE(bar->MatchCount(), 4); // three in dump lines (one across a line end) and one as text
+        // Three in dump lines, one across a line end; two of them are also found as text, and count once.
+        QCOMPARE(bar->MatchCount(), 3);
         QCOMPARE(Marked(*form), QStringLiteral("4B 44 33"));
         QCOMPARE(Memo(*form).textCursor().blockNumber(), 1);
-        QCOMPARE(bar->Status(), QStringLiteral("1 von 4"));
+        QCOMPARE(bar->Status(), QStringLiteral("1 von 3"));
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Memo(*form).textCursor().blockNumber(), 2);
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Marked(*form), QStringLiteral("4B\n040010: 44 33"));
-        QCOMPARE(bar->Status(), QStringLiteral("3 von 4"));
+        QCOMPARE(bar->Status(), QStringLiteral("3 von 3"));
         QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
-        QTest::keySequence(form.get(), QKeySequence(Qt::Key_F3));
-        QVERIFY2(bar->Status().startsWith(QStringLiteral("1 von 4 – Ende erreicht")),
+        QVERIFY2(bar->Status().startsWith(QStringLiteral("1 von 3 – Ende erreicht")),
                  qPrintable(bar->Status()));
         QTest::keySequence(form.get(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-        QVERIFY2(bar->Status().startsWith(QStringLiteral("4 von 4 – Anfang erreicht")),
+        QVERIFY2(bar->Status().startsWith(QStringLiteral("3 von 3 – Anfang erreicht")),
                  qPrintable(bar->Status()));
         QVERIFY(!Memo(*form).extraSelections().isEmpty());
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,10 +12,21 @@ namespace {
 
 using TLines = std::vector<std::string>;
 
+// The record the listing keeps of a line of these cases, which write a line that shows memory
+// as its address in six hex digits, then ':' (a dump or text line) or a blank (a table entry).
+TLineInfo Record(const std::string& line) {
+    unsigned address = 0;
+    char after = 0;
+    if (line.size() < 7 || std::sscanf(line.c_str(), "%6X%c", &address, &after) != 2 ||
+        (after != ':' && after != ' '))
+        return TLineInfo::Of(TLineInfo::TKind::Title);
+    return TLineInfo::Of(after == ':' ? TLineInfo::TKind::Dump : TLineInfo::TKind::Entry, address, 1);
+}
+
 TListingLines Listing(const TLines& lines) {
     TListingLines listing;
     for (const std::string& line : lines)
-        listing.Add(line);
+        listing.Add(line, Record(line));
     return listing;
 }
 

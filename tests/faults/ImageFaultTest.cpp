@@ -29,7 +29,7 @@ protected:
     std::size_t Lines = 0;
 
     void SetUp() override {
-        Memo.SetLineHandler([this](std::string_view) { ++Lines; });
+        Memo.SetLineHandler([this](std::string_view, const TLineInfo&) { ++Lines; });
     }
 };
 

@@ -68,17 +68,20 @@ TEST_F(ListingFixture, DumpPastTheWindowStopsWithLinesWrittenSoFar) {
     EXPECT_EQ(Reports[0].Text.rfind("* dwAddr > dwAddrEnd *\n", 0), 0u);
 }
 
-TEST_F(ListingFixture, ZeileKeepsTextUnchangedAndOneLinePerCall) {
+TEST_F(ListingFixture, ZeileKeepsTextAndRecordUnchangedAndOneLinePerCall) {
     const std::string withControl = std::string("a\tb\rc\0d", 7) + "\xFC";
-    Ausgabe.Zeile(withControl);
-    Ausgabe.Zeile("");
-    Ausgabe.Zeile("x");
+    const TLineInfo text = TLineInfo::Of(TLineInfo::TKind::Text, 0x40000, 9);
+    Ausgabe.Zeile(withControl, text);
+    Ausgabe.Zeile("", TLineInfo::Of(TLineInfo::TKind::Blank));
+    Ausgabe.Zeile("x", TLineInfo::Of(TLineInfo::TKind::Title));
     EXPECT_EQ(Lines(), (std::vector<std::string>{withControl, "", "x"}));
+    EXPECT_EQ(Memo.Infos(), (std::vector<TLineInfo>{text, TLineInfo::Of(TLineInfo::TKind::Blank),
+                                                    TLineInfo::Of(TLineInfo::TKind::Title)}));
 }
 
 TEST(AusgabeTest, ConstructorClearsTheMemo) {
     TMemo memo;
-    memo.Add("old");
+    memo.Append("old", {});
     TAusgabe ausgabe(&memo);
     EXPECT_EQ(memo.Count(), 0u);
 }

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DecodeRunTest, ListsTheSelectedAreaFromTheFile) {
     WriteFile(CompilerOutput::File({{0x3FF00, {0x11, 0x22}}}));
-    Memo.Add("old line");
+    Memo.Append("old line", {});
     Run.Run(Path, Rows({20}), false);
     ASSERT_EQ(Lines().size(), 34u);
     EXPECT_EQ(Lines()[0], "Systemfunktionen");
@@ -57,7 +57,7 @@ TEST_F(DecodeRunTest, ListsTheSelectedAreaFromTheFile) {
 
 TEST_F(DecodeRunTest, NoAreaSelectedEmptiesTheMemoAndReportsNothing) {
     WriteFile("no section here\r\n");
-    Memo.Add("old line");
+    Memo.Append("old line", {});
     Run.Run(Path, Rows({}), true);
     EXPECT_TRUE(Lines().empty());
     EXPECT_TRUE(Reports.empty());
@@ -81,7 +81,7 @@ TEST_P(MissingSectionTest, ReportsNotFoundAndListsNothing) {
     const MissingSectionCase& c = GetParam();
     if (c.Content != nullptr)
         WriteFile(c.Content);
-    Memo.Add("old line");
+    Memo.Append("old line", {});
     EXPECT_THROW(Run.Run(c.EmptyPath ? std::string() : Path, Rows({1}), false), E_ErrorStr);
     EXPECT_TRUE(Lines().empty());
     ASSERT_EQ(Reports.size(), 1u);
@@ -140,7 +140,7 @@ TEST_F(DecodeRunTest, SeveralRowsAreListedInTableOrderEachWithTheBuildsReport) {
 // line comes from the image built before it.
 struct TStreamEmptyingRun {
     explicit TStreamEmptyingRun(THexFileData& data) : Run(data, User, Memo) {
-        Memo.SetLineHandler([this](std::string_view line) {
+        Memo.SetLineHandler([this](std::string_view line, const TLineInfo&) {
             Lines.emplace_back(line);
             Run.MemoryStream()->Assign("");
         });

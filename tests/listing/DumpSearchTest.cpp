@@ -1,78 +1,119 @@
 #include "DumpSearch.h"
+#include "ListingFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
+using TKind = TLineInfo::TKind;
+using TBytes = std::vector<std::uint8_t>;
+
 TEST(DumpSearchTest, AQueryOfTwoOrMoreHexBytes) {
     struct {
-        std::u16string Query;
-        std::vector<int> Bytes; // empty: not a byte query
-    } cases[] = {{u"4B 44 33", {0x4B, 0x44, 0x33}},
-                 {u"  4b\t44  ", {0x4B, 0x44}},
-                 {u"00 FF", {0x00, 0xFF}},
-                 {u"4B", {}},
-                 {u"4B44", {}},
-                 {u"4B 4", {}},
-                 {u"4B -- 33", {}},
-                 {u"4G 44", {}},
-                 {u"Heizung", {}},
-                 {u"", {}},
-                 {u"\uFF14B 44", {}}};
+        std::string Query;
+        TBytes Bytes; // empty: not a byte query
+    } cases[] = {{"4B 44 33", {0x4B, 0x44, 0x33}},
+                 {"  4b\t44  ", {0x4B, 0x44}},
+                 {"\xA0"
+                  "4B\xA0"
+                  "44",
+                  {0x4B, 0x44}},
+                 {"00 FF", {0x00, 0xFF}},
+                 {"4B", {}},
+                 {"4B44", {}},
+                 {"4B 4", {}},
+                 {"4B -- 33", {}},
+                 {"4G 44", {}},
+                 {"Heizung", {}},
+                 {"", {}},
+                 {"?B 44", {}}};
     for (const auto& c : cases) {
-        std::vector<int> bytes{7};
-        EXPECT_EQ(TDumpSearch::ParseBytes(c.Query, bytes), !c.Bytes.empty())
-            << std::string(c.Query.begin(), c.Query.end());
-        EXPECT_EQ(bytes, c.Bytes.empty() ? std::vector<int>{7} : c.Bytes);
+        TBytes bytes{7};
+        EXPECT_EQ(TDumpSearch::ParseBytes(c.Query, bytes), !c.Bytes.empty()) << c.Query;
+        EXPECT_EQ(bytes, c.Bytes.empty() ? TBytes{7} : c.Bytes);
     }
 }
 
-// Where each match stands, as (position, length) pairs of its runs.
-std::vector<std::vector<std::size_t>> Found(const std::u16string& text, const std::vector<int>& bytes) {
-    std::vector<std::vector<std::size_t>> found;
-    for (const TDumpSearch::TMatch& match : TDumpSearch::Find(text, bytes)) {
+// Where each match stands, as (line, column, length) of its runs.
+using TFound = std::vector<std::vector<std::size_t>>;
+
+TFound Found(const std::vector<TLineInfo>& lines, const THexFileData& image, bool gaps, const TBytes& bytes) {
+    TFound found;
+    for (const TDumpSearch::TMatch& match : TDumpSearch::Find(lines, image, gaps, bytes)) {
         found.emplace_back();
-        for (const TDumpSearch::TRun& run : match) {
-            found.back().push_back(run.Position);
-            found.back().push_back(run.Length);
-        }
+        for (const TDumpSearch::TRun& run : match)
+            found.back().insert(found.back().end(), {run.Line, run.Column, run.Length});
     }
     return found;
 }
 
-// Line starts: 0 "Dump", 5 "070020: ...", 37 "070028: ...", 57 "070040: ...", 74 "020A00 Anzahl: ...".
-const std::u16string Text = u"Dump\n"
-                            u"070020: 20 21 22 23 24 25 26 27\n"
-                            u"070028: 28 29 -- 2B\n"
-                            u"070040: 28 29 27\n"
-                            u"020A00 Anzahl: 28 29";
+class DumpSearchFixture : public ListingFixture {
+protected:
+    void SetUp() override {
+        Load({{0x70020, {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29}},
+              {0x7002B, {0x2B}},
+              {0x70040, {0x28, 0x29, 0x27}},
+              {0x20A00, {0x28, 0x29}}});
+    }
 
-TEST(DumpSearchTest, FindsBytesAcrossTheEndOfALineThatGoesOn) {
+    // "Dump", "070020: 20 21 22 23 24 25 26 27", "070028: 28 29 -- 2B", "070040: 28 29 27",
+    // "020A00 Anzahl: ...": the records of those lines.
+    const std::vector<TLineInfo> Lines{TLineInfo::Of(TKind::Title), TLineInfo::Of(TKind::Dump, 0x70020, 8),
+                                       TLineInfo::Of(TKind::Dump, 0x70028, 4),
+                                       TLineInfo::Of(TKind::Dump, 0x70040, 3),
+                                       TLineInfo::Of(TKind::Entry, 0x20A00, 2)};
+};
+
+TEST_F(DumpSearchFixture, FindsBytesAcrossTheEndOfALineThatGoesOn) {
     struct {
         const char* Name;
-        std::vector<int> Bytes;
-        std::vector<std::vector<std::size_t>> Found;
+        bool Gaps;
+        TBytes Bytes;
+        TFound Found;
     } cases[] = {
-        {"within a line", {0x21, 0x22, 0x23}, {{16, 8}}},
-        {"into the next line", {0x26, 0x27, 0x28}, {{31, 5, 45, 2}}},
-        {"in two places, not in the table line", {0x28, 0x29}, {{45, 5}, {65, 5}}},
-        {"an unwritten byte matches nothing", {0x29, 0x2B}, {}},
-        {"no run on where the address jumps", {0x2B, 0x28}, {}},
-        {"up to the end of the text's last dump line", {0x29, 0x27}, {{68, 5}}},
-        {"absent", {0x99, 0x98}, {}},
+        {"within a line", true, {0x21, 0x22, 0x23}, {{1, 11, 8}}},
+        {"into the next line", true, {0x26, 0x27, 0x28}, {{1, 26, 5, 2, 8, 2}}},
+        {"in two places, not in the table line", true, {0x28, 0x29}, {{2, 8, 5}, {3, 8, 5}}},
+        {"an unwritten byte shown as -- matches nothing", true, {0x29, 0xFF, 0x2B}, {}},
+        {"an unwritten byte shown as FF is FF", false, {0x29, 0xFF, 0x2B}, {{2, 11, 8}}},
+        {"no run on where the address jumps", true, {0x2B, 0x28}, {}},
+        {"up to the end of the listing's last dump line", true, {0x29, 0x27}, {{3, 11, 5}}},
+        {"absent", true, {0x99, 0x98}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Found(Text, c.Bytes), c.Found) << c.Name;
+        EXPECT_EQ(Found(Lines, Data, c.Gaps, c.Bytes), c.Found) << c.Name;
 }
 
-TEST(DumpSearchTest, LinesThatOnlyLookLikeDumpLines) {
-    const std::u16string text = u"070020:20 21\n07002G: 20 21\n070020 20 21\n07x020: 20 21\n070020: 2";
-    EXPECT_TRUE(TDumpSearch::Find(text, {0x20, 0x21}).empty());
-    EXPECT_TRUE(TDumpSearch::Find(u"", {0x20, 0x21}).empty());
+// Hex digits that a stored text or a title holds are text, not the bytes of the image.
+TEST_F(DumpSearchFixture, OnlyDumpLinesShowCells) {
+    const std::vector<TLineInfo> texts{TLineInfo::Of(TKind::Text, 0x70020, 2),
+                                       TLineInfo::Of(TKind::Text, 0x70022, 2),
+                                       TLineInfo::Of(TKind::Title, 0x70024, 2)};
+    EXPECT_TRUE(Found(texts, Data, false, {0x21, 0x22}).empty());
+    EXPECT_TRUE(Found({}, Data, false, {0x20, 0x21}).empty());
+    EXPECT_TRUE(Found(Lines, THexFileData(0, 0x7FFFF, 0), false, {0x20, 0x21}).empty()) << "no image";
+}
+
+// A squeezed run's note stands between its first line and its last: no match runs across it.
+TEST_F(ListingFixture, NoMatchAcrossASqueezedRun) {
+    Load({{0x20000, TBytes(32, 0xFF)}});
+    TListingOptions options;
+    options.Squeeze = true;
+    Ausgabe.SetOptions(options);
+    Ausgabe.Dump("T", Data, 0x20000, 0x2001F);
+    Ausgabe.Finish();
+    ASSERT_EQ(Lines().size(), 5u) << "title, first line, note, last line, blank";
+    const std::vector<TDumpSearch::TMatch> found = TDumpSearch::Find(Memo.Infos(), Data, false, {0xFF, 0xFF});
+    ASSERT_EQ(found.size(), 14u);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        ASSERT_EQ(found[i].size(), 1u) << i;
+        EXPECT_EQ(found[i][0], (TDumpSearch::TRun{i < 7 ? 1u : 3u, 8 + 3 * (i % 7), 5})) << i;
+    }
 }
 
 } // namespace

@@ -12,18 +12,20 @@
 
 namespace {
 
-// Only lines that begin with six upper-case hex digits and a colon or blank carry an address.
+using TKind = TLineInfo::TKind;
+
+// Only lines whose records show memory hold an address; titles, blanks and notes do not.
 TEST(ListingIndexTest, FindsTheLineHoldingAnAddress) {
-    const std::vector<std::string> lines{"Adress-Tabelle",
-                                         "",
-                                         "020A00: 01 02",
-                                         "020A04 Adresse-0001: 0001",
-                                         "020a08: lower case",
-                                         "020A0G: no digit",
-                                         "020A10:",
-                                         "02 A14: blank",
-                                         "020A10 equal",
-                                         "020A18"};
+    TLineInfo note = TLineInfo::Of(TKind::Note, 0x20A0C, 3);
+    note.Note = TLineInfo::TNote::Alike;
+    const std::vector<TLineInfo> lines{TLineInfo::Of(TKind::Title),
+                                       TLineInfo::Of(TKind::Blank),
+                                       TLineInfo::Of(TKind::Dump, 0x20A00, 4),
+                                       TLineInfo::Of(TKind::Entry, 0x20A04, 2),
+                                       note,
+                                       TLineInfo::Of(TKind::Title, 0x20A08, 0),
+                                       TLineInfo::Of(TKind::Text, 0x20A10, 3),
+                                       TLineInfo::Of(TKind::Entry, 0x20A10, 2)};
     const std::vector<std::pair<std::uint32_t, std::ptrdiff_t>> cases{{0x0209FF, TListingIndex::None},
                                                                       {0x020A00, 2},
                                                                       {0x020A03, 2},
@@ -33,30 +35,11 @@ TEST(ListingIndexTest, FindsTheLineHoldingAnAddress) {
                                                                       {0xFFFFFF, 6}};
     for (const auto& [address, line] : cases)
         EXPECT_EQ(TListingIndex::LineHolding(lines, address), line) << std::hex << address;
-    std::uint32_t address = 7;
-    EXPECT_FALSE(TListingIndex::LineAddress("020A18", address));
-    EXPECT_TRUE(TListingIndex::LineAddress("FFFFFF ", address));
-    EXPECT_EQ(address, 0xFFFFFFu);
-}
-
-TEST(LineAddressTest, SixUpperHexDigitsThenColonOrBlank) {
-    struct {
-        const char* Line;
-        bool Found;
-        std::uint32_t Address;
-    } cases[] = {{"040000: Heizung", true, 0x40000}, {"020A0C Adresse-0005: 0x0B11", true, 0x20A0C},
-                 {"07122F:", true, 0x7122F},         {"Allgemeine Texte 30 Byte", false, 0},
-                 {"020a00 Anzahl", false, 0},        {"020A00", false, 0},
-                 {"0020A00: x", false, 0},           {"", false, 0}};
-    for (const auto& c : cases) {
-        std::uint32_t address = 0;
-        EXPECT_EQ(TListingIndex::LineAddress(c.Line, address), c.Found) << c.Line;
-        EXPECT_EQ(address, c.Address) << c.Line;
-    }
+    EXPECT_EQ(TListingIndex::LineHolding({}, 0x20A00), TListingIndex::None);
 }
 
 // A cursor on a hex cell, on the space after it or on its character stands on that byte; anywhere
-// else in an address line on the line's first byte. Lines as the dump writes them with every option.
+// else in a dump line on the nearest cell's byte. Lines as the dump writes them with every option.
 TEST_F(ListingFixture, CursorColumnNamesTheByteOfTheCellItTouches) {
     Load({{0x20000, {0x41, 0x42}}, {0x20008, {0x5A}}});
     for (const bool chars : {false, true}) {
@@ -68,32 +51,44 @@ TEST_F(ListingFixture, CursorColumnNamesTheByteOfTheCellItTouches) {
         Ausgabe.Dump("T", Data, 0x20000, 0x20008);
         Ausgabe.Finish();
         ASSERT_EQ(Lines().size(), 4u);
-        const std::string full = Lines()[1];
-        const std::string shortLine = Lines()[2]; // "020008: 5A", one cell
+        const TLineInfo full = Memo.Infos()[1];
+        const TLineInfo shortLine = Memo.Infos()[2]; // "020008: 5A", one cell
         const std::vector<std::pair<std::size_t, std::uint32_t>> cases{
             {0, 0x20000},  {7, 0x20000},  {8, 0x20000},  {10, 0x20000},
             {11, 0x20001}, {14, 0x20002}, {29, 0x20007}, {31, 0x20007}};
         for (const auto& [column, expected] : cases) {
             std::uint32_t address = 0;
             ASSERT_TRUE(TListingIndex::ByteAt(full, column, address)) << column;
-            EXPECT_EQ(address, expected) << full << " column " << column;
+            EXPECT_EQ(address, expected) << Lines()[1] << " column " << column;
         }
         std::uint32_t address = 0;
         ASSERT_TRUE(TListingIndex::ByteAt(shortLine, 20, address));
         EXPECT_EQ(address, 0x20008u);
         if (chars) {
             ASSERT_TRUE(TListingIndex::ByteAt(full, 34, address));
-            EXPECT_EQ(address, 0x20001u) << full;
+            EXPECT_EQ(address, 0x20001u) << Lines()[1];
             ASSERT_TRUE(TListingIndex::ByteAt(full, 40, address));
             EXPECT_EQ(address, 0x20007u);
         }
+        EXPECT_FALSE(TListingIndex::ByteAt(Memo.Infos()[0], 3, address)) << "the title";
+        EXPECT_FALSE(TListingIndex::ByteAt(Memo.Infos()[3], 0, address)) << "the empty line";
         Memo.Clear();
     }
     std::uint32_t address = 0;
-    ASSERT_TRUE(TListingIndex::ByteAt("020A04 Adresse-0001: 0001", 22, address));
+    ASSERT_TRUE(TListingIndex::ByteAt(TLineInfo::Of(TKind::Entry, 0x20A04, 2), 22, address));
     EXPECT_EQ(address, 0x20A04u);
-    EXPECT_FALSE(TListingIndex::ByteAt("Adress-Tabelle", 3, address));
-    EXPECT_FALSE(TListingIndex::ByteAt("", 0, address));
+    ASSERT_TRUE(TListingIndex::ByteAt(TLineInfo::Of(TKind::Text, 0x40010, 9), 12, address));
+    EXPECT_EQ(address, 0x40010u);
+}
+
+TEST(ListingIndexTest, CellColumnOnlyInADumpLineThatShowsTheByte) {
+    const TLineInfo dump = TLineInfo::Of(TKind::Dump, 0x3E0A0, 3);
+    const std::vector<std::pair<std::uint32_t, std::ptrdiff_t>> cases{
+        {0x3E09F, TListingIndex::None}, {0x3E0A0, 8}, {0x3E0A2, 14}, {0x3E0A3, TListingIndex::None}};
+    for (const auto& [address, column] : cases)
+        EXPECT_EQ(TListingIndex::CellColumn(dump, address), column) << std::hex << address;
+    EXPECT_EQ(TListingIndex::CellColumn(TLineInfo::Of(TKind::Text, 0x3E0A0, 3), 0x3E0A0),
+              TListingIndex::None);
 }
 
 } // namespace

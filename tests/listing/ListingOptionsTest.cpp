@@ -1,6 +1,8 @@
 #include "LineSqueeze.h"
 #include "ListingFixture.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -87,9 +89,44 @@ TEST_F(OptionsTest, SqueezeWorksOnDumpsWithCharsAndGaps) {
                        "* 2 more alike up to 020020", "020028: " + unwritten, ""}));
 }
 
+// A line as the listing hands it to the squeeze: its text and its record.
+struct TIn {
+    std::string Text;
+    TLineInfo Info;
+};
+
+std::string Hex6(std::uint32_t address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%06X", address);
+    return text;
+}
+TIn Title(const std::string& text) {
+    return {text, TLineInfo::Of(TLineInfo::TKind::Title)};
+}
+TIn Blank() {
+    return {"", TLineInfo::Of(TLineInfo::TKind::Blank)};
+}
+TIn DumpLine(std::uint32_t address, const std::string& cells) {
+    return {Hex6(address) + cells, TLineInfo::Of(TLineInfo::TKind::Dump, address, 8)};
+}
+TIn TextLine(std::uint32_t address, const std::string& text) {
+    return {Hex6(address) + ": " + text, TLineInfo::Of(TLineInfo::TKind::Text, address, 5)};
+}
+// "020A02 Adresse-0000: 0xFFFF": the label, the entry number's four digits, the rest.
+TIn EntryLine(std::uint32_t address, const std::string& label, int number, const std::string& rest) {
+    TIn line{Hex6(address) + label, TLineInfo::Of(TLineInfo::TKind::Entry, address, 2)};
+    line.Info.NumberAt = static_cast<std::uint8_t>(line.Text.size());
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", number);
+    line.Text += digits;
+    line.Info.NumberEnd = static_cast<std::uint8_t>(line.Text.size());
+    line.Text += rest;
+    return line;
+}
+
 struct TSqueezeCase {
     const char* Name;
-    Lines_t In;
+    std::vector<TIn> In;
     Lines_t Out;
 };
 
@@ -98,14 +135,14 @@ class SqueezeTest : public ::testing::TestWithParam<TSqueezeCase> {};
 TEST_P(SqueezeTest, CollapsesRunsLineByLine) {
     TMemo memo;
     TLineSqueeze squeeze(&memo);
-    for (const std::string& line : GetParam().In)
-        squeeze.Add(line);
+    for (const TIn& line : GetParam().In)
+        squeeze.Add(line.Text, line.Info);
     squeeze.Finish();
     EXPECT_EQ(memo.Lines(), GetParam().Out);
     // Ready for the next listing: the same lines give the same result.
     memo.Clear();
-    for (const std::string& line : GetParam().In)
-        squeeze.Add(line);
+    for (const TIn& line : GetParam().In)
+        squeeze.Add(line.Text, line.Info);
     squeeze.Finish();
     EXPECT_EQ(memo.Lines(), GetParam().Out);
 }
@@ -115,38 +152,63 @@ const std::string FF = ": FF FF FF FF FF FF FF FF";
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqueezeTest,
     ::testing::Values(
-        TSqueezeCase{"NoRun", {"T", "000000: 01", "000008: 02", ""}, {"T", "000000: 01", "000008: 02", ""}},
+        TSqueezeCase{"NoRun",
+                     {Title("T"), DumpLine(0, ": 01"), DumpLine(8, ": 02"), Blank()},
+                     {"T", "000000: 01", "000008: 02", ""}},
         TSqueezeCase{"TwoAtTheAreaEndStay",
-                     {"T", "000000" + FF, "000008" + FF, ""},
+                     {Title("T"), DumpLine(0, FF), DumpLine(8, FF), Blank()},
                      {"T", "000000" + FF, "000008" + FF, ""}},
         TSqueezeCase{"RunBeforeTheLastLine",
-                     {"T", "000000" + FF, "000008" + FF, "000010" + FF, "000018" + FF, ""},
+                     {Title("T"), DumpLine(0, FF), DumpLine(8, FF), DumpLine(0x10, FF), DumpLine(0x18, FF),
+                      Blank()},
                      {"T", "000000" + FF, "* 2 more alike up to 000010", "000018" + FF, ""}},
         TSqueezeCase{"RunEndedByADifferentLine",
-                     {"T", "000000" + FF, "000008" + FF, "000010" + FF, "000018: 00", ""},
+                     {Title("T"), DumpLine(0, FF), DumpLine(8, FF), DumpLine(0x10, FF), DumpLine(0x18, ": 00"),
+                      Blank()},
                      {"T", "000000" + FF, "* 2 more alike up to 000010", "000018: 00", ""}},
         TSqueezeCase{"RunOfTwoEndedByADifferentLine",
-                     {"000000" + FF, "000008" + FF, "000010: 00"},
+                     {DumpLine(0, FF), DumpLine(8, FF), DumpLine(0x10, ": 00")},
                      {"000000" + FF, "* 1 more alike up to 000008", "000010: 00"}},
         TSqueezeCase{"EntryNumbersDifferBusLabelsMustNot",
-                     {"T", "020A02 Adresse-0000: 0xFFFF", "020A04 Adresse-0001: 0xFFFF",
-                      "020A06 Adresse-0002: 0xFFFF", "020A08 Adressf-0003: 0xFFFF",
-                      "020A0A Adresse-0004: 0xFFFF"},
-                     {"T", "020A02 Adresse-0000: 0xFFFF", "* 2 more alike up to 020A06",
-                      "020A08 Adressf-0003: 0xFFFF", "020A0A Adresse-0004: 0xFFFF"}},
+                     {Title("T"), EntryLine(0x20A02, " Adresse-", 0, ": 0xFFFF"),
+                      EntryLine(0x20A04, " Adresse-", 1, ": 0xFFFF"), EntryLine(0x20A06, " Adresse-", 2, ": 0xFFFF"),
+                      EntryLine(0x20A08, " Adressf-", 3, ": 0xFFFF"), EntryLine(0x20A0A, " Adresse-", 4, ": 0xFFFF")},
+                     {"T", "020A02 Adresse-0000: 0xFFFF", "* 2 more alike up to 020A06", "020A08 Adressf-0003: 0xFFFF",
+                      "020A0A Adresse-0004: 0xFFFF"}},
+        // Only the record says where an entry number stands: digits inside a text are the text's.
         TSqueezeCase{"NumbersInsideTextsCount",
-                     {"040000: x-1:", "040005: x-1:", "040010: x-2:", "040015: x-2:", "04001A: x-2:"},
-                     {"040000: x-1:", "* 1 more alike up to 040005",
-                      "040010: x-2:", "* 1 more alike up to 040015", "04001A: x-2:"}},
-        TSqueezeCase{"TitlesAndEmptyLinesNeverCollapse", {"T", "T", "", ""}, {"T", "T", "", ""}},
+                     {TextLine(0x40000, "x-1:"), TextLine(0x40005, "x-1:"), TextLine(0x40010, "x-2:"),
+                      TextLine(0x40015, "x-2:"), TextLine(0x4001A, "x-2:")},
+                     {"040000: x-1:", "* 1 more alike up to 040005", "040010: x-2:", "* 1 more alike up to 040015",
+                      "04001A: x-2:"}},
+        TSqueezeCase{"TitlesAndEmptyLinesNeverCollapse",
+                     {Title("T"), Title("T"), Blank(), Blank()},
+                     {"T", "T", "", ""}},
+        // A title that reads like an address line is still a title.
+        TSqueezeCase{"TheRecordDecidesWhatShowsAnAddress",
+                     {Title("000000" + FF), Title("000008" + FF), Title("000010" + FF)},
+                     {"000000" + FF, "000008" + FF, "000010" + FF}},
         TSqueezeCase{"ThousandsGrouped",
                      [] {
-                         Lines_t in{"T"};
+                         std::vector<TIn> in{Title("T")};
                          for (int i = 0; i < 1002; ++i)
-                             in.push_back("000000: 00");
+                             in.push_back(DumpLine(0, ": 00"));
                          return in;
                      }(),
                      {"T", "000000: 00", "* 1,000 more alike up to 000000", "000000: 00"}}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The note records what it says: the lines it stands for and the last one's address.
+TEST(SqueezeRecordTest, TheNoteRecordsItsCountAndLastAddress) {
+    TMemo memo;
+    TLineSqueeze squeeze(&memo);
+    for (std::uint32_t address = 0; address < 0x28; address += 8)
+        squeeze.Add(DumpLine(address, FF).Text, DumpLine(address, FF).Info);
+    squeeze.Finish();
+    ASSERT_EQ(memo.Lines(), (Lines_t{"000000" + FF, "* 3 more alike up to 000018", "000020" + FF}));
+    TLineInfo note = TLineInfo::Of(TLineInfo::TKind::Note, 0x18, 3);
+    note.Note = TLineInfo::TNote::Alike;
+    EXPECT_EQ(memo.Infos(), (std::vector<TLineInfo>{DumpLine(0, FF).Info, note, DumpLine(0x20, FF).Info}));
+}
 
 } // namespace
