@@ -4,6 +4,7 @@
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "BuildCheck.h"
+#include "ChangesNote.h"
 #include "Checksum.h"
 #include "ChecksumDialog.h"
 #include "CodePage.h"
@@ -512,9 +513,9 @@ void TFormMain::ReloadFollowedFile() {
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     WhenListed([this, reloaded] {
-        if (MarkedRow != 0 && ChangesReady) {
+        if (History.MarkedRow() != 0 && History.Ready()) {
             ShowChangesNote(reloaded + QStringLiteral(". "));
-        } else if (MarkedRow != 0) {
+        } else if (History.MarkedRow() != 0) {
             ReloadedNote = reloaded + QStringLiteral(". ");
             ui->StatusBar1->showMessage(reloaded);
         } else {
@@ -523,105 +524,65 @@ void TFormMain::ReloadFollowedFile() {
     });
 }
 
-// A load keeps the text it replaces when it is of the same file, both built whole and the text changed. A
-// load of the same text keeps the one before, so that what changed stays known until the file changes again.
+// What changed since the last load is compared once the listing is shown: the comparison does not take a
+// core from it.
 void TFormMain::NoteLoad(const std::string& path, bool whole) {
     const TMemoryStream* stream = DecodeRun->MemoryStream();
-    auto text = std::make_shared<const std::string>(
+    const bool changed = History.Load(
+        path,
         stream != nullptr ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
-                          : std::string());
-    const bool sameFile = LoadedText != nullptr && path == LoadedPath;
-    const bool changed = !sameFile || *LoadedText != *text;
-    if (!whole || !sameFile)
-        ReplacedText.reset();
-    else if (changed && LoadedWhole) {
-        ReplacedText = LoadedText;
-        ReplacedTime = LoadedTime;
-    }
-    if (changed) {
-        LoadedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-        LoadedText = std::move(text);
-    }
-    LoadedPath = path;
-    LoadedWhole = whole;
+                          : std::string(),
+        whole, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
     ReloadedNote.clear();
     TCompareOptions options;
     options.Dump = ui->CheckBoxDump->isChecked();
     options.Listing = Ausgabe->Options();
-    if (!ChangesAreOf(options)) {
-        Changes = {};
-        ChangesBefore = ReplacedText;
-        ChangesAfter = LoadedText;
-        ChangesOptions = options;
-        ChangesReady = ReplacedText == nullptr;
-        // Once the listing is shown: the comparison does not take a core from it.
-        if (!ChangesReady)
-            QTimer::singleShot(0, this, [this] {
-                if (!ChangesReady)
-                    CompareLoadsAside();
-            });
-    }
-    if (sameFile && changed)
+    if (History.Want(options))
+        QTimer::singleShot(0, this, [this] {
+            if (!History.Ready())
+                CompareLoadsAside();
+        });
+    if (changed)
         FollowCompareWindow();
-}
-
-namespace {
-
-bool SameOptions(const TCompareOptions& a, const TCompareOptions& b) {
-    return a.Dump == b.Dump && a.Listing.Chars == b.Listing.Chars && a.Listing.Gaps == b.Listing.Gaps &&
-           a.Listing.Squeeze == b.Listing.Squeeze;
-}
-
-} // namespace
-
-// The changes known (or being found) are those of the two loads kept, listed with these options.
-bool TFormMain::ChangesAreOf(const TCompareOptions& options) const {
-    return ChangesBefore == ReplacedText && ChangesAfter == LoadedText &&
-           SameOptions(ChangesOptions, options);
 }
 
 // The comparison runs off the window's thread while the window goes on; a load that came meanwhile is
 // compared once it is done.
 void TFormMain::CompareLoadsAside() {
-    auto before = ChangesBefore;
-    auto after = ChangesAfter;
-    const TCompareOptions options = ChangesOptions;
+    const TLoadHistory::TPair pair = History.Wanted();
     ChangesJob->Run(
-        [before, after, options, beforeName = LoadName(ReplacedTime).toStdString(),
-         afterName = LoadName(LoadedTime).toStdString()] {
-            return TLoadChanges::Compare(*before, *after, beforeName, afterName, options);
+        [pair, beforeName = LoadName(History.ReplacedTime()).toStdString(),
+         afterName = LoadName(History.LoadedTime()).toStdString()] {
+            return TLoadChanges::Compare(*pair.Before, *pair.After, beforeName, afterName, pair.Options);
         },
-        [this, before, after, options](TLoadChanges& changes) {
-            if (before == ChangesBefore && after == ChangesAfter && SameOptions(options, ChangesOptions)) {
-                Changes = std::move(changes);
-                ChangesReady = true;
+        [this, pair](TLoadChanges& changes) {
+            if (History.Take(pair, std::move(changes)))
                 WhenListed([this] { Guarded([this] { ShowChanges(); }); });
-            } else if (!ChangesReady) {
+            else if (!History.Ready())
                 CompareLoadsAside();
-            }
         });
 }
 
 // The comparison is done: the listing shown gets its marks, the status bar what changed.
 void TFormMain::ShowChanges() {
-    if (MarkedRow == 0)
+    if (History.MarkedRow() == 0)
         return;
     MarkChanges();
     if (Finder != nullptr)
         Finder->Refresh();
     ShowChangesNote(std::exchange(ReloadedNote, QString()));
 }
-// The file's name with the time of its load: "geraet.x19 (geladen 10:15:02)".
-QString TFormMain::LoadName(const QString& time) const {
-    return tr("%1 (geladen %2)").arg(QFileInfo(TInputPath::Shown(LoadedPath)).fileName(), time);
+
+QString TFormMain::LoadName(const std::string& time) const {
+    return TChangesNote::LoadName(History, time);
 }
 
 // The listed area's changed lines get a background of their own, run by run, as block formats: they stay
 // while the memo scrolls and go with the next listing.
 void TFormMain::MarkChanges() {
-    if (MarkedRow == 0)
+    if (History.MarkedRow() == 0)
         return;
-    const std::vector<std::size_t>& lines = Changes.Marked(MarkedRow);
+    const std::vector<std::size_t>& lines = History.Changes().Marked(History.MarkedRow());
     QTextDocument* document = ui->Memo->document();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
@@ -655,50 +616,10 @@ std::vector<int> TFormMain::MarkedLines() const {
     return lines;
 }
 
-// What changed in the listed area and in the whole image, and the area that F6 lists next: short enough
-// for the status bar beside the checksum; the status bar's tooltip says it in words.
-QString TFormMain::ChangesNote() const {
-    if (!Changes.Any())
-        return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
-    QString note =
-        CountChanges(tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 "
-                        "Bereichen"));
-    if (const int next = Changes.NextArea(MarkedRow); next != 0)
-        note += tr("; F6: %1").arg(TAreaCaptions::Caption(next));
-    else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
-        note += tr("; Umschalt+F6: %1").arg(TAreaCaptions::Caption(previous));
-    return note;
-}
-
-QString TFormMain::ChangesDetail() const {
-    if (!Changes.Any())
-        return tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime);
-    QString note =
-        CountChanges(tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %7; im ganzen Abbild %4 "
-                        "Zeilen, %5 Bytes in %6 Bereichen."))
-            .arg(TAreaCaptions::Caption(MarkedRow));
-    if (const int next = Changes.NextArea(MarkedRow); next != 0)
-        note += tr(" Auch geändert: %1 (F6).").arg(TAreaCaptions::Caption(next));
-    else if (const int previous = Changes.PreviousArea(MarkedRow); previous != 0)
-        note += tr(" Auch geändert: %1 (Umschalt+F6).").arg(TAreaCaptions::Caption(previous));
-    return note;
-}
-
-// %1 the time of the load before, %2 and %3 the listed area's changed lines and bytes, %4 to %6 the whole
-// image's lines, bytes and areas.
-QString TFormMain::CountChanges(const QString& text) const {
-    return text.arg(ReplacedTime)
-        .arg(Changes.Lines(MarkedRow))
-        .arg(Changes.Bytes(MarkedRow))
-        .arg(Changes.ImageLines())
-        .arg(Changes.ImageBytes())
-        .arg(Changes.AreasChanged());
-}
-
 void TFormMain::ShowChangesNote(const QString& before) {
-    ChangesMessage = before + ChangesNote();
+    ChangesMessage = before + TChangesNote::Short(History);
     ui->StatusBar1->showMessage(ChangesMessage);
-    ui->StatusBar1->setToolTip(ChangesDetail());
+    ui->StatusBar1->setToolTip(TChangesNote::Detail(History));
 }
 
 void TFormMain::NextChange() {
@@ -712,47 +633,38 @@ void TFormMain::PreviousChange() {
 // Within the listed area's changes first; past its last (or before its first) change, the next (previous)
 // area that changed is listed and its first (last) change shown.
 void TFormMain::StepChange(int direction) {
-    if (!ChangesReady) {
+    const TLoadHistory::TStep step =
+        History.Step(direction, std::size_t(ui->Memo->textCursor().blockNumber()));
+    switch (step.Kind) {
+    case TLoadHistory::TStep::Searching:
         ui->StatusBar1->showMessage(tr("Die Änderungen seit dem letzten Laden werden noch gesucht …"),
                                     NoteTime);
         return;
-    }
-    if (!Changes.Known() || !Changes.Any()) {
-        ui->StatusBar1->showMessage(
-            ReplacedText == nullptr ? tr("Kein früherer Stand dieser Datei: Änderungen zeigen sich, sobald "
-                                         "sie neu geladen wird.")
-                                    : tr("Seit dem Laden um %1 nichts geändert.").arg(ReplacedTime),
-            NoteTime);
+    case TLoadHistory::TStep::NoEarlierLoad:
+        ui->StatusBar1->showMessage(tr("Kein früherer Stand dieser Datei: Änderungen zeigen sich, sobald "
+                                       "sie neu geladen wird."),
+                                    NoteTime);
         return;
-    }
-    if (MarkedRow != 0) {
-        const auto line = std::size_t(ui->Memo->textCursor().blockNumber());
-        const std::size_t at =
-            direction > 0 ? Changes.NextChange(MarkedRow, line) : Changes.PreviousChange(MarkedRow, line);
-        if (at != TLoadChanges::None) {
-            GoToLine(at);
-            return;
-        }
-    }
-    // The listed area, when a Start of it left its changes unmarked; else the next one that changed.
-    const int listed = ListedRow();
-    int row = direction > 0 ? Changes.NextArea(listed)
-                            : Changes.PreviousArea(listed == 0 ? TDecodeRun::AreaCount + 1 : listed);
-    if (MarkedRow == 0 && listed != 0 && Changes.Differs(listed))
-        row = listed;
-    if (row == 0) {
+    case TLoadHistory::TStep::NothingChanged:
+        ui->StatusBar1->showMessage(TChangesNote::NothingChanged(History), NoteTime);
+        return;
+    case TLoadHistory::TStep::ToLine:
+        GoToLine(step.Line);
+        return;
+    case TLoadHistory::TStep::NoFurther:
         ui->StatusBar1->showMessage(direction > 0 ? tr("Keine weitere Änderung seit dem letzten Laden.")
                                                   : tr("Keine frühere Änderung seit dem letzten Laden."),
                                     NoteTime);
         return;
+    case TLoadHistory::TStep::ToArea:
+        break;
     }
-    AreaButtons()[row - 1]->setChecked(true);
-    MarkNextListing = true;
+    AreaButtons()[step.Row - 1]->setChecked(true);
+    History.MarkNextListing(true);
     ButtonStartClick();
-    MarkNextListing = false; // a file that could not be read was not listed
-    const std::vector<std::size_t>& starts = Changes.Starts(MarkedRow);
-    if (MarkedRow == row && !starts.empty())
-        GoToLine(direction > 0 ? starts.front() : starts.back());
+    History.MarkNextListing(false); // a file that could not be read was not listed
+    if (const std::size_t line = History.StepInto(step.Row, direction); line != TLoadChanges::None)
+        GoToLine(line);
 }
 
 // The line marked as a whole in the middle of the memo, and which change it is in the status bar.
@@ -764,24 +676,15 @@ void TFormMain::GoToLine(std::size_t line) {
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     ui->Memo->setTextCursor(cursor);
     ui->Memo->centerCursor();
-    const std::vector<std::size_t>& starts = Changes.Starts(MarkedRow);
-    const auto number = std::lower_bound(starts.begin(), starts.end(), line) - starts.begin() + 1;
     ui->StatusBar1->showMessage(tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
-                                    .arg(number)
-                                    .arg(starts.size())
-                                    .arg(TAreaCaptions::Caption(MarkedRow), ReplacedTime));
-}
-
-// The row the memo lists; 0 for the dump around an address or before the first Start.
-int TFormMain::ListedRow() const {
-    if (!ShownArea)
-        return 0;
-    const auto row = std::find(ShownRows.begin(), ShownRows.end(), true);
-    return row == ShownRows.end() ? 0 : int(row - ShownRows.begin()) + 1;
+                                    .arg(History.ChangeNumber(line))
+                                    .arg(History.Changes().Starts(History.MarkedRow()).size())
+                                    .arg(TAreaCaptions::Caption(History.MarkedRow()),
+                                         QString::fromStdString(History.ReplacedTime())));
 }
 
 void TFormMain::ShowLoadComparison() {
-    if (ReplacedText == nullptr || LoadedText == nullptr) {
+    if (History.Replaced() == nullptr || History.Loaded() == nullptr) {
         ui->StatusBar1->showMessage(
             tr("Kein früherer Stand dieser Datei: erst nach einem neuen Laden (Start, "
                "nachdem sie sich geändert hat, oder \"Datei verfolgen\") gibt es zwei."),
@@ -790,7 +693,8 @@ void TFormMain::ShowLoadComparison() {
     }
     TCompareWindow& window = MadeCompareWindow();
     window.SetDump(ui->CheckBoxDump->isChecked());
-    window.CompareLoads(ReplacedText, LoadedText, LoadName(ReplacedTime), LoadName(LoadedTime));
+    window.CompareLoads(History.Replaced(), History.Loaded(), LoadName(History.ReplacedTime()),
+                        LoadName(History.LoadedTime()));
     window.show();
     window.raise();
     window.activateWindow();
@@ -802,12 +706,12 @@ void TFormMain::FollowCompareWindow() {
     if (!CompareWindow || CompareWindow->isHidden())
         return;
     if (CompareWindow->ComparesLoads()) {
-        if (ReplacedText != nullptr)
-            CompareWindow->CompareLoads(ReplacedText, LoadedText, LoadName(ReplacedTime),
-                                        LoadName(LoadedTime));
+        if (History.Replaced() != nullptr)
+            CompareWindow->CompareLoads(History.Replaced(), History.Loaded(),
+                                        LoadName(History.ReplacedTime()), LoadName(History.LoadedTime()));
         return;
     }
-    const QString loaded = QFileInfo(TInputPath::Shown(LoadedPath)).absoluteFilePath();
+    const QString loaded = QFileInfo(TInputPath::Shown(History.LoadedPath())).absoluteFilePath();
     for (const QString& compared : {CompareWindow->OldFile(), CompareWindow->NewFile()})
         if (!compared.isEmpty() && QFileInfo(compared).absoluteFilePath() == loaded) {
             CompareWindow->StartComparison();
@@ -1008,17 +912,12 @@ void TFormMain::ClearAreaButtons() {
 // The same listing made again (a reload, Start again) marks what changed since the last load; a Start of
 // another area does not, unless F6 lists it.
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
-    const bool again = ShownArea && rows == ShownRows && dump == ShownDump;
-    const bool mark = std::exchange(MarkNextListing, false) || again;
+    const bool mark = History.StartListing(rows, dump);
     ListedRanges.clear();
     ListedAround = false;
-    MarkedRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
             ListedRanges.push_back({area->First, area->Last});
-    ShownRows = rows;
-    ShownDump = dump;
-    ShownArea = true;
     ImageReports = 0;
     try {
         DecodeRun->Run(path, rows, dump);
@@ -1028,12 +927,10 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
         throw;
     }
     NoteLoad(path, ImageReports == 0);
-    const auto row = std::find(rows.begin(), rows.end(), true);
-    if (mark && ReplacedText != nullptr && row != rows.end())
-        MarkedRow = int(row - rows.begin()) + 1;
+    History.MarkListed(mark);
     ShowListing();
     WhenListed([this] {
-        if (MarkedRow != 0 && ChangesReady)
+        if (History.MarkedRow() != 0 && History.Ready())
             ShowChangesNote(QString());
     });
 }
@@ -1041,8 +938,7 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
     SetImageNote({});
     ListedAround = true;
-    ShownArea = false;
-    MarkedRow = 0;
+    History.StartListingAround();
     ImageReports = 0;
     DecodeRun->LoadFile(path);
     ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
@@ -1227,7 +1123,7 @@ void TFormMain::ShowListing() {
     Ausgabe->Finish();
     MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Lines.Infos()), std::exchange(FillInPieces, false));
     WhenListed([this] {
-        if (ChangesReady)
+        if (History.Ready())
             MarkChanges();
         if (Finder != nullptr)
             Finder->Refresh();

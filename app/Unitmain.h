@@ -6,6 +6,7 @@
 #include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "LoadChanges.h"
+#include "LoadHistory.h"
 #include "MessageBox.h"
 
 #include <QColor>
@@ -116,9 +117,9 @@ public:
     void NextChange();
     void PreviousChange();
     void ShowLoadComparison();
-    const TLoadChanges& LoadChanges() const { return Changes; }
+    const TLoadChanges& LoadChanges() const { return History.Changes(); }
     // The two loads are being compared (off the window's thread); their marks follow.
-    bool ComparingLoads() const { return !ChangesReady; }
+    bool ComparingLoads() const { return !History.Ready(); }
     // A reload's memo is filled in pieces; what waits for it runs after the last.
     bool FillingMemo() const;
     // The memo's lines (0-based) that show the changed-line background.
@@ -156,15 +157,10 @@ private:
     void MarkChanges();
     void CompareLoadsAside();
     void ShowChanges();
-    bool ChangesAreOf(const TCompareOptions& options) const;
-    QString ChangesNote() const;
-    QString ChangesDetail() const;
-    QString CountChanges(const QString& text) const;
     void ShowChangesNote(const QString& before);
     void StepChange(int direction);
     void GoToLine(std::size_t line);
-    int ListedRow() const;
-    QString LoadName(const QString& time) const;
+    QString LoadName(const std::string& time) const;
     void FollowCompareWindow();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
@@ -225,32 +221,12 @@ private:
     bool SaveWindows1252 = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
-    // The text of the latest load and the one it replaced (the last one that differed from it), of one file
-    // and both built whole; with the time each was loaded and what changed between them.
-    std::shared_ptr<const std::string> LoadedText;
-    std::shared_ptr<const std::string> ReplacedText;
-    std::string LoadedPath;
-    bool LoadedWhole = false;
-    QString LoadedTime;
-    QString ReplacedTime;
-    // What changed between them, once compared for those two texts and these options.
-    TLoadChanges Changes;
-    std::shared_ptr<const std::string> ChangesBefore;
-    std::shared_ptr<const std::string> ChangesAfter;
-    TCompareOptions ChangesOptions;
-    bool ChangesReady = false;
+    // The loads of the file, what changed between the latest two, and which area the memo marks.
+    TLoadHistory History;
     std::unique_ptr<TCoreJob> ChangesJob;
     // "Neu geladen: ..." of a reload whose changes are still being compared.
     QString ReloadedNote;
     QString ChangesMessage;
-    // The row whose changes the memo marks; 0 for none.
-    int MarkedRow = 0;
-    // The rows and dump flag the memo's listing was made with, to know the same listing made again.
-    TDecodeRun::TSelection ShownRows{};
-    bool ShownDump = false;
-    bool ShownArea = false;
-    // The next listing marks its changes although another area is listed (F6 into the next area).
-    bool MarkNextListing = false;
     // The image's reports during the latest load.
     int ImageReports = 0;
 };

@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "InputCheck.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
         TErrorReport::TShown Shown;
     };
     struct TResult {
-        std::string Paths[2];
+        std::array<std::string, 2> Paths;
         TInputCheck::TProblem Problems[2] = {TInputCheck::None, TInputCheck::None};
         std::vector<TReport> Reports;
         std::vector<TAreaDiff> Areas; // every row of the area table with an area, in order
