@@ -14,6 +14,13 @@
 ; profile (Disassembler.INI beside the executable, or in %APPDATA%\Disassembler)
 ; stays, and with it the program's folder if the profile lies there.
 ;
+; Neither replaces nor removes a program that is running: both first look
+; whether Disassembler.exe or x19list.exe in the folder is in use (a running
+; program's file cannot be opened for writing) and ask to close it; silent (/S),
+; or cancelled, they change nothing and end with exit status 2. A file that
+; could not be written or removed all the same is named, the uninstall entry
+; stays, and they end with exit status 2 instead of reporting success.
+;
 ; tools/build-windows-installer compiles it, passing (makensis -D...):
 ;   VERSION   the project version, four numbers (x.y.z.w)
 ;   STAGE     the folder that holds the files to install
@@ -83,6 +90,12 @@ LangString ShortcutComment ${LANG_GERMAN} "Listet die Anwendersoftware einer KD3
 LangString ShortcutComment ${LANG_ENGLISH} "Lists the user software of a KD358 compiler output file"
 LangString AllUsersNeedsAdmin ${LANG_GERMAN} "$(^Name) ist für alle Benutzer installiert. Nur ein Administrator kann es entfernen."
 LangString AllUsersNeedsAdmin ${LANG_ENGLISH} "$(^Name) is installed for all users. Only an administrator can remove it."
+LangString ProgramRunning ${LANG_GERMAN} "$R0 in $INSTDIR läuft noch.$\r$\n$\r$\nBitte schließen Sie es und wählen Sie dann „Wiederholen“. „Abbrechen“ lässt alles, wie es ist."
+LangString ProgramRunning ${LANG_ENGLISH} "$R0 in $INSTDIR is still running.$\r$\n$\r$\nPlease close it, then choose Retry. Cancel leaves everything as it is."
+LangString NotReplaced ${LANG_GERMAN} "Nicht alle Dateien in $INSTDIR konnten ersetzt werden. Die Installation ist nicht vollständig; bitte schließen Sie $(^Name) und installieren Sie erneut."
+LangString NotReplaced ${LANG_ENGLISH} "Not every file in $INSTDIR could be replaced. The installation is incomplete; please close $(^Name) and install again."
+LangString NotRemoved ${LANG_GERMAN} "$R0 in $INSTDIR konnte nicht entfernt werden. $(^Name) bleibt in der Systemsteuerung eingetragen; bitte schließen Sie es und deinstallieren Sie erneut."
+LangString NotRemoved ${LANG_ENGLISH} "$R0 in $INSTDIR could not be removed. $(^Name) stays listed in the Control Panel; please close it and uninstall again."
 
 VIProductVersion "${VERSION}"
 VIFileVersion "${VERSION}"
@@ -123,6 +136,49 @@ Function .onInit
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
+; $R0: the first of the programs in $INSTDIR that is in use, else empty. A
+; running program's file cannot be opened for writing; opening it changes nothing.
+!macro FIND_RUNNING PREFIX
+  Function ${PREFIX}FindRunning
+    StrCpy $R0 ""
+    ${ForEach} $R1 0 1 + 1
+      ${If} $R1 == 0
+        StrCpy $R2 "Disassembler.exe"
+      ${Else}
+        StrCpy $R2 "x19list.exe"
+      ${EndIf}
+      ${If} $R0 == ""
+      ${AndIf} ${FileExists} "$INSTDIR\$R2"
+        ClearErrors
+        FileOpen $R3 "$INSTDIR\$R2" a
+        ${If} ${Errors}
+          StrCpy $R0 $R2
+        ${Else}
+          FileClose $R3
+        ${EndIf}
+      ${EndIf}
+    ${Next}
+  FunctionEnd
+
+  ; Asks to close a running program until none runs; cancelled (or silent), ends
+  ; with exit status 2 before anything changed.
+  Function ${PREFIX}WaitUntilClosed
+    ${Do}
+      Call ${PREFIX}FindRunning
+      ${If} $R0 == ""
+        Return
+      ${EndIf}
+      DetailPrint "$(ProgramRunning)"
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY +2
+      ${ExitDo}
+    ${Loop}
+    SetErrorLevel 2
+    Abort
+  FunctionEnd
+!macroend
+!insertmacro FIND_RUNNING ""
+!insertmacro FIND_RUNNING "un."
+
 Function un.onInit
   ; The folder this uninstaller removes: its own, or the one _?= names.
   ; MultiUser.nsh sets $INSTDIR from the registry of the mode it picks, which
@@ -152,11 +208,19 @@ Function un.onInit
 FunctionEnd
 
 Section "-${PRODUCT}"
+  Call WaitUntilClosed
+  ClearErrors
   SetOutPath "$INSTDIR\${TRANSLATIONS}"
   !insertmacro INSTALLED_TRANSLATIONS INSTALL_FILE
   SetOutPath "$INSTDIR"
   !insertmacro INSTALLED_FILES INSTALL_FILE
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  ${If} ${Errors}
+    DetailPrint "$(NotReplaced)"
+    MessageBox MB_OK|MB_ICONSTOP "$(NotReplaced)" /SD IDOK
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
 
   ; SHCTX is HKLM for all users, HKCU for one (MultiUser's SetShellVarContext).
   CreateShortcut "${SHORTCUT}" "$INSTDIR\Disassembler.exe" "" "$INSTDIR\Disassembler.exe" 0 \
@@ -183,10 +247,29 @@ Section "-${PRODUCT}"
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
+; $R0: the first installed file that is still there, else empty.
+!macro STILL_THERE NAME
+  ${If} $R0 == ""
+  ${AndIf} ${FileExists} "$INSTDIR\${NAME}"
+    StrCpy $R0 "${NAME}"
+  ${EndIf}
+!macroend
+
 Section "Uninstall"
+  Call un.WaitUntilClosed
   !insertmacro INSTALLED_FILES REMOVE_FILE
-  Delete "$INSTDIR\${UNINSTALLER}"
   !insertmacro INSTALLED_TRANSLATIONS REMOVE_FILE
+  ; A file left (in use after all) keeps the uninstaller and the entry, so that it can be run again.
+  StrCpy $R0 ""
+  !insertmacro INSTALLED_FILES STILL_THERE
+  !insertmacro INSTALLED_TRANSLATIONS STILL_THERE
+  ${If} $R0 != ""
+    DetailPrint "$(NotRemoved)"
+    MessageBox MB_OK|MB_ICONSTOP "$(NotRemoved)" /SD IDOK
+    SetErrorLevel 2
+    Abort
+  ${EndIf}
+  Delete "$INSTDIR\${UNINSTALLER}"
   ; Not /r: a file of the user's keeps the translations folder, and a profile
   ; beside the executables the program's folder.
   RMDir "$INSTDIR\${TRANSLATIONS}"

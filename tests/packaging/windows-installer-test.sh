@@ -19,11 +19,18 @@
 #    Uninstall.exe started from its folder without options; then the all-users
 #    install by the quiet uninstall command it registered: nothing is left but
 #    the profiles (%APPDATA%\Disassembler and the one beside the executables)
-#    and the user's file, with their folders.
+#    and the user's file, with their folders;
+#  - over a running window (on a virtual X server: its Windows platform needs a
+#    display), started from a per-user install with a path of more than 255
+#    characters and a read-only profile beside it: a silent install and a
+#    silent uninstall both end with exit status 2 and change no file, and the
+#    uninstall entry stays; the window, closed as Windows closes it, writes its
+#    profile to %APPDATA%\Disassembler, starting from the read-only one, with the
+#    path whole; then both work.
 #
 #   tests/packaging/windows-installer-test.sh DISASSEMBLER_EXE X19LIST_EXE [LINUX_X19LIST]
 #
-# Needs wine (64-bit), makensis, zip, unzip and mingw-w64's g++ (for
+# Needs wine (64-bit), makensis, zip, unzip, xvfb and mingw-w64's g++ (for
 # with-standard-handles.cpp). Exits 1 with each failed check named.
 set -euo pipefail
 if [ $# -ne 2 ] && [ $# -ne 3 ]; then
@@ -40,8 +47,12 @@ work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 # No menu entries or file types on the Linux side (winemenubuilder), no Mono or Gecko set-up.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+window_pid=
+xvfb_pid=
 cleanup() {
+    [ -z "$window_pid" ] || kill "$window_pid" 2>/dev/null || true
     wineserver -k 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -373,6 +384,108 @@ fi
 check_removed AllUsers
 check_removed CurrentUser "$kept"
 cmp -s "$profile" "$work/profile.ini" || fail "the profile in %APPDATA%\\Disassembler is gone or changed"
+
+# --- Over a running window --------------------------------------------------
+
+# FOLDER: each file below it with its change time, which any write moves.
+changes() {
+    find "$1" -printf '%P %C@\n' | LC_ALL=C sort
+}
+install CurrentUser
+dir="$(unix_path "${instdir[CurrentUser]}")"
+# A profile beside the executables that the user may read, not write (one elevated run left it),
+# and none yet in %APPDATA%: the window's own starts from the read-only one.
+mv "$profile" "$work/profile-aside.ini"
+mv "$dir/Disassembler.INI" "$work/kept-profile.ini"
+printf '[Mem]\r\nEditX19=C:\\alt.x19\r\nAnsichtZeichen=1\r\n' >"$dir/Disassembler.INI"
+chmod a-w "$dir/Disassembler.INI"
+cp "$dir/Disassembler.INI" "$work/beside.ini"
+# A path of more than 255 characters, with an umlaut.
+long_folder="$(printf 'a%.0s' $(seq 120))\\$(printf 'b%.0s' $(seq 120))"
+long_path="C:\\Anlagen\\$long_folder\\Wärme Anlage.x19"
+mkdir -p "$(dirname "$(unix_path "$long_path")")"
+cp "$root/examples/kd358-heizung.x19" "$(unix_path "$long_path")"
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# The wine server of the prefix, and its desktop process, started without a display: they go first.
+wineserver -k 2>/dev/null || true
+wineserver -w
+export DISPLAY=":$(cat "$work/display")"
+(exec wine "${instdir[CurrentUser]}\\Disassembler.exe" "$long_path" >"$work/window.log" 2>&1) &
+window_pid=$!
+for _ in $(seq 600); do
+    grep -q 'Disassembler\.exe' "/proc/$window_pid/maps" 2>/dev/null && break
+    sleep 0.1
+done
+if grep -q 'Disassembler\.exe' "/proc/$window_pid/maps" 2>/dev/null; then
+    sleep 2
+    before="$(changes "$dir")"
+    status=0
+    wine "$setup" /S /CurrentUser || status=$?
+    [ "$status" -eq 2 ] || fail "running: a silent install over the running window ended with $status, not 2"
+    # In its folder (_?=), so that its own exit status comes back.
+    status=0
+    wine "${instdir[CurrentUser]}\\Uninstall.exe" /S "_?=${instdir[CurrentUser]}" || status=$?
+    [ "$status" -eq 2 ] || fail "running: a silent uninstall beside the running window ended with $status, not 2"
+    [ "$(changes "$dir")" = "$before" ] || fail "running: files changed in ${instdir[CurrentUser]}"
+    reg_values "HKCU\\$uninstall_key" >/dev/null || fail "running: the uninstall entry is gone"
+    # Closed as Windows closes a program (WM_CLOSE), the window writes its profile.
+    wine taskkill /im Disassembler.exe >/dev/null 2>&1 || true
+    for _ in $(seq 300); do kill -0 "$window_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$window_pid" 2>/dev/null; then
+        fail "running: the window did not close on WM_CLOSE"
+        kill "$window_pid"
+    fi
+    wait "$window_pid" 2>/dev/null || true
+    window_pid=
+    cmp -s "$dir/Disassembler.INI" "$work/beside.ini" || fail "running: the read-only profile changed"
+    python3 - "$profile" "$long_path" <<'PY' || failures=$((failures + 1))
+import re, sys, urllib.parse
+
+path, expected = sys.argv[1], sys.argv[2]
+try:
+    text = open(path, "rb").read().decode("cp1252")
+except OSError as error:
+    sys.exit(f"FAIL: running: the window wrote no profile to %APPDATA%: {error}")
+keys = dict(re.findall(r"^([^=\r\n]+)=(.*?)\r?$", text, re.M))
+pieces, number = [], 1
+while True:
+    piece = keys.get("EditX19Pfad" + ("" if number == 1 else str(number)), "")
+    pieces.append(piece)
+    if len(piece) < 255:
+        break
+    number += 1
+kept = urllib.parse.unquote("".join(pieces), encoding="utf-8")
+problems = []
+if kept != expected:
+    problems.append(f"the path comes back as {kept!r}")
+if keys.get("AnsichtZeichen") != "1":
+    problems.append("the settings of the read-only profile were not taken over")
+for problem in problems:
+    print("FAIL: running: profile:", problem)
+sys.exit(1 if problems else 0)
+PY
+else
+    fail "running: the window did not start ($(tr '\n' ' ' <"$work/window.log"))"
+    kill "$window_pid" 2>/dev/null || true
+    window_pid=
+fi
+wineserver -k 2>/dev/null || true
+wineserver -w
+kill "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+unset DISPLAY
+chmod u+w "$dir/Disassembler.INI"
+mv "$work/kept-profile.ini" "$dir/Disassembler.INI"
+mv "$work/profile-aside.ini" "$profile"
+# Closed, both work.
+install CurrentUser
+status=0
+wine "${instdir[CurrentUser]}\\Uninstall.exe" /S || status=$?
+wineserver --wait
+[ "$status" -eq 0 ] || fail "CurrentUser: Uninstall.exe after the window closed ended with $status"
+check_removed CurrentUser "$kept"
 
 if [ "$failures" -ne 0 ]; then
     echo "windows-installer-test: $failures failed"
