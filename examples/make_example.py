@@ -1,20 +1,33 @@
 #!/usr/bin/env python3
-"""Writes the example compiler output files kd358-heizung.x19 and kd358-heizung-2.x19.
+"""Writes the example compiler output files kd358-heizung.x19, kd358-heizung-2.x19 and kd358-heizung-3.x19.
 
 The user software of a small heating plant's KD358 panel is laid out at the
 addresses of the device's memory map, turned into Intel HEX records by GNU
 objcopy, and wrapped in the sections of a compiler output file. Run from the
 project folder:
 
-    python3 examples/make_example.py                  # both files
-    python3 examples/make_example.py [--revision=2] OUT
+    python3 examples/make_example.py                  # the three files
+    python3 examples/make_example.py [--revision=2|3] OUT
 
 Revision 2 is the panel's next build: a seventh bus address and its
 association, the heat pump's fault text reworded (the texts after it move),
 the boiler's upper limit lowered, a new project date.
 
-Needs Python 3 (standard library) and objcopy (binutils).
+Revision 3 is the build after it, with pictures worth looking at: its character
+table holds the 256 glyphs of the 5 x 8 font of the X Window System (misc-fixed
+5x8, ISO 8859-1, from Debian's xfonts-base; "Public domain font. Share and
+enjoy."), one 8-byte glyph a code, a row a byte, its 5 pixels from bit 7 down
+(x19list --picture=font5x8); its first bitmap area a house of 64 x 32 pixels in
+rows (050000, 256 bytes, x19list --picture=bitmap,width=64) and a screen of the
+panel's LCD, 128 x 64 pixels in pages, bit 0 the topmost (050100, 1024 bytes,
+x19list --picture=lcd128x64), its texts written in that font.
+
+Needs Python 3 (standard library) and objcopy (binutils); revision 3 also the
+font file of xfonts-base.
 """
+
+import gzip
+import struct
 
 import os
 import subprocess
@@ -27,7 +40,9 @@ import x19records  # noqa: E402
 BASE = 0x20000
 END = 0x7122F  # last byte of "User-Data"
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUTPUTS = {1: os.path.join(HERE, "kd358-heizung.x19"), 2: os.path.join(HERE, "kd358-heizung-2.x19")}
+OUTPUTS = {1: os.path.join(HERE, "kd358-heizung.x19"), 2: os.path.join(HERE, "kd358-heizung-2.x19"),
+           3: os.path.join(HERE, "kd358-heizung-3.x19")}
+FONT = "/usr/share/fonts/X11/misc/5x8-ISO8859-1.pcf.gz"
 
 
 def le16(value):
@@ -64,6 +79,130 @@ def character_table():
     degree = bytes([0x1C, 0x22, 0x22, 0x1C, 0x00, 0x00, 0x00, 0x00])
     flame = bytes([0x08, 0x1C, 0x1C, 0x3E, 0x3E, 0x7F, 0x7F, 0x3E])
     return bytes([0x80]) + degree + bytes([0x81]) + flame
+
+
+def pcf_glyphs(path):
+    """The glyphs of a PCF font file (X11's compiled bitmap fonts) as 8 rows of 5 pixels for each
+    code 0 to 255, a row as a set of columns; codes without a glyph are empty."""
+    data = gzip.open(path).read()
+    assert data[:4] == b"\x01fcp", path
+    tables = {}
+    for i in range(struct.unpack_from("<I", data, 4)[0]):
+        kind, _, _, offset = struct.unpack_from("<IIII", data, 8 + 16 * i)
+        tables[kind] = offset
+
+    def table(kind):  # its format, byte order and where its contents start
+        fmt = struct.unpack_from("<I", data, tables[kind])[0]
+        return fmt, ">" if fmt & 4 else "<", tables[kind] + 4
+
+    fmt, order, at = table(1 << 2)  # metrics: left, right, width, ascent, descent
+    metrics = []
+    if fmt & 0x100:  # compressed: a byte each, offset by 0x80
+        for i in range(struct.unpack_from(order + "H", data, at)[0]):
+            metrics.append(tuple(b - 0x80 for b in data[at + 2 + 5 * i:at + 7 + 5 * i]))
+    else:
+        for i in range(struct.unpack_from(order + "I", data, at)[0]):
+            metrics.append(struct.unpack_from(order + "5h", data, at + 4 + 12 * i))
+    fmt, order, at = table(1 << 3)  # bitmaps: offsets, then rows padded to 1 << (fmt & 3) bytes
+    count = struct.unpack_from(order + "I", data, at)[0]
+    offsets = struct.unpack_from(order + "%dI" % count, data, at + 4)
+    bitmaps = at + 4 + 4 * count + 16
+    pad, msb_first = 1 << (fmt & 3), bool(fmt & 8)
+    fmt, order, at = table(1 << 5)  # encodings: code to glyph
+    first, last = struct.unpack_from(order + "2h", data, at)
+    codes = struct.unpack_from(order + "%dH" % (last - first + 1), data, at + 10)
+    fmt, order, at = table(1 << 8 if 1 << 8 in tables else 1 << 1)  # accelerators: the font's ascent
+    ascent = struct.unpack_from(order + "i", data, at + 8)[0]
+    glyphs = [[set() for _ in range(8)] for _ in range(256)]
+    for code in range(max(first, 0), min(last, 255) + 1):
+        index = codes[code - first]
+        if index == 0xFFFF:
+            continue
+        left, right, _, top, bottom = metrics[index]
+        stride = ((right - left + 7) // 8 + pad - 1) // pad * pad
+        for row in range(top + bottom):
+            for column in range(right - left):
+                byte = data[bitmaps + offsets[index] + row * stride + column // 8]
+                bit = 7 - column % 8 if msb_first else column % 8
+                if byte >> bit & 1:
+                    glyphs[code][ascent - top + row].add(left + column)
+    return glyphs
+
+
+def font_table(glyphs):
+    # One byte a row, the leftmost of the 5 pixels in bit 7.
+    return b"".join(bytes(sum(0x80 >> c for c in row if c < 8) for row in glyph) for glyph in glyphs)
+
+
+class Canvas:
+    """A picture of width x height pixels for the bitmap area, drawn by hand."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = set()
+
+    def dot(self, x, y):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels.add((x, y))
+
+    def line(self, x0, y0, x1, y1):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            self.dot(x0 + round((x1 - x0) * i / steps), y0 + round((y1 - y0) * i / steps))
+
+    def frame(self, x0, y0, x1, y1):
+        for x0_, y0_, x1_, y1_ in ((x0, y0, x1, y0), (x1, y0, x1, y1), (x1, y1, x0, y1), (x0, y1, x0, y0)):
+            self.line(x0_, y0_, x1_, y1_)
+
+    def hatch(self, x0, y0, x1, y1):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                if (x + y) % 2 == 0:
+                    self.dot(x, y)
+
+    def write(self, x, y, words, glyphs):
+        for i, code in enumerate(text(words)):
+            for row, columns in enumerate(glyphs[code]):
+                for column in columns:
+                    self.dot(x + 5 * i + column, y + row)
+
+    def rows(self):
+        # Consecutive bytes a row, the leftmost pixel in bit 7.
+        return bytes(sum(0x80 >> b for b in range(8) if (8 * i + b, y) in self.pixels)
+                     for y in range(self.height) for i in range(self.width // 8))
+
+    def pages(self):
+        # Each byte a column of 8 pixels, the topmost in bit 0; a page is a row of such bytes.
+        return bytes(sum(1 << b for b in range(8) if (x, 8 * page + b) in self.pixels)
+                     for page in range(self.height // 8) for x in range(self.width))
+
+
+def house():
+    canvas = Canvas(64, 32)
+    canvas.line(6, 15, 32, 2)
+    canvas.line(32, 2, 58, 15)
+    canvas.frame(11, 14, 53, 31)
+    canvas.frame(28, 20, 37, 31)
+    canvas.frame(15, 18, 24, 25)
+    canvas.line(15, 21, 24, 21)
+    canvas.line(19, 18, 19, 25)
+    canvas.frame(42, 4, 46, 10)  # the chimney
+    for x in (44, 47, 50):
+        canvas.dot(x, 1)
+    return canvas.rows()
+
+
+def screen(glyphs):
+    canvas = Canvas(128, 64)
+    canvas.frame(0, 0, 127, 63)
+    canvas.line(0, 11, 127, 11)
+    canvas.write(4, 2, "Heizung Musterhaus", glyphs)
+    canvas.write(4, 15, "Vorlauf     48\u00b0C", glyphs)
+    canvas.write(4, 24, "Au\u00dfen        7\u00b0C", glyphs)
+    canvas.write(4, 33, "Warmwasser  55\u00b0C", glyphs)
+    canvas.frame(4, 45, 123, 57)  # the burner's power, 60 %
+    canvas.hatch(6, 47, 6 + 70, 55)
+    return canvas.pages()
 
 
 def address_table(revision):
@@ -124,7 +263,8 @@ def bitmap():
 def build_image(revision):
     image = Image()
     image.put(0x20000, device_parameters())
-    image.put(0x20200, character_table())
+    glyphs = pcf_glyphs(FONT) if revision >= 3 else None
+    image.put(0x20200, font_table(glyphs) if revision >= 3 else character_table())
     image.put(0x20A00, address_table(revision))
     image.put(0x22200, object_table())
     image.put(0x26100, association_table(revision))
@@ -141,8 +281,12 @@ def build_image(revision):
     image.put(0x3D880, general_texts())
     image.put(0x3FF00, bytes([0x5A, 0xA5, 0x01, 0x00]))                    # system functions
     image.put(0x40000, user_texts(revision))
-    image.put(0x50000, bitmap())
-    date = 20240315 if revision < 2 else 20241104
+    if revision >= 3:
+        image.put(0x50000, house())
+        image.put(0x50100, screen(glyphs))
+    else:
+        image.put(0x50000, bitmap())
+    date = {1: 20240315, 2: 20241104, 3: 20250210}[revision]
     image.put(0x70000, text("Projekt Heizung Musterhaus") + b"\x00" + le32(date))
     return bytes(image.data)
 
@@ -174,7 +318,7 @@ def intel_record(offset, rtype, payload=b""):
 
 def write_file(path, revision):
     user = [x19records.this_format(r) for r in objcopy_records(build_image(revision)) if not erased(r)]
-    version = "KD358 V2.1 HZ " if revision < 2 else "KD358 V2.2 HZ "
+    version = {1: "KD358 V2.1 HZ ", 2: "KD358 V2.2 HZ ", 3: "KD358 V2.3 HZ "}[revision]
     header = [intel_record(0x0000, 0x00, text(version))]
     system = [intel_record(0x0000, 0x02, le16(0x0010)), intel_record(0x0000, 0x00, bytes([0xDE, 0xAD, 0xBE, 0xEF])),
               intel_record(0x0000, 0x01)]
@@ -188,7 +332,7 @@ def main():
     revision = 1
     if args and args[0].startswith("--revision="):
         revision = int(args.pop(0).split("=", 1)[1])
-        assert revision in OUTPUTS, "revision 1 or 2"
+        assert revision in OUTPUTS, "revision 1, 2 or 3"
     if args:
         write_file(args[0], revision)
     else:

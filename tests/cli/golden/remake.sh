@@ -17,7 +17,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The tests write the example paths as the examples' file names and the small fixture's as SMALL.
-cp "$root/examples/kd358-heizung.x19" "$root/examples/kd358-heizung-2.x19" "$work/"
+cp "$root/examples/kd358-heizung.x19" "$root/examples/kd358-heizung-2.x19" "$root/examples/kd358-heizung-3.x19" "$work/"
 cp "$root/tests/cli/fixtures/small.x19" "$work/SMALL"
 cd "$work"
 
@@ -70,3 +70,8 @@ golden small-squeeze-gaps.txt 0 --squeeze --gaps --dump SMALL AdressTabelle
 golden small-info.txt 0 --info SMALL
 golden small-info.json 0 --info --json SMALL
 golden small-texts.json 0 --json SMALL UserTexte TexteAllg
+
+# The third example's pictures: its font, the house in rows and the LCD screen in pages.
+golden picture-font5x8.txt 0 --picture=font5x8,columns=32 --picture-format=text kd358-heizung-3.x19 CharTab
+golden picture-house-rows.txt 0 --picture=bitmap,width=64 --picture-format=text kd358-heizung-3.x19 50000+0x100
+golden picture-lcd-pages.txt 0 --picture=lcd128x64 --picture-format=text kd358-heizung-3.x19 50100+0x400
