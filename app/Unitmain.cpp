@@ -20,7 +20,7 @@
 #include "HexFileData.h"
 #include "InputCheck.h"
 #include "InputPath.h"
-#include "ListingIndex.h"
+#include "ListingNavigator.h"
 #include "ListingNotes.h"
 #include "ListingPrinter.h"
 #include "MainMenu.h"
@@ -133,13 +133,6 @@ QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
     return {};
 }
 
-// The record of the listing line that a block of the memo shows; null for none.
-const TLineInfo* LineRecord(const TMemo& lines, const QTextBlock& block) {
-    if (!block.isValid() || std::size_t(block.blockNumber()) >= lines.Count())
-        return nullptr;
-    return &lines.Infos()[std::size_t(block.blockNumber())];
-}
-
 // How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until the
 // next build.
 constexpr int NoteTime = 10000;
@@ -152,6 +145,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
       ReportScope([this](const TErrorReport::TShown& shown) { ShowImageReport(shown); }) {
     ui->setupUi(Client);
     MemoFill = new TMemoFill(*ui->Memo);
+    Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
     setCentralWidget(Client);
     setAcceptDrops(true);
     Client->installEventFilter(this);
@@ -431,21 +425,14 @@ void TFormMain::SetValuePanel(bool on) {
 void TFormMain::ShowValuesAtCursor() {
     if (ValuePanel == nullptr || ValuePanel->isHidden())
         return;
-    const QTextCursor cursor = ui->Memo->textCursor();
-    const auto byteAt = [this](int position, std::uint32_t& address) {
-        const QTextBlock block = ui->Memo->document()->findBlock(position);
-        const TLineInfo* line = LineRecord(Lines, block);
-        return line != nullptr &&
-               TListingIndex::ByteAt(*line, std::size_t(position - block.position()), address);
-    };
     std::uint32_t first = 0;
-    if (!byteAt(cursor.selectionStart(), first) || !FileData->HasData()) {
+    std::uint32_t last = 0;
+    if (!Navigator->BytesAtCursor(first, last) || !FileData->HasData()) {
         ValuePanel->ShowNothing();
         return;
     }
-    std::uint32_t last = first;
     std::optional<TByteValues::TSelection> selection;
-    if (cursor.hasSelection() && byteAt(cursor.selectionEnd() - 1, last) && last > first)
+    if (last > first)
         selection = TByteValues::Selected(*FileData, first, last);
     ShowValuesAt(first, selection);
 }
@@ -577,43 +564,14 @@ QString TFormMain::LoadName(const std::string& time) const {
     return TChangesNote::LoadName(History, time);
 }
 
-// The listed area's changed lines get a background of their own, run by run, as block formats: they stay
-// while the memo scrolls and go with the next listing.
+// The listed area's changed lines get a background of their own.
 void TFormMain::MarkChanges() {
-    if (History.MarkedRow() == 0)
-        return;
-    const std::vector<std::size_t>& lines = History.Changes().Marked(History.MarkedRow());
-    QTextDocument* document = ui->Memo->document();
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextBlockFormat format;
-    format.setBackground(ChangedBackground());
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    for (std::size_t first = 0; first < lines.size();) {
-        std::size_t last = first;
-        while (last + 1 < lines.size() && lines[last + 1] == lines[last] + 1)
-            ++last;
-        const QTextBlock from = document->findBlockByNumber(int(lines[first]));
-        const QTextBlock to = document->findBlockByNumber(int(lines[last]));
-        if (!from.isValid() || !to.isValid())
-            break;
-        cursor.setPosition(from.position());
-        cursor.setPosition(to.position(), QTextCursor::KeepAnchor);
-        cursor.mergeBlockFormat(format);
-        first = last + 1;
-    }
-    cursor.endEditBlock();
-    document->setUndoRedoEnabled(undo);
+    if (History.MarkedRow() != 0)
+        Navigator->MarkLines(History.Changes().Marked(History.MarkedRow()), ChangedBackground());
 }
 
 std::vector<int> TFormMain::MarkedLines() const {
-    std::vector<int> lines;
-    for (QTextBlock block = ui->Memo->document()->begin(); block.isValid(); block = block.next())
-        if (block.blockFormat().background().color() == ChangedBackground() &&
-            block.blockFormat().background().style() != Qt::NoBrush)
-            lines.push_back(block.blockNumber());
-    return lines;
+    return Navigator->LinesMarked(ChangedBackground());
 }
 
 void TFormMain::ShowChangesNote(const QString& before) {
@@ -669,13 +627,7 @@ void TFormMain::StepChange(int direction) {
 
 // The line marked as a whole in the middle of the memo, and which change it is in the status bar.
 void TFormMain::GoToLine(std::size_t line) {
-    QTextDocument* document = ui->Memo->document();
-    const QTextBlock block = document->findBlockByNumber(
-        int(std::min(line, std::size_t(std::max(document->blockCount() - 1, 0)))));
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    ui->Memo->setTextCursor(cursor);
-    ui->Memo->centerCursor();
+    Navigator->GoToLine(line);
     ui->StatusBar1->showMessage(tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
                                     .arg(History.ChangeNumber(line))
                                     .arg(History.Changes().Starts(History.MarkedRow()).size())
@@ -721,16 +673,10 @@ void TFormMain::FollowCompareWindow() {
 
 // The line at the top of the memo keeps its place when the listing is made again.
 void TFormMain::KeepTopAddress(const std::function<void()>& relist) {
-    const TLineInfo* first = LineRecord(Lines, ui->Memo->cursorForPosition(QPoint(0, 0)).block());
-    const bool addressed = first != nullptr && first->Addressed();
-    const std::uint32_t top = addressed ? first->Address : 0;
-    const int scrolled = ui->Memo->verticalScrollBar()->value();
+    const TListingNavigator::TTop top = Navigator->Top();
     relist();
-    const std::ptrdiff_t line =
-        addressed ? TListingIndex::LineHolding(Lines.Infos(), top) : TListingIndex::None;
-    WhenListed([this, line, scrolled] {
-        ui->Memo->verticalScrollBar()->setValue(line != TListingIndex::None ? int(line) : scrolled);
-    });
+    const int scroll = Navigator->ScrollFor(top);
+    WhenListed([this, scroll] { ui->Memo->verticalScrollBar()->setValue(scroll); });
 }
 
 const TListingOptions& TFormMain::ViewOptions() const {
@@ -1034,29 +980,12 @@ void TFormMain::GoToAddress(std::uint32_t address) {
         ShowValuesAt(address, std::nullopt);
 }
 
+// In the dump around an address no area holds, the byte itself; elsewhere the line.
 bool TFormMain::MarkAddress(std::uint32_t address) {
     const bool listed = std::any_of(ListedRanges.begin(), ListedRanges.end(), [address](const auto& range) {
         return range.first <= address && address <= range.second;
     });
-    const std::ptrdiff_t line =
-        listed ? TListingIndex::LineHolding(Lines.Infos(), address) : TListingIndex::None;
-    if (line == TListingIndex::None)
-        return false;
-    const QTextBlock block = ui->Memo->document()->findBlockByNumber(int(line));
-    QTextCursor cursor(block);
-    // In the dump around an address no area holds, the byte itself; elsewhere the line.
-    const std::ptrdiff_t cell = ListedAround
-                                    ? TListingIndex::CellColumn(Lines.Infos()[std::size_t(line)], address)
-                                    : TListingIndex::None;
-    if (cell != TListingIndex::None) {
-        cursor.setPosition(block.position() + int(cell));
-        cursor.setPosition(block.position() + int(cell) + 2, QTextCursor::KeepAnchor);
-    } else {
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    ui->Memo->setTextCursor(cursor);
-    ui->Memo->centerCursor();
-    return true;
+    return listed && Navigator->MarkAddress(address, ListedAround);
 }
 
 void TFormMain::SaveListing() {

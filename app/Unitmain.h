@@ -30,6 +30,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class TFindBar;
+class TListingNavigator;
 class TFileFollower;
 class QPrinter;
 class TAusgabe;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<TMainMenu> Menu;
     TFindBar* Finder = nullptr;
     TMemoFill* MemoFill = nullptr;
+    std::unique_ptr<TListingNavigator> Navigator;
     bool FillInPieces = false;
     QString LastAddress;
     // The image addresses that the memo's listing covers.
