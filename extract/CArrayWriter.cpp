@@ -14,7 +14,7 @@ std::string Address(std::uint32_t value) {
 
 } // namespace
 
-std::string TCArrayWriter::Write(const TExportSelection& selection) {
+std::string TCArrayWriter::Write(const TExportSelection& selection, const std::string& name) {
     std::vector<std::uint8_t> bytes;
     TAddressRange span{0, 0};
     if (!selection.Empty()) {
@@ -30,9 +30,12 @@ std::string TCArrayWriter::Write(const TExportSelection& selection) {
     TRecordText::AppendHexByte(out, selection.FillByte());
     out += " */\n";
     const std::string length = std::to_string(bytes.size());
-    out += "const unsigned long x19_image_start = 0x" + Address(span.First) + "UL;\n";
-    out += "const unsigned long x19_image_length = " + length + "UL;\n";
-    out += "const unsigned char x19_image[" + (bytes.empty() ? std::string("1") : length) + "] = {";
+    const auto define = [&out](const std::string& declarator, const std::string& value) {
+        out += "extern " + declarator + ";\n" + declarator + " = " + value;
+    };
+    define("const unsigned long " + name + "_start", "0x" + Address(span.First) + "UL;\n");
+    define("const unsigned long " + name + "_length", length + "UL;\n");
+    define("const unsigned char " + name + "[" + (bytes.empty() ? std::string("1") : length) + "]", "{");
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         out += i % BytesPerLine == 0 ? "\n    0x" : " 0x";
         TRecordText::AppendHexByte(out, bytes[i]);

@@ -39,13 +39,16 @@ struct TAlias {
 };
 
 // The catalogue's own names of presets that are better known by another.
-constexpr std::array<TAlias, 6> Aliases{{
+constexpr std::array<TAlias, 9> Aliases{{
     {"CRC-32/ISO-HDLC", "CRC-32"},
     {"CRC32", "CRC-32"},
     {"CRC-32/ISCSI", "CRC-32C"},
     {"CRC-16/IBM-3740", "CRC-16/CCITT-FALSE"},
     {"CRC-8/MAXIM-DOW", "CRC-8/MAXIM"},
     {"ADLER32", "Adler-32"},
+    {"SUM8", "Sum-8"},
+    {"SUM16", "Sum-16"},
+    {"SUM32", "Sum-32"},
 }};
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -55,24 +58,28 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
            });
 }
 
-bool ParseHex(std::string_view text, std::uint64_t& value) {
+enum class THexProblem : std::uint8_t { None, Empty, NotHex, TooLong };
+
+THexProblem ParseHex(std::string_view text, std::uint64_t& value) {
+    if (text.empty())
+        return THexProblem::Empty;
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.remove_prefix(2);
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return THexProblem::NotHex;
     while (text.size() > 1 && text[0] == '0')
         text.remove_prefix(1);
-    if (text.empty() || text.size() > 16)
-        return false;
+    if (text.size() > 16)
+        return THexProblem::TooLong;
     value = 0;
     for (const char c : text) {
-        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : std::isxdigit(static_cast<unsigned char>(c))
-                              ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
-                              : -1;
-        if (digit < 0)
-            return false;
+        const int digit = std::isdigit(static_cast<unsigned char>(c))
+                              ? c - '0'
+                              : std::toupper(static_cast<unsigned char>(c)) - 'A' + 10;
         value = value << 4 | static_cast<std::uint64_t>(digit);
     }
-    return true;
+    return THexProblem::None;
 }
 
 bool ParseBool(std::string_view text, bool& value) {
@@ -144,10 +151,15 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
     std::array<bool, 7> seen{};
     static constexpr std::array<std::string_view, 7> Keys{"width",  "poly",   "init", "refin",
                                                           "refout", "xorout", "check"};
-    while (!text.empty()) {
+    for (bool more = true; more;) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        more = comma != std::string_view::npos;
+        text = more ? text.substr(comma + 1) : std::string_view();
+        if (item.empty()) {
+            reason = "an empty CRC parameter (a leading, trailing or double comma)";
+            return false;
+        }
         const std::size_t equals = item.find('=');
         const std::string_view key = item.substr(0, equals);
         const auto known =
@@ -170,11 +182,14 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
         reason = "a CRC needs at least width and poly";
         return false;
     }
-    custom.Name = "CRC-" + std::to_string(custom.Width);
     if (!custom.CheckWellFormed(seen[6], reason))
         return false;
     if (!seen[6])
         custom.Check = TChecksum::Of(custom, "123456789");
+    custom.Name = custom.Parameters();
+    for (const TChecksumSpec& preset : Presets())
+        if (preset.SameParameters(custom))
+            custom.Name = preset.Name;
     spec = custom;
     return true;
 }
@@ -182,12 +197,18 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
 bool TChecksumSpec::TakeParameter(std::string_view key, std::string_view value, std::string& reason) {
     const std::string quoted = std::string(key) + "='" + std::string(value) + "'";
     if (key == "width") {
-        if (value.empty() || value.size() > 2 ||
+        if (value.empty() ||
             !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             reason = "the CRC width must be a decimal number from 8 to 64 (" + quoted + ")";
             return false;
         }
-        Width = static_cast<unsigned>(std::stoul(std::string(value)));
+        const std::string_view digits =
+            value.substr(std::min(value.find_first_not_of('0'), value.size() - 1));
+        if (digits.size() > 2) {
+            reason = "the CRC width must be from 8 to 64, not " + std::string(digits);
+            return false;
+        }
+        Width = static_cast<unsigned>(std::stoul(std::string(digits)));
         return true;
     }
     if (key == "refin" || key == "refout") {
@@ -198,7 +219,16 @@ bool TChecksumSpec::TakeParameter(std::string_view key, std::string_view value, 
         return true;
     }
     std::uint64_t number = 0;
-    if (!ParseHex(value, number)) {
+    switch (ParseHex(value, number)) {
+    case THexProblem::None:
+        break;
+    case THexProblem::Empty:
+        reason = "the CRC parameter " + std::string(key) + " is empty";
+        return false;
+    case THexProblem::NotHex:
+        reason = "the CRC parameter " + quoted + " is not a hex number";
+        return false;
+    case THexProblem::TooLong:
         reason = "the CRC parameter " + quoted + " must be at most 16 hex digits";
         return false;
     }
@@ -248,7 +278,7 @@ std::string TChecksumSpec::Parameters() const {
 
 std::string TChecksumSpec::Describe() const {
     const std::string parameters = Parameters();
-    return parameters.empty() ? Name : Name + " (" + parameters + ")";
+    return parameters.empty() || parameters == Name ? Name : Name + " (" + parameters + ")";
 }
 
 bool TChecksumSpec::SameParameters(const TChecksumSpec& other) const {

@@ -11,10 +11,12 @@
 //   TChecksumSpec spec;
 //   std::string why;
 //   if (!TChecksumSpec::Parse("CRC-32/MPEG-2", spec, why))            // a preset, any case
-//   if (!TChecksumSpec::Parse("width=16,poly=0x1021,init=0xFFFF", spec, why))
-//       fail(why);                      // "the polynomial 0x11021 is wider than 16 bits"
-//   spec.Describe();                    // "CRC-16 (width=16,poly=0x1021,...)"
+//   if (!TChecksumSpec::Parse("width=16,poly=0x8005,init=0xFFFF", spec, why))
+//       fail(why);                      // "the polynomial 0x18005 is wider than 16 bits"
+//   spec.Name;                          // "width=16,poly=0x8005,init=0xFFFF,refin=false,..."
 //
+// Parameters equal to a preset's take the preset's name ("width=16,poly=0x1021,init=0xFFFF"
+// is CRC-16/CCITT-FALSE); others are named by their parameters in the form Parse takes.
 // Parameters: width (8 to 64, decimal), poly, init, xorout, check (hex, with or
 // without 0x, at most width bits), refin and refout (true/false); width and poly
 // are required, the others default to 0 and false. A check value is compared

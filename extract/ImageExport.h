@@ -16,7 +16,8 @@
 //             when a fill is given), extended linear address records, end record
 //   SRecord   S0 header, S1/S2/S3 data records by the highest address (one type a file),
 //             S5 count, and the matching S9/S8/S7 end record
-//   CArray    the binary's bytes as a const unsigned char array with its start and length
+//   CArray    the binary's bytes as a const unsigned char array with its start and length,
+//             defined extern (linked from other files, in C and in C++) under a name of choice
 //
 //   TExportOptions options;
 //   options.Format = TExportFormat::IntelHex;
@@ -26,13 +27,16 @@ enum class TExportFormat : std::uint8_t { Binary, IntelHex, SRecord, CArray };
 struct TExportOptions {
     TExportFormat Format = TExportFormat::Binary;
     std::optional<std::uint8_t> Fill;
-    unsigned RecordBytes = 16; // data bytes a record: 16 or 32
+    unsigned RecordBytes = 16;           // data bytes a record: 16 or 32
+    std::string ArrayName = "x19_image"; // CArray: NAME, NAME_start and NAME_length
 };
 
 class TImageExport {
 public:
-    // "bin", "ihex", "srec" or "carray".
+    // "bin", "ihex", "srec" or "carray", in any case.
     static bool ParseFormat(std::string_view name, TExportFormat& format);
+    // A C identifier that no C or C++ keyword is, for the array's name; false with the reason set.
+    static bool CheckArrayName(std::string_view name, std::string& reason);
     static std::string Text(const THexFileData& image, const std::vector<TAddressRange>& ranges,
                             const TExportOptions& options);
 };

@@ -34,10 +34,25 @@ TEST(ChecksumSpec, EveryPresetGivesItsCheckValue) {
 
 TEST(ChecksumSpec, CatalogueNamesAndAnyCaseNameThePresets) {
     const std::pair<const char*, const char*> cases[] = {
-        {"crc-32/iso-hdlc", "CRC-32"},      {"CRC32", "CRC-32"},
-        {"CRC-32/ISCSI", "CRC-32C"},        {"crc-16/ibm-3740", "CRC-16/CCITT-FALSE"},
-        {"CRC-8/MAXIM-DOW", "CRC-8/MAXIM"}, {"adler32", "Adler-32"},
-        {"crc-64/xz", "CRC-64/XZ"},         {"sum-16", "Sum-16"},
+        {"crc-32/iso-hdlc", "CRC-32"},
+        {"CRC32", "CRC-32"},
+        {"CRC-32/ISCSI", "CRC-32C"},
+        {"crc-16/ibm-3740", "CRC-16/CCITT-FALSE"},
+        {"CRC-8/MAXIM-DOW", "CRC-8/MAXIM"},
+        {"adler32", "Adler-32"},
+        {"crc-64/xz", "CRC-64/XZ"},
+        {"sum-16", "Sum-16"},
+        {"SUM8", "Sum-8"},
+        {"sum32", "Sum-32"},
+        // Parameters that are a preset's take its name, however they are written.
+        {"width=32,poly=0x04C11DB7,init=0xFFFFFFFF,refin=true,refout=true,xorout=0xFFFFFFFF", "CRC-32"},
+        {"WIDTH=016,poly=1021,init=ffff", "CRC-16/CCITT-FALSE"},
+        {"width=008,poly=0x31,refin=1,refout=1", "CRC-8/MAXIM"},
+        // Others are named by their parameters, never by a preset's name of the same width.
+        {"width=32,poly=0x04C11DB7", "width=32,poly=0x04C11DB7,init=0x00000000,refin=false,refout=false,"
+                                     "xorout=0x00000000"},
+        {"width=16,poly=0x1021,init=0x1D0F",
+         "width=16,poly=0x1021,init=0x1D0F,refin=false,refout=false,xorout=0x0000"},
     };
     for (const auto& [text, name] : cases) {
         TChecksumSpec spec;
@@ -101,7 +116,16 @@ TEST(ChecksumSpec, MalformedParametersAreRefusedWithTheirReason) {
         {"width=16,poly=0x1021,xorout=0x1FFFF", "the xorout value 0x1FFFF is wider than 16 bits"},
         {"width=16,poly=0x1020", "the polynomial 0x1020 lacks its x^0 term (an odd number is needed)"},
         {"width=16,poly=0x1021,refin=yes", "the CRC parameter refin='yes' must be true or false"},
-        {"width=16,poly=0x1021,init=0xG", "the CRC parameter init='0xG' must be at most 16 hex digits"},
+        {"width=16,poly=0x1021,init=0xG", "the CRC parameter init='0xG' is not a hex number"},
+        {"width=16,poly= 7", "the CRC parameter poly=' 7' is not a hex number"},
+        {"width=16,poly=x7", "the CRC parameter poly='x7' is not a hex number"},
+        {"width=16,poly=", "the CRC parameter poly is empty"},
+        {"width=16,poly=0x1021,xorout=-1", "the CRC parameter xorout='-1' is not a hex number"},
+        {"width=100,poly=0x7", "the CRC width must be from 8 to 64, not 100"},
+        {"width=0,poly=0x7", "the CRC width must be from 8 to 64, not 0"},
+        {",width=16,poly=0x1021", "an empty CRC parameter (a leading, trailing or double comma)"},
+        {"width=16,,poly=0x1021", "an empty CRC parameter (a leading, trailing or double comma)"},
+        {"width=16,poly=0x1021,", "an empty CRC parameter (a leading, trailing or double comma)"},
         {"width=64,poly=0x10000000000000001B",
          "the CRC parameter poly='0x10000000000000001B' must be at most 16 hex digits"},
         {"width=16,poly=0x1021,poly=0x8005", "the CRC parameter poly is given twice"},
@@ -125,6 +149,15 @@ TEST(ChecksumSpec, DescribeNamesTheParametersInTheFormParseTakes) {
     std::string why;
     ASSERT_TRUE(TChecksumSpec::Parse("Adler-32", spec, why));
     EXPECT_EQ(spec.Describe(), "Adler-32");
+    // Custom parameters are their own name, said once; leading zeros are no different digits.
+    ASSERT_TRUE(TChecksumSpec::Parse("width=0024,poly=864CFB,init=000000000000000000B704CE", spec, why))
+        << why;
+    EXPECT_EQ(spec.Describe(),
+              "width=24,poly=0x864CFB,init=0xB704CE,refin=false,refout=false,xorout=0x000000");
+    TChecksumSpec again;
+    ASSERT_TRUE(TChecksumSpec::Parse(spec.Name, again, why)) << why;
+    EXPECT_TRUE(again.SameParameters(spec));
+    EXPECT_EQ(again.Name, spec.Name);
 }
 
 // Unwritten bytes count as the image holds them (0xFF), ranges one after the other.

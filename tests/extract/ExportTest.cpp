@@ -118,11 +118,56 @@ TEST_F(ImageExport, BinaryAndCArrayCoverTheSpanWithTheFillByte) {
     EXPECT_EQ(Export(TExportFormat::CArray, ranges),
               "/* 020000-020001, 020004-020004 of the image; bytes that no record wrote and bytes between "
               "the ranges are 0xFF */\n"
+              "extern const unsigned long x19_image_start;\n"
               "const unsigned long x19_image_start = 0x020000UL;\n"
+              "extern const unsigned long x19_image_length;\n"
               "const unsigned long x19_image_length = 5UL;\n"
+              "extern const unsigned char x19_image[5];\n"
               "const unsigned char x19_image[5] = {\n"
               "    0x10, 0x20, 0xFF, 0xFF, 0x30\n"
               "};\n");
+}
+
+TEST_F(ImageExport, CArrayTakesTheNameGiven) {
+    Build({{0x20000, {0x10}}});
+    TExportOptions options;
+    options.Format = TExportFormat::CArray;
+    options.ArrayName = "panel_2";
+    const std::string text = TImageExport::Text(Image, {{0x20000, 0x20000}}, options);
+    EXPECT_NE(text.find("\nextern const unsigned long panel_2_start;\n"
+                        "const unsigned long panel_2_start = 0x020000UL;\n"
+                        "extern const unsigned long panel_2_length;\n"
+                        "const unsigned long panel_2_length = 1UL;\n"
+                        "extern const unsigned char panel_2[1];\n"
+                        "const unsigned char panel_2[1] = {\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("x19_image"), std::string::npos);
+}
+
+TEST(ImageExportNames, FormatsInAnyCaseAndArrayNamesThatCTakes) {
+    const std::pair<const char*, bool> formats[] = {{"IHEX", true}, {"Srec", true}, {"CArray", true},
+                                                    {"BIN", true},  {"hex", false}, {"ihex ", false}};
+    for (const auto& [name, known] : formats) {
+        TExportFormat format{};
+        EXPECT_EQ(TImageExport::ParseFormat(name, format), known) << name;
+    }
+    const std::pair<std::string, bool> names[] = {{"x19_image", true},
+                                                  {"_panel2", true},
+                                                  {"Panel_Heizung_2", true},
+                                                  {"2panel", false},
+                                                  {"panel-2", false},
+                                                  {"", false},
+                                                  {"const", false},
+                                                  {"class", false},
+                                                  {std::string(56, 'a'), true},
+                                                  {std::string(57, 'a'), false},
+                                                  {"pan\xE9l", false}};
+    for (const auto& [name, usable] : names) {
+        std::string reason;
+        EXPECT_EQ(TImageExport::CheckArrayName(name, reason), usable) << name;
+        EXPECT_EQ(reason.empty(), usable) << name;
+    }
 }
 
 } // namespace
