@@ -50,6 +50,9 @@ enum TModeOption : unsigned {
     Output = 4096,
     Picture = 8192,
     PictureFormat = 16384,
+    Textconv = 32768,
+    Incomplete = 65536,
+    ArrayName = 131072,
 };
 
 // A new mode adds its row here: how messages name it, its usage form and the options it takes.
@@ -63,17 +66,22 @@ struct TModeForm {
 constexpr TModeForm ModeForms[] = {
     {"a listing", "[--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE AREA|RANGE...",
      TMode::Listing, Dump | Chars | Gaps | Squeeze | All},
-    {"--info", "--info [--json] [--crc[=CHECKSUM]] [--encoding=...] FILE", TMode::Info, Json | Info | Crc},
+    {"--info", "--info [--json] [--crc[=CHECKSUM]] [--incomplete] [--encoding=...] FILE", TMode::Info,
+     Json | Info | Crc | Incomplete},
     {"--json", "--json FILE TABLE [TABLE...]", TMode::Json, Json},
     {"--diff",
      "--diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\nOLD NEW [AREA|RANGE...]",
      TMode::Diff, Dump | Chars | Gaps | Squeeze | Stat},
-    {"--crc", "--crc[=CHECKSUM] [--encoding=...] FILE [AREA|RANGE...]", TMode::Crc, Crc},
+    {"--crc", "--crc[=CHECKSUM] [--incomplete] [--encoding=...] FILE [AREA|RANGE...]", TMode::Crc,
+     Crc | Incomplete},
     {"--export",
-     "--export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT]\nFILE AREA|RANGE...",
-     TMode::Export, Export | Fill | RecordSize | Output},
+     "--export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32]\n[--array-name=NAME] [-o OUT] FILE "
+     "AREA|RANGE...",
+     TMode::Export, Export | Fill | RecordSize | Output | ArrayName},
     {"--picture", "--picture=SPEC [--picture-format=png|text] [-o OUT]\nFILE AREA|RANGE...", TMode::Picture,
      Picture | PictureFormat | Output},
+    {"--textconv", "--textconv [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE",
+     TMode::Textconv, Dump | Chars | Gaps | Squeeze | Textconv},
 };
 
 const TModeForm& FormOf(TMode mode) {
@@ -83,9 +91,10 @@ const TModeForm& FormOf(TMode mode) {
     return ModeForms[0];
 }
 
-// --diff before --export before --picture before --info before --crc before --json; options after "--"
-// are operands.
+// --diff before --textconv before --export before --picture before --info before --crc before --json;
+// options after "--" are operands.
 TMode ModeOf(const std::vector<std::string_view>& args) {
+    bool textconv = false;
     bool info = false;
     bool json = false;
     bool crc = false;
@@ -96,18 +105,20 @@ TMode ModeOf(const std::vector<std::string_view>& args) {
             break;
         if (arg == "--diff")
             return TMode::Diff;
+        textconv |= arg == "--textconv";
         info |= arg == "--info";
         json |= arg == "--json";
         crc |= arg == "--crc" || arg.starts_with("--crc=");
         exporting |= arg == "--export" || arg.starts_with("--export=");
         picture |= arg == "--picture" || arg.starts_with("--picture=");
     }
-    return exporting ? TMode::Export
-           : picture ? TMode::Picture
-           : info    ? TMode::Info
-           : crc     ? TMode::Crc
-           : json    ? TMode::Json
-                     : TMode::Listing;
+    return textconv    ? TMode::Textconv
+           : exporting ? TMode::Export
+           : picture   ? TMode::Picture
+           : info      ? TMode::Info
+           : crc       ? TMode::Crc
+           : json      ? TMode::Json
+                       : TMode::Listing;
 }
 
 std::string Indented(std::string_view form, std::string_view lineBreak) {
@@ -200,6 +211,10 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         Result.Info = true;
     else if (arg == "--all")
         Result.AllAreas = true;
+    else if (arg == "--textconv")
+        Result.Textconv = true;
+    else if (arg == "--incomplete")
+        Result.Incomplete = true;
     else if (arg == "--json")
         Result.Json = true;
     else if (arg.starts_with("--encoding=")) {
@@ -219,6 +234,7 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
     Message.clear();
     ModeAsked = ModeOf(args);
     std::vector<std::string_view> operands;
+    std::vector<std::string> seen; // the options given, by their long names
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -231,7 +247,8 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
             continue;
         }
         bool usedNext = false;
-        if (!TakeOption(arg, i + 1 < args.size() ? args[i + 1] : std::string_view(), usedNext))
+        if (!TakeOnce(arg, seen) ||
+            !TakeOption(arg, i + 1 < args.size() ? args[i + 1] : std::string_view(), usedNext))
             return false;
         if (Result.Help || Result.Version)
             return true;
@@ -242,6 +259,17 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
     if (Result.Diff)
         return TakeDiffOperands(operands);
     return TakeOperands(operands);
+}
+
+// Each option once, whatever its form: a second value would leave one of the two unused.
+bool TCommandLine::TakeOnce(std::string_view arg, std::vector<std::string>& seen) {
+    std::string name(arg.substr(0, arg.find('=')));
+    if (name == "-o")
+        name = "--output";
+    if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        return Fail((name == "--output" ? std::string("-o") : name) + " is given twice");
+    seen.push_back(std::move(name));
+    return true;
 }
 
 // --crc, --export and the options of --export; taken is set for each of them.
@@ -264,6 +292,11 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
         if (!TImageExport::ParseFormat(arg.substr(9), Result.ExportOptions.Format))
             return Fail("unknown export format '" + std::string(arg.substr(9)) +
                         "' (bin, ihex, srec, carray)");
+    } else if (arg.starts_with("--array-name=")) {
+        Result.ExportOptions.ArrayName = arg.substr(13);
+        Result.ArrayNameGiven = true;
+        if (!TImageExport::CheckArrayName(Result.ExportOptions.ArrayName, reason))
+            return Fail("--array-name: '" + Result.ExportOptions.ArrayName + "' " + reason);
     } else if (arg.starts_with("--fill=")) {
         if (!ParseFillByte(arg.substr(7), Result.ExportOptions.Fill))
             return Fail("--fill needs one byte in hex, 00 to FF ('" + std::string(arg.substr(7)) + "')");
@@ -318,6 +351,8 @@ bool TCommandLine::CheckExtract() {
     if (Result.RecordBytesGiven && Result.ExportOptions.Format != TExportFormat::IntelHex &&
         Result.ExportOptions.Format != TExportFormat::SRecord)
         return Fail("--record-size is for --export=ihex and --export=srec");
+    if (Result.ArrayNameGiven && Result.ExportOptions.Format != TExportFormat::CArray)
+        return Fail("--array-name is for --export=carray");
     return true;
 }
 
@@ -343,6 +378,9 @@ bool TCommandLine::CheckOptions() {
         {!Result.OutputPath.empty(), Output, "-o"},
         {Result.Picture, Picture, "--picture"},
         {Result.PictureFormatGiven, PictureFormat, "--picture-format"},
+        {Result.Textconv, Textconv, "--textconv"},
+        {Result.Incomplete, Incomplete, "--incomplete"},
+        {Result.ArrayNameGiven, ArrayName, "--array-name"},
     };
     const TModeForm& form = FormOf(ModeAsked);
     for (const auto& option : options)
@@ -355,6 +393,12 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     if (operands.empty())
         return Fail("missing FILE");
     Result.File = operands[0];
+    if (Result.Textconv) {
+        if (operands.size() > 1)
+            return Fail("--textconv takes FILE alone ('" + std::string(operands[1]) + "')");
+        Result.Selected.fill(true);
+        return true;
+    }
     if (Result.Info) {
         if (operands.size() > 1)
             return Fail("--info takes no AREA ('" + std::string(operands[1]) + "')");
@@ -408,7 +452,7 @@ bool TCommandLine::TakeArea(std::string_view area) {
     }
     TDecodeRun::TSelection selected{};
     if (!SelectArea(area, selected))
-        return Fail("unknown area '" + std::string(area) + "'");
+        return Fail("unknown area '" + std::string(area) + "'" + ChecksumHint());
     for (int row = 1; row <= TDecodeRun::AreaCount; ++row) {
         if (!selected[static_cast<std::size_t>(row - 1)])
             continue;
@@ -420,6 +464,15 @@ bool TCommandLine::TakeArea(std::string_view area) {
         Result.Selected[static_cast<std::size_t>(row - 1)] = true;
     }
     return true;
+}
+
+// With --crc, a FILE that names a checksum was meant as the option's value.
+std::string TCommandLine::ChecksumHint() const {
+    TChecksumSpec spec;
+    std::string reason;
+    if (!Result.Crc || Result.Diff || !TChecksumSpec::Parse(Result.File, spec, reason))
+        return {};
+    return " ('" + Result.File + "' is a checksum: --crc takes it as --crc=" + Result.File + ")";
 }
 
 // The form of each mode, its wrapped lines indented under the first.
@@ -463,10 +516,13 @@ std::string TCommandLine::Help() {
             "                      number) as its first line and \"* N more alike up to ADDR\";\n"
             "                      an area's last line is always written\n"
             "                        x19list --squeeze FILE all\n"
-            "  --all               every area, as the AREA all does; FILE then needs no AREA,\n"
-            "                      so that git can call x19list with the file name alone\n"
-            "                      (see the README: git diff of .x19 files)\n"
+            "  --all               every area, as the AREA all does; FILE then needs no AREA\n"
             "                        x19list --all FILE\n"
+            "  --textconv          for git's diff driver (README: git diff of .x19 files):\n"
+            "                      every area as --all lists it, a report once as \"# \" note\n"
+            "                      lines at the top, a file without the section as a note\n"
+            "                      and its own lines; exit status 0 once FILE is read\n"
+            "                        git config diff.x19.textconv \"x19list --textconv\"\n"
             "  --info              the usage summary: sections, records, written ranges\n"
             "                      and how much of each area was written\n"
             "                        x19list --info FILE\n"
@@ -493,8 +549,11 @@ std::string TCommandLine::Help() {
             "                      CHECKSUM is a preset (default CRC-32) or CRC parameters\n"
             "                      width=8..64,poly=HEX[,init=HEX][,refin=true|false]\n"
             "                      [,refout=true|false][,xorout=HEX][,check=HEX]; with --info\n"
-            "                      the summary gains the checksum of each area\n"
+            "                      the summary gains the checksum of each area. An image that\n"
+            "                      a bad record left incomplete gets none (status 2)\n"
             "                        x19list --crc=CRC-32/MPEG-2 FILE AdressTabelle 20000+100\n"
+            "  --incomplete        with --crc: checksums of an incomplete image too, each line\n"
+            "                      ending \"incomplete image: built up to line N\"\n"
             "  --export=FORMAT     the areas and ranges as a file for other tools: bin (the\n"
             "                      bytes from the first address to the last, gaps as the fill\n"
             "                      byte), ihex (Intel HEX), srec (S-records: S1, S2 or S3 by\n"
@@ -504,6 +563,8 @@ std::string TCommandLine::Help() {
             "  --fill=XX           with --export: the byte for unwritten bytes (bin and carray:\n"
             "                      FF unless given; ihex and srec: then every byte is written)\n"
             "  --record-size=N     with --export=ihex or srec: 16 (default) or 32 data bytes\n"
+            "  --array-name=NAME   with --export=carray: the array's name (default x19_image);\n"
+            "                      its start and length are NAME_start and NAME_length\n"
             "  --picture=SPEC      the areas and ranges as a picture, one below the other: a\n"
             "                      PNG (not written to a terminal) or text. SPEC is a preset\n"
             "                      (below), then key=value items that override it:\n"
@@ -525,6 +586,7 @@ std::string TCommandLine::Help() {
             "                      a terminal)\n"
             "  --                  ends the options: every later argument is a file, an area\n"
             "                      or a range, even one that begins with -\n"
+            "Each option is given once; formats and checksums are named in any case.\n"
             "\n"
             "Checksum presets (the names of the CRC catalogue work too):\n";
     for (const TChecksumSpec& preset : TChecksumSpec::Presets())

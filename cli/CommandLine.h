@@ -13,7 +13,7 @@
 #include <vector>
 
 // What x19list does with its operands; each mode has its own usage form (TCommandLine::Usage).
-enum class TMode { Listing, Info, Json, Diff, Crc, Export, Picture };
+enum class TMode { Listing, Info, Json, Diff, Crc, Export, Picture, Textconv };
 
 // What x19list was asked to do.
 struct TOptions {
@@ -31,9 +31,12 @@ struct TOptions {
     TPictureSpec PictureSpec;
     bool PictureText = false; // --picture-format=text
     bool PictureFormatGiven = false;
+    bool Textconv = false;   // every area for git: status 0 once FILE is read, reports as notes
+    bool Incomplete = false; // --crc: also of an image that a bad record left incomplete
     TChecksumSpec CrcSpec = TChecksumSpec::Crc32();
     TExportOptions ExportOptions;
     bool RecordBytesGiven = false;
+    bool ArrayNameGiven = false;
     std::string OutputPath;  // -o: the export's (picture's) file instead of standard output
     TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
@@ -48,11 +51,13 @@ struct TOptions {
 //   x19list --info [--json] FILE
 //   x19list --json FILE TABLE [TABLE...]
 //   x19list --diff [--stat] [--dump] [--encoding=utf8|cp1252] OLD NEW [AREA...]
-//   x19list --crc[=PRESET|PARAMETERS] FILE [AREA|RANGE...]
-//   x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [-o OUT] FILE AREA|RANGE...
+//   x19list --crc[=PRESET|PARAMETERS] [--incomplete] FILE [AREA|RANGE...]
+//   x19list --export=bin|ihex|srec|carray [--fill=XX] [--record-size=16|32] [--array-name=NAME]
+//           [-o OUT] FILE AREA|RANGE...
 //   x19list --picture=SPEC [--picture-format=png|text] [-o OUT] FILE AREA|RANGE...
+//   x19list --textconv [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE
 // An AREA is a row number, an operation name, "all" or a range START-END / START+LENGTH.
-// Options may stand anywhere before "--"; --help and --version end the reading.
+// Options may stand anywhere before "--", each once; --help and --version end the reading.
 class TCommandLine {
 public:
     static constexpr int UsageError = 64;
@@ -76,6 +81,8 @@ public:
 
 private:
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
+    bool TakeOnce(std::string_view arg, std::vector<std::string>& seen);
+    std::string ChecksumHint() const;
     bool TakeDiffOperands(const std::vector<std::string_view>& operands);
     bool TakeAreas(const std::vector<std::string_view>& operands, std::size_t first);
     bool Fail(std::string message);

@@ -44,17 +44,20 @@ std::string TExtractor::ChecksumHeader(const TChecksumSpec& spec) {
     return "# " + spec.Describe() + "; bytes that no record wrote count as FF";
 }
 
-void TExtractor::WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out) {
-    out.AppendLine(ChecksumHeader(options.CrcSpec));
+void TExtractor::WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out,
+                                const std::string& note) {
+    const std::string ending = note.empty() ? note : "  " + note;
+    out.AppendLine(ChecksumHeader(options.CrcSpec) + (note.empty() ? note : "; " + note));
     for (const TTarget& target : Targets(options)) {
         std::string line = Padded(target.Name, 19) + ' ';
         if (!target.HasArea) {
-            out.AppendLine(line + "(no area)");
+            line += "(no area)";
+            out.AppendLine(line += ending);
             continue;
         }
         line += RangeText(target.Range) + ' ';
         line += options.CrcSpec.Hex(TChecksum::OverRanges(image, {target.Range}, options.CrcSpec));
-        out.AppendLine(line);
+        out.AppendLine(line += ending);
     }
 }
 

@@ -26,8 +26,10 @@ public:
 
     // The selected areas in the table's order, then the ranges in the order given.
     static std::vector<TTarget> Targets(const TOptions& options);
-    // A header that names the checksum and says how unwritten bytes count, then a line a target.
-    static void WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out);
+    // A header that names the checksum and says how unwritten bytes count, then a line a target;
+    // a note ("incomplete image: ...") ends every line where one is given.
+    static void WriteChecksums(const TOptions& options, const THexFileData& image, TOutputBuffer& out,
+                               const std::string& note = {});
     static std::string ChecksumHeader(const TChecksumSpec& spec);
     static std::string ExportText(const TOptions& options, const THexFileData& image);
     static bool PictureBytes(const TOptions& options, const THexFileData& image, std::string& bytes,

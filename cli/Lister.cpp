@@ -142,22 +142,39 @@ bool TLister::ListInfo(TMemoryStream& stream) {
         Json->SetSummary(summary);
     else
         WriteSummary(summary, found);
-    if (Options.Crc && found) {
-        if (Json)
-            TExtractor::AddChecksums(Options, FileData, *Json);
-        else
-            TExtractor::WriteChecksums(Options, FileData, Out);
-    }
-    return found;
+    if (!Options.Crc || !found)
+        return found;
+    if (!ChecksumsAllowed(built))
+        return false;
+    if (Json)
+        TExtractor::AddChecksums(Options, FileData, *Json); // "complete" says whether it is
+    else
+        TExtractor::WriteChecksums(Options, FileData, Out, IncompleteNote(built));
+    return true;
 }
 
 bool TLister::ListChecksums(TMemoryStream& stream) {
     const bool built = FileData.Read(stream, SectionName);
-    TExtractor::WriteChecksums(Options, FileData, Out);
-    if (!built)
-        WriteMessage(
-            "x19list: the build stopped at a bad record: the checksums are of what was stored before it\n");
+    if (!ChecksumsAllowed(built))
+        return false;
+    TExtractor::WriteChecksums(Options, FileData, Out, IncompleteNote(built));
     return true;
+}
+
+// No checksum of an incomplete image, unless --incomplete asks for it (and each line says so).
+bool TLister::ChecksumsAllowed(bool built) {
+    if (built || Options.Incomplete)
+        return true;
+    Err.AppendBytes("x19list: ");
+    Err.AppendArgument(Options.File);
+    WriteMessage(":" + std::to_string(RecordLineNumber()) +
+                 ": the build stopped at a bad record; no checksum of an incomplete image (--incomplete "
+                 "gives them)\n");
+    return false;
+}
+
+std::string TLister::IncompleteNote(bool built) const {
+    return built ? std::string() : "incomplete image: built up to line " + std::to_string(RecordLineNumber());
 }
 
 // An image that a bad record left incomplete is not exported: nothing is written.
@@ -259,13 +276,21 @@ void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
     }
 }
 
+// The report as the image gives it, then once a line that names the file: its line, or its lack of
+// the section (a report that each area listed shows again names the file only the first time).
 void TLister::ShowReport(const TErrorReport::TShown& shown) {
     AnyReport = true;
     Out.Flush(); // the listing so far comes before the report
     TRecordReport::Write(Err, shown);
     const bool aboutRecord = TReportCaption::IsAboutRecord(shown.Caption);
-    if (aboutRecord)
+    if (aboutRecord && !FileNamed)
         TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
+    if (shown.Caption == TReportCaption::Read && !FileNamed) {
+        Err.AppendBytes("x19list: ");
+        Err.AppendArgument(TInputLoader::Shown(Options.File));
+        Err.AppendBytes(std::string(": no section <") + SectionName + ">\n");
+    }
+    FileNamed |= aboutRecord || shown.Caption == TReportCaption::Read;
     if (Json)
         Json->AddReport(shown.Caption, TRecordReport::Text(shown), aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
@@ -274,7 +299,7 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
 void TLister::WriteRefusedInput(const std::string& problem) {
     Err.AppendBytes("x19list: ");
     Err.AppendArgument(TInputLoader::Shown(Options.File));
-    WriteMessage(": " + problem + "; nothing listed\n");
+    WriteMessage(": " + problem + (Options.Export ? "; nothing exported\n" : "; nothing listed\n"));
 }
 
 void TLister::WriteMessage(const std::string& text) {

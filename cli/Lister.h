@@ -35,6 +35,8 @@ private:
     template <typename TStep> bool Guarded(bool& ended, const TStep& step);
     bool ListInfo(TMemoryStream& stream);
     bool ListChecksums(TMemoryStream& stream);
+    bool ChecksumsAllowed(bool built);
+    std::string IncompleteNote(bool built) const;
     bool ListExport(TMemoryStream& stream);
     bool ListPicture(TMemoryStream& stream);
     bool WriteResult(const std::string& bytes, bool binary, const char* nothing);
@@ -53,5 +55,6 @@ private:
     THexFileData FileData{MemoryWindow::First, MemoryWindow::Last, 0};
     const TMemoryStream* Stream = nullptr;
     bool AnyReport = false;
+    bool FileNamed = false; // a report has named the file (its line, or the missing section)
     std::unique_ptr<TJsonReport> Json;
 };

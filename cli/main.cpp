@@ -6,6 +6,7 @@
 #include "ProjectVersion.h"
 #include "StandardStreams.h"
 #include "TextEncoder.h"
+#include "Textconv.h"
 
 #include <cstring>
 #include <string>
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
         return WriteAndExit(1, options, "x19list " DISASSEMBLER_VERSION "\n", 0);
     if (options.Diff)
         return TDiffer(options, 1, 2).Run();
+    if (options.Textconv)
+        return TTextconv(options, 1, 2).Run();
     TLister lister(options, 1, 2);
     return lister.Run();
 }

@@ -8,7 +8,8 @@ long option of the page must still be in --help. Rows of an area table in --help
 (" 7  Name ...") must each be named in the page. Where --help begins with
 "usage: NAME ...", its usage forms (a wrapped form joined) must be the page's
 SYNOPSIS lines without their markup, in the same order; "--" shown as an option in
-one must be in the other. Whoever adds or removes an option updates the page with it.
+one must be in the other, and say the same. Whoever adds or removes an option updates the page
+with it.
 """
 import os
 import re
@@ -51,7 +52,38 @@ def synopsis_faults(help_text, page, name, page_path):
                       "\n  ".join(forms) + "\nagainst\n  " + "\n  ".join(page_forms(page, name)))
     if bool(END_OF_OPTIONS_HELP.search(help_text)) != bool(END_OF_OPTIONS_PAGE.search(page)):
         faults.append(f"-- is an option in only one of --help and {page_path}")
+    elif END_OF_OPTIONS_HELP.search(help_text):
+        said = [end_of_options_help(help_text), end_of_options_page(page)]
+        if said[0] != said[1]:
+            faults.append(f"-- says \"{said[0]}\" in --help but \"{said[1]}\" in {page_path}")
     return faults
+
+
+def plain(text):
+    """Words alone: no markup, one space between them, lower case, no full stop at the end."""
+    return " ".join(re.sub(r"[*_]", "", text).split()).lower().rstrip(".")
+
+
+def end_of_options_help(help_text):
+    """What --help says of --: its entry and the lines indented under it."""
+    lines = help_text[END_OF_OPTIONS_HELP.search(help_text).start():].splitlines()
+    said = [lines[0].strip().removeprefix("--")]
+    for line in lines[1:]:
+        if not line.startswith("    ") or not line.strip():
+            break
+        said.append(line)
+    return plain(" ".join(said))
+
+
+def end_of_options_page(page):
+    """What the page says of --: the paragraph indented under *--*."""
+    lines = page[END_OF_OPTIONS_PAGE.search(page).end():].lstrip("\n").splitlines()
+    said = []
+    for line in lines:
+        if not line.startswith("\t"):
+            break
+        said.append(line)
+    return plain(" ".join(said))
 
 
 def main():

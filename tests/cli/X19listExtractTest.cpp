@@ -95,7 +95,7 @@ protected:
     std::vector<std::string> Paths;
 };
 
-#if defined(SREC_CAT) || defined(C_COMPILER)
+#if defined(SREC_CAT) || defined(C_COMPILER) || defined(CXX_COMPILER)
 // Binary texts compared without printing them whole.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
     if (actual == expected)
@@ -267,6 +267,42 @@ TEST_F(X19listExtractTest, CArrayCompilesToTheBinaryBytes) {
 }
 #endif
 
+#ifdef CXX_COMPILER
+// Two exports in one C++ program, each under its own name, used from another file through extern.
+TEST_F(X19listExtractTest, TwoCArraysLinkIntoOneCxxProgram) {
+    const std::pair<const char*, std::string> exports[] = {{"first", Paths[0]}, {"second", Paths[1]}};
+    std::string expected;
+    for (const auto& [name, path] : exports) {
+        const TProcessResult r =
+            X19list({"--export=carray", std::string("--array-name=") + name, "-o",
+                     (Folder.Path() / (std::string(name) + ".c")).string(), path, "3FEF0-3FF2F"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        expected += X19list({"--export=bin", path, "3FEF0-3FF2F"}).Out;
+    }
+    Folder.Write("main.cpp",
+                 "#include <cstdio>\n"
+                 "extern const unsigned long first_start, first_length, second_start, second_length;\n"
+                 "extern const unsigned char first[], second[];\n"
+                 "int main() {\n"
+                 "    std::fprintf(stderr, \"%lX %lu %lX %lu\", first_start, first_length,\n"
+                 "                 second_start, second_length);\n"
+                 "    std::fwrite(first, 1, first_length, stdout);\n"
+                 "    std::fwrite(second, 1, second_length, stdout);\n"
+                 "}\n");
+    const std::string program = (Folder.Path() / "both").string();
+    // Each export compiled as C++ on its own, so that a const without external linkage would not link.
+    const TProcessResult compiled =
+        RunProcess(CXX_COMPILER,
+                   {"-Wall", "-Wextra", "-Werror", "-o", program, (Folder.Path() / "main.cpp").string(), "-x",
+                    "c++", (Folder.Path() / "first.c").string(), (Folder.Path() / "second.c").string()},
+                   Folder.Path() / "cc");
+    ASSERT_EQ(compiled.Status, 0) << compiled.Err;
+    const TProcessResult run = RunProcess(program, {}, Folder.Path() / "run");
+    EXPECT_EQ(run.Err, "3FEF0 64 3FEF0 64");
+    EXPECT_TRUE(SameBytes(run.Out, expected));
+}
+#endif
+
 TEST_F(X19listExtractTest, AFailedWriteLeavesTheOldFileAndNoOther) {
 #ifdef _WIN32
     GTEST_SKIP() << "a file size limit is a POSIX shell's";
@@ -302,10 +338,70 @@ TEST_F(X19listExtractTest, ABadRecordStopsTheExportAndMarksTheChecksums) {
               std::string::npos)
         << exported.Err;
     EXPECT_FALSE(fs::exists(out));
-    const TProcessResult crc = X19list({"--crc", bad, "1"});
-    EXPECT_EQ(crc.Status, 1);
-    EXPECT_NE(crc.Err.find("the checksums are of what was stored before it"), std::string::npos) << crc.Err;
-    EXPECT_NE(crc.Out.find("GeraeteParameter"), std::string::npos);
+}
+
+// No checksum of an incomplete image passes for a file's own: none unless --incomplete asks,
+// and then every line says so.
+TEST_F(X19listExtractTest, AnIncompleteImageGetsNoChecksumUnlessAsked) {
+    std::string text = Files[0].second;
+    const std::size_t record = text.find("\r\n:", text.find("<UserSoftware>")) + 2;
+    text[text.find('\r', record) - 1] ^= 1; // a wrong checksum on line 4
+    const std::string bad = Folder.Write("bad.x19", text);
+    const std::string refused = "x19list: " + bad +
+                                ":4: the build stopped at a bad record; no checksum of an incomplete image "
+                                "(--incomplete gives them)\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--crc", bad, "1"}, {"--crc=CRC-16/ARC", bad}, {"--info", "--crc", bad}}) {
+        const TProcessResult r = X19list(args);
+        EXPECT_EQ(r.Status, 2) << args[0];
+        EXPECT_TRUE(r.Err.ends_with(refused)) << r.Err;
+        EXPECT_EQ(r.Out.find("# CRC"), std::string::npos) << r.Out;
+    }
+    const TProcessResult asked = X19list({"--crc", "--incomplete", bad, "1", "20000+10"});
+    EXPECT_EQ(asked.Status, 1) << asked.Err;
+    const std::string note = "incomplete image: built up to line 4";
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < asked.Out.size(); at = asked.Out.find('\n', at) + 1, ++lines) {
+        const std::string line = asked.Out.substr(at, asked.Out.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(note)) << line;
+    }
+    EXPECT_EQ(lines, 3u) << asked.Out;
+    EXPECT_EQ(asked.Out.rfind("GeraeteParameter    020000-0201FF ", asked.Out.find('\n') + 1),
+              asked.Out.find('\n') + 1);
+    const TProcessResult info = X19list({"--info", "--crc", "--incomplete", bad});
+    EXPECT_EQ(info.Status, 1);
+    EXPECT_NE(info.Out.find("GeraeteParameter    020000-0201FF "), std::string::npos);
+    const TProcessResult json = X19list({"--info", "--json", "--crc", "--incomplete", bad});
+    const nlohmann::json doc = nlohmann::json::parse(json.Out);
+    EXPECT_EQ(doc["complete"], false);
+    EXPECT_EQ(doc["checksums"]["areas"].size(), 20u);
+    EXPECT_EQ(doc["reports"][0]["line"], 4);
+    // A complete image's lines stay as they were with or without the option.
+    EXPECT_EQ(X19list({"--crc", "--incomplete", Paths[0]}).Out, X19list({"--crc", Paths[0]}).Out);
+}
+
+// Custom parameters that are a preset's take its name; others are named by their parameters.
+TEST_F(X19listExtractTest, CustomParametersAreNamedByWhatTheyAre) {
+    const TProcessResult preset = X19list({"--crc=CRC-32/MPEG-2", Paths[0], "1"});
+    const TProcessResult same = X19list({"--crc=width=32,poly=0x04C11DB7,init=0xFFFFFFFF", Paths[0], "1"});
+    EXPECT_EQ(same.Out, preset.Out);
+    const TProcessResult other = X19list({"--crc=width=32,poly=0x04C11DB7", Paths[0], "1"});
+    ASSERT_EQ(other.Status, 0) << other.Err;
+    EXPECT_EQ(
+        other.Out.substr(0, other.Out.find('\n')),
+        "# width=32,poly=0x04C11DB7,init=0x00000000,refin=false,refout=false,xorout=0x00000000; bytes that "
+        "no record wrote count as FF");
+    const nlohmann::json doc =
+        nlohmann::json::parse(X19list({"--info", "--json", "--crc=width=32,poly=0x04C11DB7", Paths[0]}).Out);
+    EXPECT_EQ(doc["checksums"]["name"], doc["checksums"]["parameters"]);
+}
+
+TEST_F(X19listExtractTest, InputErrorsOfAnExportSayNothingWasExported) {
+    const std::string missing = (Folder.Path() / "missing.x19").string();
+    const TProcessResult r = X19list({"--export=ihex", missing, "1"});
+    EXPECT_EQ(r.Status, 2);
+    EXPECT_EQ(r.Err, "x19list: " + missing + ": no such file; nothing exported\n");
+    EXPECT_EQ(X19list({"--crc", missing}).Err, "x19list: " + missing + ": no such file; nothing listed\n");
 }
 
 struct TUsageCase {
@@ -355,7 +451,22 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{
             "CrcAndExport", {"--crc", "--export=bin", EXAMPLE_FILE, "1"}, "--export does not take --crc"},
         TUsageCase{"CrcWithDump", {"--crc", "--dump", EXAMPLE_FILE}, "--crc does not take --dump"},
-        TUsageCase{"CrcJsonWithoutInfo", {"--crc", "--json", EXAMPLE_FILE}, "--crc does not take --json"}),
+        TUsageCase{"CrcJsonWithoutInfo", {"--crc", "--json", EXAMPLE_FILE}, "--crc does not take --json"},
+        TUsageCase{"PolynomialWithASpace",
+                   {"--crc=width=8,poly= 7", EXAMPLE_FILE},
+                   "--crc: the CRC parameter poly=' 7' is not a hex number"},
+        TUsageCase{"EmptyPolynomial",
+                   {"--crc=width=8,poly=", EXAMPLE_FILE},
+                   "--crc: the CRC parameter poly is empty"},
+        TUsageCase{"TrailingComma",
+                   {"--crc=width=8,poly=7,", EXAMPLE_FILE},
+                   "--crc: an empty CRC parameter (a leading, trailing or double comma)"},
+        TUsageCase{"ChecksumAsAnOperand",
+                   {"--crc", "CRC-16/XMODEM", EXAMPLE_FILE, "1"},
+                   "unknown area '" + std::string(EXAMPLE_FILE) +
+                       "' ('CRC-16/XMODEM' is a checksum: --crc takes it as --crc=CRC-16/XMODEM)"},
+        TUsageCase{
+            "ExportTwice", {"--export=ihex", "--export=srec", EXAMPLE_FILE, "1"}, "--export is given twice"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

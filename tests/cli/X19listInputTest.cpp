@@ -169,13 +169,13 @@ TEST_F(X19listInputTest, NamesAndArgumentsCannotSteerTheTerminal) {
 TEST_F(X19listInputTest, GitShowsTheDecodedListings) {
     if (RunProcess("/bin/sh", {"-c", "git --version"}, Dir).Status != 0)
         GTEST_SKIP() << "git is not installed";
-    const TProcessResult git =
-        Shell("export HOME=\"$PWD\" GIT_CONFIG_NOSYSTEM=1 GIT_AUTHOR_NAME=a GIT_AUTHOR_EMAIL=a@b "
-              "GIT_COMMITTER_NAME=a GIT_COMMITTER_EMAIL=a@b; set -e; git init -q repo; cd repo; "
-              "echo '*.x19 diff=x19' >.gitattributes; git config diff.x19.textconv \"\\\"$X\\\" --all\"; "
-              "cp '" EXAMPLE_FILE "' fw.x19; git add .; git commit -qm first; "
-              "cp '" EXAMPLE_FILE_2 "' fw.x19; git commit -qam second; "
-              "git diff HEAD~1 HEAD; echo '=== log'; git log -p -1 --format=%s fw.x19");
+    const TProcessResult git = Shell(
+        "export HOME=\"$PWD\" GIT_CONFIG_NOSYSTEM=1 GIT_AUTHOR_NAME=a GIT_AUTHOR_EMAIL=a@b "
+        "GIT_COMMITTER_NAME=a GIT_COMMITTER_EMAIL=a@b; set -e; git init -q repo; cd repo; "
+        "echo '*.x19 diff=x19' >.gitattributes; git config diff.x19.textconv \"\\\"$X\\\" --textconv\"; "
+        "cp '" EXAMPLE_FILE "' fw.x19; git add .; git commit -qm first; "
+        "cp '" EXAMPLE_FILE_2 "' fw.x19; git commit -qam second; "
+        "git diff HEAD~1 HEAD; echo '=== log'; git log -p -1 --format=%s fw.x19");
     ASSERT_EQ(git.Status, 0) << git.Err;
     const std::size_t log = git.Out.find("=== log\nsecond\n");
     ASSERT_NE(log, std::string::npos) << git.Out;

@@ -163,6 +163,11 @@ TEST_F(X19listTest, AllEqualsTheAreasListedOneByOne) {
                 err += one.Err;
             }
             EXPECT_EQ(all.Out, out) << path << " " << dump;
+            // The report again for each area, the line that names the file once.
+            const std::string named = "x19list: " + path + ":";
+            for (std::size_t at = err.find(named, err.find(named) + 1); at != std::string::npos;
+                 at = err.find(named, at))
+                err.erase(at, err.find('\n', at) + 1 - at);
             EXPECT_EQ(all.Err, err) << path << " " << dump;
         }
     }
@@ -175,14 +180,15 @@ TEST_F(X19listTest, BadRecordIsReportedWithItsLineAndTheListingGoesOn) {
     const TProcessResult result = Run({path, "CharTab", "Systemfunktionen"});
     EXPECT_EQ(result.Status, 1);
     const std::vector<std::string> err = SplitLines(result.Err);
-    ASSERT_EQ(err.size(), 2u * 8u) << result.Err; // one report for each rebuild of the image
+    ASSERT_EQ(err.size(), 2u * 7u + 1u) << result.Err; // the report for each area, the file named once
     EXPECT_EQ(err[0], "THexFileData::AuswertungIntelHex()-Error");
     EXPECT_EQ(err[1], "checksumme-error '" + BadLine + "'!");
     EXPECT_EQ(err[2], "THexFileData::Name: ''");
     EXPECT_EQ(err[5].rfind("File: image/HexFileData.cpp", 0), 0u);
     EXPECT_EQ(err[6].rfind("Line: ", 0), 0u);
     EXPECT_EQ(err[7], "x19list: " + path + ":8: checksumme-error '" + BadLine + "'!");
-    EXPECT_EQ(err[15], err[7]);
+    EXPECT_EQ(std::vector<std::string>(err.begin() + 8, err.end()),
+              std::vector<std::string>(err.begin(), err.begin() + 7));
 
     // The records before the bad one are in the image, those after it are not.
     const std::vector<std::string> out = SplitLines(result.Out);
@@ -247,7 +253,7 @@ TEST_F(X19listTest, PathsAndArgumentsKeepTheirBytes) {
 }
 
 // A record line far longer than any record is shortened as the window shortens it: its start,
-// "…" and its length, in the report and in the note line, again for each area listed.
+// "…" and its length, in the report and in the note line; the report again for each area listed.
 TEST_F(X19listTest, OverLongRecordIsShortened) {
     const std::string record = ":" + std::string(300000, 'A') + "\x1B";
     const std::string path = WriteInput("long.x19", "<UserSoftware>\r\n" + record + "\r\n");
@@ -256,13 +262,13 @@ TEST_F(X19listTest, OverLongRecordIsShortened) {
     const std::string message =
         "IntelHex-Record too short '" + record.substr(0, 80) + "\x85'! (300002 characters)";
     const std::vector<std::string> err = SplitLines(raw.Err);
-    ASSERT_EQ(err.size(), 16u);
+    ASSERT_EQ(err.size(), 15u);
     EXPECT_EQ(err[0], "THexFileData::AuswertungIntelHex()-Error");
     EXPECT_EQ(err[1], message);
     EXPECT_EQ(err[2], "THexFileData::Name: ''");
     EXPECT_EQ(err[7], "x19list: " + path + ":2: " + message);
     EXPECT_EQ(std::vector<std::string>(err.begin() + 8, err.end()),
-              std::vector<std::string>(err.begin(), err.begin() + 8));
+              std::vector<std::string>(err.begin(), err.begin() + 7));
     const TProcessResult utf8 = Run({path, "1"});
     EXPECT_EQ(utf8.Err.substr(0, utf8.Err.find("\nTHexFileData::Name")),
               "THexFileData::AuswertungIntelHex()-Error\nIntelHex-Record too short '" + record.substr(0, 80) +
@@ -290,13 +296,40 @@ TEST_F(X19listTest, RecordIsQuotedWholeUpTo600Characters) {
 TEST_F(X19listTest, MissingSectionEndsTheRun) {
     std::string text = Example;
     text.replace(text.find("<UserSoftware>"), 14, "<UserSoftwar>");
-    const TProcessResult result = Run({WriteInput("nosection.x19", text), "1"});
+    const std::string path = WriteInput("nosection.x19", text);
+    const TProcessResult result = Run({path, "1"});
     EXPECT_EQ(result.Status, 2);
     EXPECT_TRUE(result.Out.empty());
     EXPECT_EQ(
         result.Err.rfind("THexFileData::Read()-Error\nTHexFileData::Read: <UserSoftware> not found!\n", 0),
         0u);
-    EXPECT_EQ(result.Err.find("x19list: "), std::string::npos);
+    const std::size_t named = result.Err.rfind("\nx19list: ");
+    EXPECT_EQ(result.Err.substr(named), "\nx19list: " + path + ": no section <UserSoftware>\n");
+    EXPECT_EQ(result.Err.rfind("\nLine: ", named), result.Err.rfind('\n', named - 1))
+        << "right after the report";
+}
+
+// The report of a missing section is the file format's; the line after it names the file, in
+// every mode, once.
+TEST_F(X19listTest, MissingSectionIsNamedWithTheFileInEveryMode) {
+    std::string text = Example;
+    text.replace(text.find("<UserSoftware>"), 14, "<UserSoftwar>");
+    const std::string path = WriteInput("nosection.x19", text);
+    const std::string named = "x19list: " + path + ": no section <UserSoftware>\n";
+    const std::vector<std::string> modes[] = {{path, "1", "2"},
+                                              {"--all", path},
+                                              {"--info", path},
+                                              {"--info", "--json", path},
+                                              {"--json", path, "UserTexte"},
+                                              {"--crc", path},
+                                              {"--export=ihex", path, "all"}};
+    for (const std::vector<std::string>& args : modes) {
+        const TProcessResult result = Run(args);
+        EXPECT_EQ(result.Status, 2) << args[0];
+        EXPECT_EQ(result.Err.rfind("THexFileData::Read()-Error\n", 0), 0u) << args[0] << result.Err;
+        EXPECT_TRUE(result.Err.ends_with(named)) << args[0] << result.Err;
+        EXPECT_EQ(result.Err.find(named), result.Err.size() - named.size()) << args[0] << " names it once";
+    }
 }
 
 TEST_F(X19listTest, ReadOutsideTheWindowKeepsTheLinesBeforeIt) {
