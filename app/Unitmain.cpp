@@ -14,9 +14,11 @@
 #include "DumpSearch.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
+#include "FileDrop.h"
 #include "FileFollower.h"
 #include "FileInfo.h"
 #include "FindBar.h"
+#include "FormLook.h"
 #include "HexFileData.h"
 #include "InputCheck.h"
 #include "InputPath.h"
@@ -30,6 +32,7 @@
 #include "Privatprofile.h"
 #include "RangeArgument.h"
 #include "ReportCaption.h"
+#include "ScreenFit.h"
 #include "User.h"
 #include "ValuePanel.h"
 #include "WholeFile.h"
@@ -78,44 +81,6 @@ constexpr TViewOptionAction ViewOptionActions[] = {
     {&TListingOptions::Gaps, "ActionUngeschrieben"},
 };
 
-QString DroppedFile(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
-        return {};
-    const QUrl url = data->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-// Push buttons have a minimum width of their own in most styles; their caption
-// only needs to fit inside.
-bool CaptionFits(const QAbstractButton& button) {
-    if (qobject_cast<const QPushButton*>(&button) != nullptr)
-        return button.fontMetrics().horizontalAdvance(button.text()) + 8 <= button.width();
-    return button.sizeHint().width() <= button.width();
-}
-
-bool CaptionsFit(const QWidget& form) {
-    const QList<QAbstractButton*> buttons = form.findChildren<QAbstractButton*>();
-    return std::all_of(buttons.begin(), buttons.end(),
-                       [](const QAbstractButton* b) { return CaptionFits(*b); });
-}
-
-// The desktop's font at 11 pixels; where that is too wide for the fixed
-// captions, a narrow sans serif of the same height.
-void ChooseFormFont(QWidget& form) {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(11);
-    form.setFont(font);
-    for (const QString& narrow : {QStringLiteral("Nimbus Sans Narrow"),
-                                  QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")}) {
-        // Laying the captions out again for a font that fits already cost the window's start its time.
-        if (CaptionsFit(form))
-            return;
-        font.setFamily(narrow);
-        if (QFontInfo(font).family().startsWith(narrow))
-            form.setFont(font);
-    }
-}
-
 // Why the input file cannot be read, naming it.
 QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
     switch (problem) {
@@ -148,67 +113,21 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
     setCentralWidget(Client);
     setAcceptDrops(true);
-    Client->installEventFilter(this);
     SetUpControls();
     ConnectHandlers();
     BuildMenu();
     FormCreate();
-    FitToScreen();
+    ScreenFit.Fit(*Client);
 }
 
-// Centred where the window fits; on a screen too small for it (a large scale
-// factor) it fills the available room from the top, and the form scrolls
-// below the menu bar.
-void TFormMain::FitToScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize needed = minimumSizeHint();
-    if (needed.width() <= available.width() && needed.height() <= available.height()) {
-        resize(needed);
-        move(available.center() - rect().center());
-        return;
-    }
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("FormScrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    takeCentralWidget();
-    scroll->setWidget(Client);
-    setCentralWidget(scroll);
-    resize(needed.boundedTo(available.size()));
-    move(available.topLeft());
-    Scrolled = true;
-}
-
-// The window manager's frame is known once the window is shown, or with a
-// window manager that frames it later, when that moves the window: the window
-// shrinks once so that frame and all stay on the screen.
 void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    KeepOnScreen();
+    ScreenFit.Shown();
 }
 
 void TFormMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!FramedOnScreen)
-        KeepOnScreen();
-}
-
-void TFormMain::KeepOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!Scrolled || screen == nullptr || !isVisible())
-        return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = frameGeometry();
-    FramedOnScreen = frame != geometry();
-    const QSize over(std::max(0, frame.width() - available.width()),
-                     std::max(0, frame.height() - available.height()));
-    if (!available.contains(frame)) {
-        resize(size() - over);
-        move(available.topLeft());
-    }
+    ScreenFit.Moved();
 }
 
 TFormMain::~TFormMain() {
@@ -216,28 +135,7 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::SetUpControls() {
-    ChooseFormFont(*Client);
-    // Opaque group boxes hide the captions of the panels under them.
-    // The frame runs through the middle of the caption, so the first control of a box sits below it.
-    for (QWidget* box : {ui->GroupBoxX19, ui->GroupBoxDrucker, ui->GroupBoxAuswahl}) {
-        // A style sheet that draws a border turns the box's own background fill
-        // off, so the style sheet paints the background too.
-        box->setStyleSheet(
-            QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid palette(mid); border-radius: 2px;"
-                           " background-color: palette(window); }"
-                           "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                           " left: 7px; padding: 0 2px; background-color: palette(window); }"));
-    }
-    ui->Panel1->lower();
-    ui->Panel2->lower();
-    // The captions keep their place near the top left, under the group boxes, however large the form grows.
-    for (QLabel* panel : {ui->Panel1, ui->Panel2}) {
-        panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        panel->setIndent(20);
-    }
-    // Tab moves on to the next control: the memo takes no tab characters, so Tab cannot trap the keyboard
-    // there.
-    ui->Memo->setTabChangesFocus(true);
+    TFormLook::Apply(*ui, *Client);
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         // The tooltip tells the changes in words while their short note is shown.
         if (message != ChangesMessage)
@@ -245,15 +143,12 @@ void TFormMain::SetUpControls() {
         if (message.isEmpty() && !ImageNote.isEmpty())
             ui->StatusBar1->showMessage(ImageNote);
     });
-    QFont memoFont(QStringLiteral("Courier New"));
-    memoFont.setStyleHint(QFont::TypeWriter);
-    memoFont.setFixedPitch(true);
-    memoFont.setPixelSize(11);
-    ui->Memo->setFont(memoFont);
-    ui->Memo->viewport()->installEventFilter(this);
+    auto* drop = new TFileDrop(this);
+    for (QObject* target : std::initializer_list<QObject*>{this, Client, ui->Memo->viewport(), ui->EditX19})
+        drop->Watch(*target);
+    connect(drop, &TFileDrop::Dropped, this, &TFormMain::SetInputPath);
     connect(ui->Memo, &QPlainTextEdit::cursorPositionChanged, this, &TFormMain::ShowValuesAtCursor);
     connect(ui->Memo, &QPlainTextEdit::selectionChanged, this, &TFormMain::ShowValuesAtCursor);
-    ui->EditX19->installEventFilter(this);
 }
 
 // The file dialog and the printer are made when first needed: together they
@@ -1232,34 +1127,4 @@ int TFormMain::RunDialog(QDialog& dialog) {
     if (isVisible() && !isActiveWindow())
         activateWindow();
     return result;
-}
-
-void TFormMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TFormMain::dropEvent(QDropEvent* event) {
-    const QString file = DroppedFile(event->mimeData());
-    if (file.isEmpty())
-        return;
-    SetInputPath(file);
-    event->acceptProposedAction();
-}
-
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!DroppedFile(drag->mimeData()).isEmpty()) {
-            drag->acceptProposedAction();
-            return true;
-        }
-    } else if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!DroppedFile(drop->mimeData()).isEmpty()) {
-            dropEvent(drop);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "LoadChanges.h"
 #include "LoadHistory.h"
 #include "MessageBox.h"
+#include "ScreenFit.h"
 
 #include <QColor>
 
@@ -128,17 +129,12 @@ public:
     static QColor ChangedBackground() { return {214, 232, 255}; }
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void SetUpControls();
-    void FitToScreen();
-    void KeepOnScreen();
     void ShowFindBar();
     void ConnectHandlers();
     void BuildMenu();
@@ -212,10 +208,7 @@ private:
     bool Follow = false;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
     QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
-    // The form lies in a scroll area: the screen is too small for it.
-    bool Scrolled = false;
-    // The frame was known when the window was last fitted to the screen.
-    bool FramedOnScreen = false;
+    TScreenFit ScreenFit{*this};
     // The memo holds the dump around an address that no area holds.
     bool ListedAround = false;
     // Why the latest image is incomplete; empty when it is not.
