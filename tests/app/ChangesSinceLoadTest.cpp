@@ -85,45 +85,14 @@ private:
         QVERIFY(TAtomicFile::Replace(TInputPath::Bytes(Path()),
                                      std::string_view(contents.constData(), contents.size())));
     }
-    // A writer of its own that overwrites the file where it is, in four chunks with pauses longer than the
-    // settle time; the listing shows no state but the old and the whole new one meanwhile.
+    // The listing shows no state but the old and the whole new one while the file is rewritten in chunks.
     void RewriteInChunks(const QString& source, const QString& before, const QString& after) {
-#ifdef _WIN32
-        // No shell there: the same chunks written from here, the event loop running between them.
         QFile input(source);
         QVERIFY(input.open(QIODevice::ReadOnly));
-        const QByteArray contents = input.readAll();
-        const qsizetype chunk = contents.size() / 4 + 1;
-        for (qsizetype at = 0; at < contents.size(); at += chunk) {
-            QFile file(Path());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.seek(at));
-            QVERIFY(file.write(contents.mid(at, chunk)) >= 0);
-            file.close();
-            for (int wait = 0; wait < 7; ++wait) {
-                QTest::qWait(100);
-                const QString shown = Memo(*Form);
-                QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(300)));
-            }
-        }
-        QVERIFY(QFile::resize(Path(), contents.size()));
-#else
-        QProcess writer;
-        writer.start(
-            QStringLiteral("sh"),
-            {QStringLiteral("-c"),
-             QStringLiteral("n=$(wc -c < \"$1\"); c=$((n / 4 + 1)); for i in 0 1 2 3; do dd if=\"$1\" "
-                            "of=\"$2\" bs=$c skip=$i seek=$i count=1 conv=notrunc status=none; sleep 0.7; "
-                            "done; truncate -s $n \"$2\""),
-             QStringLiteral("sh"), source, Path()});
-        QVERIFY(writer.waitForStarted());
-        while (writer.state() != QProcess::NotRunning) {
-            QTest::qWait(100);
+        TWindowFixture::RewriteInChunks(Path(), input.readAll(), false, [&] {
             const QString shown = Memo(*Form);
             QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(300)));
-        }
-        QCOMPARE(writer.exitCode(), 0);
-#endif
+        });
     }
     std::unique_ptr<TFormMain> FollowingForm(const char* area) {
         auto form = NewActiveForm();
@@ -139,9 +108,7 @@ private:
     std::unique_ptr<TFormMain> Form;
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Folder.isValid());
-    }
+    void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() {
         Boxes.Shown.clear();
         QFile::remove(ProfilePath());

@@ -54,25 +54,14 @@ private:
         QVERIFY(TAtomicFile::Replace(TInputPath::Bytes(Path()),
                                      std::string_view(contents.constData(), contents.size())));
     }
-    // Overwrites the file where it is, in chunks with pauses between them longer than the settle time;
-    // the listing must show no state but the old and the whole new one.
+    // The listing shows no state but the old and the whole new one while the file is rewritten in chunks.
     void RewriteInChunks(const QByteArray& contents, const QString& before, const QString& after,
                          bool truncate) {
-        QFile file(Path());
-        QVERIFY(file.open(truncate ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite));
-        constexpr int chunks = 4;
-        for (int i = 0; i < chunks; ++i) {
-            const qsizetype size =
-                contents.size() / chunks + (i == chunks - 1 ? contents.size() % chunks : 0);
-            QVERIFY(file.write(contents.mid(i * (contents.size() / chunks), size)) == size);
-            QVERIFY(file.flush());
-            QTest::qWait(TFileFollower::SettleMs * 2);
+        TWindowFixture::RewriteInChunks(Path(), contents, truncate, [&] {
             QVERIFY(Boxes.Shown.empty());
             const QString shown = Memo(*Form);
             QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(200)));
-        }
-        file.resize(contents.size());
-        file.close();
+        });
     }
 
     std::unique_ptr<TFormMain> Form;

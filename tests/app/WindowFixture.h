@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FileFollower.h"
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,6 +50,30 @@ protected:
         Child<QLineEdit>(form, "EditX19").setText(path);
         Child<QRadioButton>(form, area).setChecked(true);
         QTest::mouseClick(&Child<QPushButton>(form, "ButtonStart"), Qt::LeftButton);
+    }
+    // Overwrites the file where it is, as a compiler that writes it in pieces does: four chunks, each through
+    // an open and close of its own, with pauses longer than the follower's settle time between them (the
+    // event loop running), then cut to the new size; the first chunk empties the file when `truncate` is
+    // set. `check` runs every 100 ms meanwhile.
+    static void RewriteInChunks(const QString& path, const QByteArray& contents, bool truncate,
+                                const std::function<void()>& check) {
+        const qsizetype chunk = contents.size() / 4 + 1;
+        for (qsizetype at = 0; at < contents.size(); at += chunk) {
+            QFile file(path);
+            QVERIFY(file.open(at == 0 && truncate ? QIODevice::WriteOnly | QIODevice::Truncate
+                                                  : QIODevice::ReadWrite));
+            QVERIFY(file.seek(at));
+            const QByteArray piece = contents.mid(at, chunk);
+            QVERIFY(file.write(piece) == piece.size());
+            file.close();
+            for (int waited = 0; waited <= TFileFollower::SettleMs * 2; waited += 100) {
+                QTest::qWait(100);
+                check();
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        QVERIFY(QFile::resize(path, contents.size()));
     }
     // No box shown yet and no profile: each test case meets the window as the first did.
     void Fresh() {
