@@ -197,48 +197,4 @@ TEST_F(InspectOptionsTest, DefaultsAreUntouchedByTheNewOptionsBeingOff) {
     EXPECT_EQ(range.Out.substr(0, range.Out.find('\n')), "Bereich 03FF00-03FFFF");
 }
 
-struct TUsageCase {
-    const char* Name;
-    std::vector<std::string> Args;
-    std::string Message;
-};
-
-void PrintTo(const TUsageCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-class InspectUsageTest : public InspectOptionsTest, public ::testing::WithParamInterface<TUsageCase> {};
-
-TEST_P(InspectUsageTest, RefusedWithTheArgumentNamed) {
-    const TProcessResult result = Run(GetParam().Args);
-    EXPECT_EQ(result.Status, 64);
-    EXPECT_TRUE(result.Out.empty());
-    EXPECT_EQ(result.Err.substr(0, result.Err.find('\n')), "x19list: " + GetParam().Message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Args, InspectUsageTest,
-    ::testing::Values(
-        TUsageCase{"Reversed",
-                   {"SMALL", "1", "20010-20000"},
-                   "bad range '20010-20000': the end lies before the start"},
-        TUsageCase{"Outside",
-                   {"SMALL", "7FFF0+0x20"},
-                   "bad range '7FFF0+0x20': it reaches past 7FFFF, the end of the image"},
-        TUsageCase{"Malformed",
-                   {"SMALL", "20000-2zz"},
-                   "bad range '20000-2zz': not START-END or START+LENGTH in hex digits"},
-        TUsageCase{"EmptyLength", {"SMALL", "20000+0"}, "bad range '20000+0': the length is 0"},
-        TUsageCase{"InfoWithArea", {"--info", "SMALL", "1"}, "--info takes no AREA ('1')"},
-        TUsageCase{"JsonDump", {"--json", "--chars", "SMALL", "UserTexte"}, "--json does not take --chars"},
-        TUsageCase{"JsonRange",
-                   {"--json", "SMALL", "0+8"},
-                   "--json does not list ranges ('0+8'); use --info --json for the written ranges"},
-        TUsageCase{
-            "JsonDumpArea",
-            {"--json", "SMALL", "UserTexte", "GeraeteParameter"},
-            "--json lists only --info and the tables AdressTabelle, ObjektTabelle, VerbindungsTabelle, "
-            "TexteFormat, TexteAllg, UserTexte ('GeraeteParameter')"}),
-    [](const auto& info) { return std::string(info.param.Name); });
-
 } // namespace

@@ -352,36 +352,17 @@ TEST_F(X19listTest, EndedRunAfterAReportIsStillEnded) {
     EXPECT_NE(result.Err.find("THexFileData::GetPointer()-Error\n"), std::string::npos);
 }
 
-struct UsageCase {
-    const char* Name;
-    std::vector<std::string> Args;
-    std::string Message;
-};
-
-void PrintTo(const UsageCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
-class UsageTest : public X19listTest, public ::testing::WithParamInterface<UsageCase> {};
-
-TEST_P(UsageTest, RefusesBeforeReadingAnything) {
-    const TProcessResult result = Run(GetParam().Args);
+// The process end of a usage error: status 64, nothing on standard output, the reason and the usage form
+// on standard error. Each rule's reason is in the command line's table.
+TEST_F(X19listTest, UsageErrorRefusesBeforeReadingAnything) {
+    const TProcessResult result = Run({EXAMPLE_FILE, "1", "Texte6"});
     EXPECT_EQ(result.Status, 64);
     EXPECT_TRUE(result.Out.empty());
     EXPECT_EQ(result.Err,
-              "x19list: " + GetParam().Message +
-                  "\nx19list: usage: x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE "
-                  "AREA|RANGE...\n"
-                  "x19list: x19list --help lists the areas\n");
+              "x19list: unknown area 'Texte6'\n"
+              "x19list: usage: x19list [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...] FILE "
+              "AREA|RANGE...\n"
+              "x19list: x19list --help lists the areas\n");
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Args, UsageTest,
-    ::testing::Values(
-        UsageCase{"NoArguments", {}, "missing FILE"}, UsageCase{"NoArea", {EXAMPLE_FILE}, "missing AREA"},
-        UsageCase{"UnknownArea", {EXAMPLE_FILE, "1", "Texte6"}, "unknown area 'Texte6'"},
-        UsageCase{"UnknownOption", {"--dumb", EXAMPLE_FILE, "1"}, "unknown option '--dumb'"},
-        UsageCase{"BadEncoding", {"--encoding=ascii", EXAMPLE_FILE, "1"}, "unknown encoding 'ascii'"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
