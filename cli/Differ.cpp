@@ -89,6 +89,8 @@ void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
     TRecordReport::Write(Err, shown);
     if (TReportCaption::IsAboutRecord(shown.Caption))
         TRecordReport::WriteLine(Err, Name(side), Files.RecordLine(side), shown);
+    else if (shown.Caption == TReportCaption::Read)
+        TRecordReport::WriteNoSectionLine(Err, TInputLoader::Shown(Name(side)));
     else
         TRecordReport::WriteFileLine(Err, Name(side), shown);
     Err.Flush();

@@ -285,11 +285,8 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     const bool aboutRecord = TReportCaption::IsAboutRecord(shown.Caption);
     if (aboutRecord && !FileNamed)
         TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
-    if (shown.Caption == TReportCaption::Read && !FileNamed) {
-        Err.AppendBytes("x19list: ");
-        Err.AppendArgument(TInputLoader::Shown(Options.File));
-        Err.AppendBytes(std::string(": no section <") + SectionName + ">\n");
-    }
+    if (shown.Caption == TReportCaption::Read && !FileNamed)
+        TRecordReport::WriteNoSectionLine(Err, TInputLoader::Shown(Options.File));
     FileNamed |= aboutRecord || shown.Caption == TReportCaption::Read;
     if (Json)
         Json->AddReport(shown.Caption, TRecordReport::Text(shown), aboutRecord ? RecordLineNumber() : 0);

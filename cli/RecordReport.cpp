@@ -1,5 +1,7 @@
 #include "RecordReport.h"
 
+#include "MemoryWindow.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -21,6 +23,12 @@ void TRecordReport::WriteFileLine(TOutputBuffer& err, const std::string& file,
     err.AppendBytes(": ");
     WriteFirstLine(err, shown);
     err.AppendBytes("\n");
+}
+
+void TRecordReport::WriteNoSectionLine(TOutputBuffer& err, const std::string& file) {
+    err.AppendBytes("x19list: ");
+    err.AppendArgument(file);
+    err.AppendBytes(std::string(": no section <") + MemoryWindow::SectionName + ">\n");
 }
 
 void TRecordReport::WriteFirstLine(TOutputBuffer& err, const TErrorReport::TShown& shown) {

@@ -28,6 +28,8 @@ public:
                           const TErrorReport::TShown& shown);
     // "x19list: FILE: " and the first line of the report's text.
     static void WriteFileLine(TOutputBuffer& err, const std::string& file, const TErrorReport::TShown& shown);
+    // "x19list: FILE: no section <UserSoftware>", after the report of a missing section.
+    static void WriteNoSectionLine(TOutputBuffer& err, const std::string& file);
 
 private:
     static void AppendLines(std::string& out, std::string_view text);

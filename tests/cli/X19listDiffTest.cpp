@@ -192,9 +192,8 @@ TEST_F(X19listDiffTest, UnreadableFilesAreNamedAndTheOtherStillBuilt) {
         EXPECT_EQ(result.Err.rfind(c.Err, 0), 0u) << result.Err;
     }
     const TProcessResult section = Run({"--diff", EXAMPLE_FILE, noSection});
-    EXPECT_NE(
-        section.Err.find("\nx19list: " + noSection + ": THexFileData::Read: <UserSoftware> not found!\n"),
-        std::string::npos)
+    // In the words of every other mode.
+    EXPECT_TRUE(section.Err.ends_with("\nx19list: " + noSection + ": no section <UserSoftware>\n"))
         << section.Err;
 }
 
