@@ -1,11 +1,13 @@
 // The listings alone: the input's first byte picks a row of the area table, the
 // second the dump flag and how far before the area's first address the rest of
 // the input is placed into the image. The listing must end normally or on a read
-// past the window with exactly that report, and every line, as x19list writes it
-// in UTF-8, must hold no control character.
+// past the window with exactly that report, every line, as x19list writes it
+// in UTF-8, must hold no control character, and each line's record must say what
+// the line shows: its address first, a dump line's cells the image's bytes.
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
+#include "DumpLayout.h"
 #include "FuzzCheck.h"
 #include "HexFileData.h"
 #include "Memo.h"
@@ -73,11 +75,30 @@ void CheckTerminalSafe(std::string_view line) {
         FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
 }
 
+void CheckRecord(std::string_view line, const TLineInfo& info, const THexFileData& image) {
+    if (!info.Addressed())
+        return;
+    FUZZ_CHECK(info.Count >= 1);
+    FUZZ_CHECK(info.Address >= image.AddrStart() && info.Last() - image.AddrStart() < image.BufferSize());
+    for (std::size_t i = 0; i < TDumpLayout::AddressDigits; ++i)
+        FUZZ_CHECK(line.size() > i && line[i] == Digits[(info.Address >> (4 * (5 - i))) & 0xF]);
+    if (info.Kind != TLineInfo::TKind::Dump)
+        return;
+    FUZZ_CHECK(info.Count <= TDumpLayout::BytesPerLine && line[TDumpLayout::AddressDigits] == ':');
+    for (std::uint32_t i = 0; i < info.Count; ++i) {
+        const std::size_t at = TDumpLayout::CellColumn(i);
+        const std::uint8_t value = image.Data()[info.Address - image.AddrStart() + i];
+        FUZZ_CHECK(line.size() >= at + 2 && line[at] == Digits[value >> 4] &&
+                   line[at + 1] == Digits[value & 0xF]);
+    }
+}
+
 std::size_t List(const TAreaRow& row, bool dump, const THexFileData& image, TReportLog& log) {
     TMemo memo;
     std::size_t lines = 0;
-    memo.SetLineHandler([&lines](std::string_view line, const TLineInfo&) {
+    memo.SetLineHandler([&lines, &image](std::string_view line, const TLineInfo& info) {
         CheckTerminalSafe(line);
+        CheckRecord(line, info, image);
         ++lines;
     });
     TAusgabe ausgabe(&memo);
