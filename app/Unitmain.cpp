@@ -4,12 +4,11 @@
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "BuildCheck.h"
-#include "ChangesNote.h"
+#include "ChangesSinceLoad.h"
 #include "Checksum.h"
 #include "ChecksumDialog.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
-#include "CoreJob.h"
 #include "Dateiname.h"
 #include "DumpSearch.h"
 #include "E_ErrorStr.h"
@@ -111,6 +110,19 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     ui->setupUi(Client);
     MemoFill = new TMemoFill(*ui->Memo);
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
+    Changes = new TChangesSinceLoad(
+        *ui->StatusBar1, *Navigator,
+        {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
+         [this] {
+             if (Finder != nullptr)
+                 Finder->Refresh();
+         },
+         [this](int row) {
+             AreaButtons()[row - 1]->setChecked(true);
+             ButtonStartClick();
+         },
+         [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); }},
+        this);
     setCentralWidget(Client);
     setAcceptDrops(true);
     SetUpControls();
@@ -138,7 +150,7 @@ void TFormMain::SetUpControls() {
     TFormLook::Apply(*ui, *Client);
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         // The tooltip tells the changes in words while their short note is shown.
-        if (message != ChangesMessage)
+        if (message != Changes->Message())
             ui->StatusBar1->setToolTip(QString());
         if (message.isEmpty() && !ImageNote.isEmpty())
             ui->StatusBar1->showMessage(ImageNote);
@@ -394,85 +406,36 @@ void TFormMain::ReloadFollowedFile() {
     KeepTopAddress(LastListing);
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    WhenListed([this, reloaded] {
-        if (History.MarkedRow() != 0 && History.Ready()) {
-            ShowChangesNote(reloaded + QStringLiteral(". "));
-        } else if (History.MarkedRow() != 0) {
-            ReloadedNote = reloaded + QStringLiteral(". ");
-            ui->StatusBar1->showMessage(reloaded);
-        } else {
-            ui->StatusBar1->showMessage(reloaded, NoteTime);
-        }
-    });
+    WhenListed([this, reloaded] { Changes->Reloaded(reloaded); });
 }
 
-// What changed since the last load is compared once the listing is shown: the comparison does not take a
-// core from it.
+// A load of the file, for what changed since the last one.
 void TFormMain::NoteLoad(const std::string& path, bool whole) {
     const TMemoryStream* stream = DecodeRun->MemoryStream();
-    const bool changed = History.Load(
-        path,
-        stream != nullptr ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
-                          : std::string(),
-        whole, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString());
-    ReloadedNote.clear();
     TCompareOptions options;
     options.Dump = ui->CheckBoxDump->isChecked();
     options.Listing = Ausgabe->Options();
-    if (History.Want(options))
-        QTimer::singleShot(0, this, [this] {
-            if (!History.Ready())
-                CompareLoadsAside();
-        });
-    if (changed)
-        FollowCompareWindow();
+    Changes->Loaded(path,
+                    stream != nullptr
+                        ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
+                        : std::string(),
+                    whole, options);
 }
 
-// The comparison runs off the window's thread while the window goes on; a load that came meanwhile is
-// compared once it is done.
-void TFormMain::CompareLoadsAside() {
-    const TLoadHistory::TPair pair = History.Wanted();
-    ChangesJob->Run(
-        [pair, beforeName = LoadName(History.ReplacedTime()).toStdString(),
-         afterName = LoadName(History.LoadedTime()).toStdString()] {
-            return TLoadChanges::Compare(*pair.Before, *pair.After, beforeName, afterName, pair.Options);
-        },
-        [this, pair](TLoadChanges& changes) {
-            if (History.Take(pair, std::move(changes)))
-                WhenListed([this] { Guarded([this] { ShowChanges(); }); });
-            else if (!History.Ready())
-                CompareLoadsAside();
-        });
+const TLoadChanges& TFormMain::LoadChanges() const {
+    return Changes->History().Changes();
 }
 
-// The comparison is done: the listing shown gets its marks, the status bar what changed.
-void TFormMain::ShowChanges() {
-    if (History.MarkedRow() == 0)
-        return;
-    MarkChanges();
-    if (Finder != nullptr)
-        Finder->Refresh();
-    ShowChangesNote(std::exchange(ReloadedNote, QString()));
+bool TFormMain::ComparingLoads() const {
+    return !Changes->History().Ready();
 }
 
-QString TFormMain::LoadName(const std::string& time) const {
-    return TChangesNote::LoadName(History, time);
-}
-
-// The listed area's changed lines get a background of their own.
-void TFormMain::MarkChanges() {
-    if (History.MarkedRow() != 0)
-        Navigator->MarkLines(History.Changes().Marked(History.MarkedRow()), ChangedBackground());
+QColor TFormMain::ChangedBackground() {
+    return TChangesSinceLoad::Background();
 }
 
 std::vector<int> TFormMain::MarkedLines() const {
     return Navigator->LinesMarked(ChangedBackground());
-}
-
-void TFormMain::ShowChangesNote(const QString& before) {
-    ChangesMessage = before + TChangesNote::Short(History);
-    ui->StatusBar1->showMessage(ChangesMessage);
-    ui->StatusBar1->setToolTip(TChangesNote::Detail(History));
 }
 
 void TFormMain::NextChange() {
@@ -483,87 +446,12 @@ void TFormMain::PreviousChange() {
     StepChange(-1);
 }
 
-// Within the listed area's changes first; past its last (or before its first) change, the next (previous)
-// area that changed is listed and its first (last) change shown.
 void TFormMain::StepChange(int direction) {
-    const TLoadHistory::TStep step =
-        History.Step(direction, std::size_t(ui->Memo->textCursor().blockNumber()));
-    switch (step.Kind) {
-    case TLoadHistory::TStep::Searching:
-        ui->StatusBar1->showMessage(tr("Die Änderungen seit dem letzten Laden werden noch gesucht …"),
-                                    NoteTime);
-        return;
-    case TLoadHistory::TStep::NoEarlierLoad:
-        ui->StatusBar1->showMessage(tr("Kein früherer Stand dieser Datei: Änderungen zeigen sich, sobald "
-                                       "sie neu geladen wird."),
-                                    NoteTime);
-        return;
-    case TLoadHistory::TStep::NothingChanged:
-        ui->StatusBar1->showMessage(TChangesNote::NothingChanged(History), NoteTime);
-        return;
-    case TLoadHistory::TStep::ToLine:
-        GoToLine(step.Line);
-        return;
-    case TLoadHistory::TStep::NoFurther:
-        ui->StatusBar1->showMessage(direction > 0 ? tr("Keine weitere Änderung seit dem letzten Laden.")
-                                                  : tr("Keine frühere Änderung seit dem letzten Laden."),
-                                    NoteTime);
-        return;
-    case TLoadHistory::TStep::ToArea:
-        break;
-    }
-    AreaButtons()[step.Row - 1]->setChecked(true);
-    History.MarkNextListing(true);
-    ButtonStartClick();
-    History.MarkNextListing(false); // a file that could not be read was not listed
-    if (const std::size_t line = History.StepInto(step.Row, direction); line != TLoadChanges::None)
-        GoToLine(line);
-}
-
-// The line marked as a whole in the middle of the memo, and which change it is in the status bar.
-void TFormMain::GoToLine(std::size_t line) {
-    Navigator->GoToLine(line);
-    ui->StatusBar1->showMessage(tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
-                                    .arg(History.ChangeNumber(line))
-                                    .arg(History.Changes().Starts(History.MarkedRow()).size())
-                                    .arg(TAreaCaptions::Caption(History.MarkedRow()),
-                                         QString::fromStdString(History.ReplacedTime())));
+    Changes->Step(direction, std::size_t(ui->Memo->textCursor().blockNumber()));
 }
 
 void TFormMain::ShowLoadComparison() {
-    if (History.Replaced() == nullptr || History.Loaded() == nullptr) {
-        ui->StatusBar1->showMessage(
-            tr("Kein früherer Stand dieser Datei: erst nach einem neuen Laden (Start, "
-               "nachdem sie sich geändert hat, oder \"Datei verfolgen\") gibt es zwei."),
-            NoteTime);
-        return;
-    }
-    TCompareWindow& window = MadeCompareWindow();
-    window.SetDump(ui->CheckBoxDump->isChecked());
-    window.CompareLoads(History.Replaced(), History.Loaded(), LoadName(History.ReplacedTime()),
-                        LoadName(History.LoadedTime()));
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-// An open compare window that shows the file (or its two loads) compares anew after the file was loaded
-// again.
-void TFormMain::FollowCompareWindow() {
-    if (!CompareWindow || CompareWindow->isHidden())
-        return;
-    if (CompareWindow->ComparesLoads()) {
-        if (History.Replaced() != nullptr)
-            CompareWindow->CompareLoads(History.Replaced(), History.Loaded(),
-                                        LoadName(History.ReplacedTime()), LoadName(History.LoadedTime()));
-        return;
-    }
-    const QString loaded = QFileInfo(TInputPath::Shown(History.LoadedPath())).absoluteFilePath();
-    for (const QString& compared : {CompareWindow->OldFile(), CompareWindow->NewFile()})
-        if (!compared.isEmpty() && QFileInfo(compared).absoluteFilePath() == loaded) {
-            CompareWindow->StartComparison();
-            return;
-        }
+    Changes->ShowComparison(ui->CheckBoxDump->isChecked());
 }
 
 // The line at the top of the memo keeps its place when the listing is made again.
@@ -606,7 +494,6 @@ void TFormMain::ShowAbout() {
 
 void TFormMain::FormCreate() {
     FileInfo = std::make_unique<TFileInfo>("0");
-    ChangesJob = std::make_unique<TCoreJob>();
     setWindowTitle(TCodePage::ToUnicode("KD358vano Disassembler (" + FileInfo->GetItem(3) + ")"));
     ui->Memo->clear();
     Ausgabe = std::make_unique<TAusgabe>(&Lines);
@@ -653,7 +540,7 @@ bool TFormMain::WriteSettings() {
 }
 
 void TFormMain::FormDestroy() {
-    ChangesJob.reset();
+    Changes->Stop();
     if (PrivatProfile) {
         try {
             WriteSettings();
@@ -753,7 +640,8 @@ void TFormMain::ClearAreaButtons() {
 // The same listing made again (a reload, Start again) marks what changed since the last load; a Start of
 // another area does not, unless F6 lists it.
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
-    const bool mark = History.StartListing(rows, dump);
+    TLoadHistory& history = Changes->History();
+    const bool mark = history.StartListing(rows, dump);
     ListedRanges.clear();
     ListedAround = false;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -768,18 +656,15 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
         throw;
     }
     NoteLoad(path, ImageReports == 0);
-    History.MarkListed(mark);
+    history.MarkListed(mark);
     ShowListing();
-    WhenListed([this] {
-        if (History.MarkedRow() != 0 && History.Ready())
-            ShowChangesNote(QString());
-    });
+    Changes->Listed();
 }
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
     SetImageNote({});
     ListedAround = true;
-    History.StartListingAround();
+    Changes->History().StartListingAround();
     ImageReports = 0;
     DecodeRun->LoadFile(path);
     ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
@@ -947,8 +832,7 @@ void TFormMain::ShowListing() {
     Ausgabe->Finish();
     MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Lines.Infos()), std::exchange(FillInPieces, false));
     WhenListed([this] {
-        if (History.Ready())
-            MarkChanges();
+        Changes->Mark();
         if (Finder != nullptr)
             Finder->Refresh();
         if (MemoryMapView != nullptr)

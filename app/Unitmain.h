@@ -6,7 +6,6 @@
 #include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "LoadChanges.h"
-#include "LoadHistory.h"
 #include "MessageBox.h"
 #include "ScreenFit.h"
 
@@ -36,7 +35,7 @@ class TFileFollower;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
-class TCoreJob;
+class TChangesSinceLoad;
 class TFileInfo;
 class TMainMenu;
 class TMemoFill;
@@ -119,14 +118,14 @@ public:
     void NextChange();
     void PreviousChange();
     void ShowLoadComparison();
-    const TLoadChanges& LoadChanges() const { return History.Changes(); }
+    const TLoadChanges& LoadChanges() const;
     // The two loads are being compared (off the window's thread); their marks follow.
-    bool ComparingLoads() const { return !History.Ready(); }
+    bool ComparingLoads() const;
     // A reload's memo is filled in pieces; what waits for it runs after the last.
     bool FillingMemo() const;
     // The memo's lines (0-based) that show the changed-line background.
     std::vector<int> MarkedLines() const;
-    static QColor ChangedBackground() { return {214, 232, 255}; }
+    static QColor ChangedBackground();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -151,14 +150,7 @@ private:
     void ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection);
     TCompareWindow& MadeCompareWindow();
     void NoteLoad(const std::string& path, bool whole);
-    void MarkChanges();
-    void CompareLoadsAside();
-    void ShowChanges();
-    void ShowChangesNote(const QString& before);
     void StepChange(int direction);
-    void GoToLine(std::size_t line);
-    QString LoadName(const std::string& time) const;
-    void FollowCompareWindow();
     QList<QRadioButton*> AreaButtons() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
@@ -216,12 +208,7 @@ private:
     bool SaveWindows1252 = false;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
-    // The loads of the file, what changed between the latest two, and which area the memo marks.
-    TLoadHistory History;
-    std::unique_ptr<TCoreJob> ChangesJob;
-    // "Neu geladen: ..." of a reload whose changes are still being compared.
-    QString ReloadedNote;
-    QString ChangesMessage;
+    TChangesSinceLoad* Changes = nullptr;
     // The image's reports during the latest load.
     int ImageReports = 0;
 };
