@@ -12,7 +12,9 @@
 #include "WholeFile.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +68,8 @@ QString DefaultAsk(QWidget* parent, bool save) {
 } // namespace
 
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk), Job(new TCoreJob(this)) {
+    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk),
+      DialogRunner([](QDialog& dialog) { return dialog.exec(); }), Job(new TCoreJob(this)) {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Disassembler – Vergleich"));
     BuildControls();
@@ -429,6 +432,22 @@ void TCompareWindow::Save() {
                                       path + tr(":\nDie Datei kann nicht geschrieben werden."), true});
 }
 
+// Without a printer a PDF file is offered, as in the main window; a print that fails says why.
 void TCompareWindow::Print() {
-    PrintTo(Printer);
+    if (Printer.outputFileName().isEmpty() && !TPdfTarget::PrinterInstalled() &&
+        !TPdfTarget::Offer(this, Printer, SuggestedName(QStringLiteral(".pdf")), DialogRunner))
+        return;
+    TListingPrinter printer(Printer);
+    if (!printer.Print(ResultLines()))
+        TMessageBox::ShowError(this, {tr("Vergleich drucken"), printer.Failure(), true});
+}
+
+QString TCompareWindow::SuggestedName(const QString& extension) const {
+    const QFileInfo old(OldPath);
+    QString name = old.completeBaseName();
+    if (name.isEmpty())
+        name = QStringLiteral("Vergleich");
+    else
+        name += QStringLiteral("_Vergleich");
+    return OldPath.isEmpty() ? name + extension : old.absoluteDir().filePath(name + extension);
 }

@@ -2,6 +2,7 @@
 
 #include "CompareRun.h"
 #include "DiffText.h"
+#include "PdfTarget.h"
 
 #include <QColor>
 #include <QStringList>
@@ -50,6 +51,10 @@ public:
     bool ComparesLoads() const { return Loads.Before != nullptr; }
     void SetDump(bool dump);
     void SetFileAsker(TFileAsker asker) { FileAsker = std::move(asker); }
+    // Runs the window's other dialogs (printing without a printer); tests answer them.
+    void SetDialogRunner(TPdfTarget::TDialogRunner runner) { DialogRunner = std::move(runner); }
+    // Beside the old file, named after it: "geraet_Vergleich" with the extension (".txt").
+    QString SuggestedName(const QString& extension) const;
 
     // Starts the comparison; Finished is emitted once its result is shown.
     void StartComparison();
@@ -103,6 +108,7 @@ private:
 
     QPrinter& Printer;
     TFileAsker FileAsker;
+    TPdfTarget::TDialogRunner DialogRunner;
     QLabel* LabelAlt = nullptr;
     QLineEdit* EditNeu = nullptr;
     QCheckBox* CheckBoxDump = nullptr;

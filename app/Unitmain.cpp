@@ -28,6 +28,7 @@
 #include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
+#include "PdfTarget.h"
 #include "Privatprofile.h"
 #include "RangeArgument.h"
 #include "ReportCaption.h"
@@ -229,6 +230,8 @@ void TFormMain::BuildMenu() {
     datei.addSeparator();
     AddMenuEntry(datei, QStringLiteral("ActionDrucken"), tr("&Drucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
                  &TFormMain::ButtonDruckenClick);
+    AddMenuEntry(datei, QStringLiteral("ActionPdfDrucken"), tr("Als &PDF-Datei drucken…"), {},
+                 &TFormMain::PrintToPdf);
     AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), tr("Drucker ein&richten…"), {},
                  &TFormMain::DruckerSetup);
     datei.addSeparator();
@@ -944,16 +947,53 @@ void TFormMain::Beenden() {
     close();
 }
 
+// Without a printer the set-up dialog has nothing to offer (on Windows it does
+// not even open): a PDF file is offered instead.
 void TFormMain::DruckerSetup() {
+    if (!TPdfTarget::PrinterInstalled()) {
+        TPdfTarget::Offer(this, Printer(), SuggestedPdf(), PdfDialogRunner());
+        return;
+    }
     QPrintDialog dialog(&Printer(), this);
     RunDialog(dialog);
 }
 
 void TFormMain::ButtonDruckenClick() {
-    TListingPrinter printer(Printer());
-    if (printer.Print(MemoLines()))
+    if (Printer().outputFileName().isEmpty() && !TPdfTarget::PrinterInstalled() &&
+        !TPdfTarget::Offer(this, Printer(), SuggestedPdf(), PdfDialogRunner()))
         return;
-    ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
+    Print(Printer());
+}
+
+// A PDF file of its own, whatever the printer set up: the next "Drucken" prints as before.
+void TFormMain::PrintToPdf() {
+    const std::unique_ptr<QPrinter> pdf = TListingPrinter::Renewed(Printer());
+    if (TPdfTarget::Choose(this, *pdf, SuggestedPdf(), PdfDialogRunner()))
+        Print(*pdf);
+}
+
+void TFormMain::Print(QPrinter& target) {
+    TListingPrinter printer(target);
+    if (!printer.Print(MemoLines())) {
+        ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
+        return;
+    }
+    if (target.outputFormat() == QPrinter::PdfFormat)
+        ui->StatusBar1->showMessage(
+            tr("Ausdruck gespeichert: %1").arg(QDir::toNativeSeparators(target.outputFileName())), NoteTime);
+}
+
+// Beside the input, named as the saved listing is: "geraet_UserTexte.pdf".
+QString TFormMain::SuggestedPdf() const {
+    const TDateiName input(InputFile());
+    QString name = SuggestedListingName(TInputPath::Shown(input.GetFileName()));
+    name.replace(name.size() - 4, 4, QStringLiteral(".pdf"));
+    const QString folder = TInputPath::Shown(input.GetDir());
+    return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+TPdfTarget::TDialogRunner TFormMain::PdfDialogRunner() {
+    return [this](QDialog& dialog) { return RunDialog(dialog); };
 }
 
 QStringList TFormMain::MemoLines() const {

@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "LoadChanges.h"
 #include "MessageBox.h"
+#include "PdfTarget.h"
 #include "ScreenFit.h"
 
 #include <QColor>
@@ -81,6 +82,7 @@ public:
     void Beenden();
     void DruckerSetup();
     void ButtonDruckenClick();
+    void PrintToPdf();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
     void SaveListing();
@@ -158,6 +160,9 @@ private:
     void SetImageNote(const QString& note);
     void ClearAreaButtons();
     QString SuggestedListingName(const QString& inputName) const;
+    QString SuggestedPdf() const;
+    void Print(QPrinter& target);
+    TPdfTarget::TDialogRunner PdfDialogRunner();
     void ShowReport(const TMessageBox::TMessage& message);
     void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);

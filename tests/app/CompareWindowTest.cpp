@@ -2,15 +2,19 @@
 #include "DiffHighlighter.h"
 #include "MemoryMapView.h"
 #include "MessageRecorder.h"
+#include "PdfTarget.h"
 #include "TestSystem.h"
 #include "Unitmain.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -244,6 +248,44 @@ private slots:
         QVERIFY(QFile(pdf.outputFileName()).size() > 1000);
         QCOMPARE(window.ResultLines().size(), 86);
         QCOMPARE(window.ResultLines()[5], QStringLiteral("-020A00 Anzahl: 6"));
+    }
+
+    // Without a printer "Drucken" says so and offers a PDF file beside the old file; a print that
+    // fails says why instead of nothing.
+    void printWithoutPrinterOffersAPdfFile() {
+        TPdfTarget::Assume(false);
+        Boxes.Shown.clear();
+        QPrinter printer(QPrinter::HighResolution);
+        TCompareWindow window(printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        const QString pdf = Folder.filePath(QStringLiteral("vergleich-ohne-drucker.pdf"));
+        QString boxText;
+        QStringList suggested;
+        window.SetDialogRunner([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                boxText = box->text();
+                box->findChild<QPushButton*>(QStringLiteral("NoPrinterPdf"))->click();
+                return 0;
+            }
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            suggested = files.selectedFiles();
+            files.selectFile(pdf);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonDrucken"), Qt::LeftButton);
+        TPdfTarget::Assume(std::nullopt);
+        QVERIFY(boxText.contains(QStringLiteral("kein Drucker installiert")));
+        QCOMPARE(suggested, QStringList{QFileInfo(QStringLiteral(EXAMPLE_FILE)).absolutePath() +
+                                        QStringLiteral("/kd358-heizung_Vergleich.pdf")});
+        QVERIFY(QFile(pdf).size() > 1000);
+        QVERIFY(Boxes.Shown.empty());
+
+        printer.setOutputFileName(Folder.filePath(QStringLiteral("fehlt/vergleich.pdf")));
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonDrucken"), Qt::LeftButton);
+        QCOMPARE(static_cast<int>(Boxes.Shown.size()), 1);
+        QCOMPARE(Boxes.Shown[0].Caption, QStringLiteral("Vergleich drucken"));
+        QVERIFY2(Boxes.Shown[0].Text.contains(QStringLiteral("fehlt/vergleich.pdf")),
+                 qPrintable(Boxes.Shown[0].Text));
     }
 
     void equalFilesShowNoChange() {

@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "PdfTarget.h"
 #include "ProjectVersion.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,20 +138,31 @@ private slots:
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("printer"); // a printer installed
         QTest::newRow("open") << QStringLiteral("ActionOeffnen") << QKeySequence(QStringLiteral("Ctrl+O"))
-                              << QStringLiteral("ButtonX19") << "QFileDialog;open";
+                              << QStringLiteral("ButtonX19") << "QFileDialog;open" << true;
         QTest::newRow("print") << QStringLiteral("ActionDrucken") << QKeySequence(QStringLiteral("Ctrl+P"))
-                               << QStringLiteral("ButtonDrucken") << "Kein Drucker verfügbar.";
+                               << QStringLiteral("ButtonDrucken") << "Kein Drucker verfügbar." << true;
         QTest::newRow("printer setup") << "ActionDruckerSetup" << QKeySequence() << "ButtonDruckerSetup"
-                                       << "QPrintDialog;open";
+                                       << "QPrintDialog;open" << true;
+        // Without a printer both say so and offer a PDF file.
+        QTest::newRow("print, no printer")
+            << QStringLiteral("ActionDrucken") << QKeySequence(QStringLiteral("Ctrl+P"))
+            << QStringLiteral("ButtonDrucken") << "QMessageBox;open" << false;
+        QTest::newRow("printer setup, no printer")
+            << "ActionDruckerSetup" << QKeySequence() << "ButtonDruckerSetup"
+            << "QMessageBox;open" << false;
         QTest::newRow("quit") << QStringLiteral("ActionBeenden") << QKeySequence(QStringLiteral("Ctrl+Q"))
-                              << QStringLiteral("ButtonEnde") << "closed";
+                              << QStringLiteral("ButtonEnde") << "closed" << true;
     }
     void menuEntriesDoWhatTheButtonsDo() {
         QFETCH(QString, action);
         QFETCH(QKeySequence, keys);
         QFETCH(QString, button);
         QFETCH(QString, outcome);
+        QFETCH(bool, printer);
+        TPdfTarget::Assume(printer);
+        const auto unassume = qScopeGuard([] { TPdfTarget::Assume(std::nullopt); });
         // What a button or an entry did: the dialog it ran, a box it showed, or the window closing.
         const auto run = [&](const std::function<void(TFormMain&)>& press) {
             auto form = NewForm();

@@ -1,5 +1,6 @@
 #include "ListingPrinter.h"
 #include "MessageBox.h"
+#include "PdfTarget.h"
 #include "TestSystem.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
@@ -7,13 +8,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,9 +117,117 @@ private:
         return lines;
     }
 
+    // Answers the box that says no printer is installed (PDF or cancel) and the
+    // PDF file dialog (the file, or cancel); records what they showed.
+    struct TPdfAnswers {
+        bool WantPdf = true;
+        QString File;
+        QString BoxText;
+        QString DialogFolder;
+        QStringList Suggested;
+        int Boxes = 0;
+        int Dialogs = 0;
+    };
+    static TFormMain::TDialogRunner Answer(TPdfAnswers& answers) {
+        return [&answers](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                ++answers.Boxes;
+                answers.BoxText = box->text();
+                const char* button = answers.WantPdf ? "NoPrinterPdf" : "";
+                for (QAbstractButton* each : box->buttons())
+                    if (each->objectName() == QLatin1String(button) ||
+                        (!answers.WantPdf && box->buttonRole(each) == QMessageBox::RejectRole))
+                        each->click();
+                return 0;
+            }
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            ++answers.Dialogs;
+            answers.DialogFolder = files.directory().absolutePath();
+            answers.Suggested = files.selectedFiles();
+            if (answers.File.isEmpty())
+                return int(QDialog::Rejected);
+            files.selectFile(answers.File);
+            return int(QDialog::Accepted);
+        };
+    }
+    static QString StatusText(TFormMain& form) {
+        return form.findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
+    }
+
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
-    void init() { Shown.clear(); }
+    // The cases below that set up a printer name one; those without say none is installed.
+    void init() {
+        Shown.clear();
+        TPdfTarget::Assume(true);
+    }
+    void cleanup() { TPdfTarget::Assume(std::nullopt); }
+
+    // Without a printer "Setup" does not open an empty printer dialog: it says so and offers a PDF
+    // file, beside the input and named as the saved listing, which the next prints write.
+    void withoutPrinterSetupOffersAPdfFile() {
+        TPdfTarget::Assume(false);
+        auto form = NewForm();
+        form->findChild<QLineEdit*>(QStringLiteral("EditX19"))
+            ->setText(Folder.filePath(QStringLiteral("geraet.x19")));
+        TPdfAnswers answers;
+        answers.File = Folder.filePath(QStringLiteral("ohne-drucker.pdf"));
+        form->SetDialogRunner(Answer(answers));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDruckerSetup")),
+                          Qt::LeftButton);
+        QCOMPARE(answers.Boxes, 1);
+        QVERIFY2(answers.BoxText.contains(QStringLiteral("kein Drucker installiert")),
+                 qPrintable(answers.BoxText));
+        QCOMPARE(answers.Dialogs, 1);
+        QCOMPARE(answers.DialogFolder, QDir(Folder.path()).absolutePath());
+        QCOMPARE(answers.Suggested, QStringList{Folder.filePath(QStringLiteral("geraet.pdf"))});
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))
+            ->setPlainText(QStringLiteral("ohne Drucker"));
+        QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDrucken")), Qt::LeftButton);
+        QVERIFY(Shown.empty());
+        QCOMPARE(answers.Boxes, 1);
+        QVERIFY(QFileInfo(answers.File).size() > 500);
+        QVERIFY2(StatusText(*form).contains(QStringLiteral("ohne-drucker.pdf")),
+                 qPrintable(StatusText(*form)));
+        SKIP_TEXT_UNDER_WINE(answers.File);
+        QCOMPARE(PrintedLines(PdfText(answers.File)), QStringList{QStringLiteral("ohne Drucker")});
+    }
+
+    // "Drucken" without a printer offers the same; declined, nothing is printed and no error follows.
+    void withoutPrinterPrintOffersAPdfFile() {
+        TPdfAnswers answers;
+        answers.File = Folder.filePath(QStringLiteral("gedruckt.pdf"));
+        for (const bool wantPdf : {false, true}) {
+            TPdfTarget::Assume(false);
+            auto form = NewForm();
+            form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(QStringLiteral("x"));
+            answers.WantPdf = wantPdf;
+            answers.Boxes = 0;
+            form->SetDialogRunner(Answer(answers));
+            QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("ButtonDrucken")), Qt::LeftButton);
+            QVERIFY(Shown.empty());
+            QCOMPARE(answers.Boxes, 1);
+            QCOMPARE(QFileInfo::exists(answers.File), wantPdf);
+        }
+    }
+
+    // On every platform, whatever the printer set up: a PDF file of its own, and the next "Drucken" as
+    // before.
+    void pdfEntryPrintsToItsOwnFile() {
+        auto form = NewForm();
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(QStringLiteral("als PDF"));
+        TPdfAnswers answers;
+        answers.File = Folder.filePath(QStringLiteral("eintrag"));
+        form->SetDialogRunner(Answer(answers));
+        form->findChild<QAction*>(QStringLiteral("ActionPdfDrucken"))->trigger();
+        QVERIFY(Shown.empty());
+        QCOMPARE(answers.Boxes, 0);
+        QVERIFY(QFileInfo(answers.File + QStringLiteral(".pdf")).size() > 500);
+        QCOMPARE(form->Printer().outputFileName(), QString());
+        SKIP_TEXT_UNDER_WINE(answers.File + QStringLiteral(".pdf"));
+        QCOMPARE(PrintedLines(PdfText(answers.File + QStringLiteral(".pdf"))),
+                 QStringList{QStringLiteral("als PDF")});
+    }
 
     void memoLinesPrintBehindTwelveBlanks() {
         auto form = NewForm();
