@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "CompilerOutput.h"
 #include "TempFolder.h"
 #include "X19listRun.h"
 
@@ -88,6 +89,24 @@ TEST_F(X19listTextconvTest, AFileWithoutTheSectionIsANoteAndItsOwnLines) {
     ASSERT_EQ(renamed.Out.rfind(note, 0), 0u);
     EXPECT_NE(renamed.Out.find("\n<UserSoftwar>\n"), std::string::npos);
     EXPECT_EQ(renamed.Out.find('\r'), std::string::npos);
+}
+
+// A read outside the image window ends the listing (status 2 for --all): noted above what was listed.
+TEST_F(X19listTextconvTest, AListingEndedPartWayIsNotedAboveIt) {
+    const std::string path = WriteInput(
+        "runaway.x19", CompilerOutput::File({{0x40000, {'A', 'B', 0x00}},
+                                             {0x4FFF0, CompilerOutput::Bytes(0x80000 - 0x4FFF0, 'x')}}));
+    const TProcessResult all = Run({"--all", path});
+    ASSERT_EQ(all.Status, 2);
+    const TProcessResult textconv = Run({"--textconv", path});
+    EXPECT_EQ(textconv.Status, 0);
+    EXPECT_EQ(textconv.Err, "");
+    EXPECT_EQ(textconv.Out.rfind("# THexFileData::GetPointer()-Error\n# * dwAddr > dwAddrEnd *\n", 0), 0u)
+        << textconv.Out.substr(0, 400);
+    const std::string end = "# the listing below ends where this report ended it\n";
+    const std::size_t listing = textconv.Out.find(end);
+    ASSERT_NE(listing, std::string::npos);
+    EXPECT_EQ(textconv.Out.substr(listing + end.size()), all.Out);
 }
 
 TEST_F(X19listTextconvTest, AFileThatCannotBeReadIsStillAnError) {
