@@ -167,9 +167,11 @@ bool TLister::ChecksumsAllowed(bool built) {
         return true;
     Err.AppendBytes("x19list: ");
     Err.AppendArgument(Options.File);
-    WriteMessage(":" + std::to_string(RecordLineNumber()) +
-                 ": the build stopped at a bad record; no checksum of an incomplete image (--incomplete "
-                 "gives them)\n");
+    std::string text(1, ':');
+    text.append(std::to_string(RecordLineNumber()))
+        .append(": the build stopped at a bad record; no checksum of an incomplete image (--incomplete "
+                "gives them)\n");
+    WriteMessage(text);
     return false;
 }
 
