@@ -18,6 +18,7 @@
 #include "FileInfo.h"
 #include "FindBar.h"
 #include "FormLook.h"
+#include "FormMenu.h"
 #include "HexFileData.h"
 #include "InputCheck.h"
 #include "InputPath.h"
@@ -70,17 +71,6 @@
 
 namespace {
 
-// The view options of the menu and their entries.
-struct TViewOptionAction {
-    bool TListingOptions::*Option;
-    const char* Action;
-};
-constexpr TViewOptionAction ViewOptionActions[] = {
-    {&TListingOptions::Squeeze, "ActionZusammenfassen"},
-    {&TListingOptions::Chars, "ActionZeichen"},
-    {&TListingOptions::Gaps, "ActionUngeschrieben"},
-};
-
 // Why the input file cannot be read, naming it.
 QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
     switch (problem) {
@@ -128,7 +118,8 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     setAcceptDrops(true);
     SetUpControls();
     ConnectHandlers();
-    BuildMenu();
+    Menu = std::make_unique<TMainMenu>(*menuBar());
+    TFormMenu::Build(*Menu, *this, [this](const std::function<void()>& handler) { Guarded(handler); });
     FormCreate();
     ScreenFit.Fit(*Client);
 }
@@ -210,78 +201,6 @@ void TFormMain::ConnectHandlers() {
     bind(ui->ButtonEnde, &TFormMain::Beenden);
     bind(ui->ButtonDruckerSetup, &TFormMain::DruckerSetup);
     bind(ui->ButtonDrucken, &TFormMain::ButtonDruckenClick);
-}
-
-void TFormMain::AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
-                             void (TFormMain::*handler)()) {
-    Menu->Add(menu, name, text, keys, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-}
-
-// Every entry of the menu bar, in the order shown.
-void TFormMain::BuildMenu() {
-    Menu = std::make_unique<TMainMenu>(*menuBar());
-    QMenu& datei = Menu->Datei();
-    AddMenuEntry(datei, QStringLiteral("ActionOeffnen"), tr("Ö&ffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                 &TFormMain::ButtonX19Click);
-    AddMenuEntry(datei, QStringLiteral("ActionSpeichern"), tr("Listing &speichern…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_S), &TFormMain::SaveListing);
-    AddMenuEntry(datei, QStringLiteral("ActionExportieren"), tr("E&xportieren…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_E), &TFormMain::ExportImage);
-    datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionDrucken"), tr("&Drucken"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                 &TFormMain::ButtonDruckenClick);
-    AddMenuEntry(datei, QStringLiteral("ActionPdfDrucken"), tr("Als &PDF-Datei drucken…"), {},
-                 &TFormMain::PrintToPdf);
-    AddMenuEntry(datei, QStringLiteral("ActionDruckerSetup"), tr("Drucker ein&richten…"), {},
-                 &TFormMain::DruckerSetup);
-    datei.addSeparator();
-    AddMenuEntry(datei, QStringLiteral("ActionBeenden"), tr("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                 &TFormMain::Beenden);
-
-    QMenu& bearbeiten = Menu->Bearbeiten();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionSuchen"), tr("&Suchen…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_F), &TFormMain::OpenFindBar);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionWeitersuchen"), tr("&Weitersuchen"),
-                 QKeySequence(Qt::Key_F3), &TFormMain::FindNext);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionRueckwaertsSuchen"), tr("&Rückwärts suchen"),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F3), &TFormMain::FindPrevious);
-    bearbeiten.addSeparator();
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionGeheZu"), tr("&Gehe zu Adresse…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_G), &TFormMain::GoToAddressDialog);
-    bearbeiten.addSeparator();
-    // The keys hex editors step through differences with, as in the compare window.
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionNaechsteAenderung"), tr("&Nächste Änderung"),
-                 QKeySequence(Qt::Key_F6), &TFormMain::NextChange);
-    AddMenuEntry(bearbeiten, QStringLiteral("ActionVorigeAenderung"), tr("&Vorige Änderung"),
-                 QKeySequence(Qt::SHIFT | Qt::Key_F6), &TFormMain::PreviousChange);
-    QMenu& ansicht = Menu->Ansicht();
-    AddMenuEntry(ansicht, QStringLiteral("ActionStart"), tr("&Start"), QKeySequence(Qt::Key_F5),
-                 &TFormMain::ButtonStartClick);
-    ansicht.addSeparator();
-    AddMenuEntry(ansicht, QStringLiteral("ActionVergleichen"), tr("Dateien &vergleichen…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ShowCompareWindow);
-    AddMenuEntry(ansicht, QStringLiteral("ActionAenderungen"), tr("Änderungen seit dem letzten &Laden…"), {},
-                 &TFormMain::ShowLoadComparison);
-    AddMenuEntry(ansicht, QStringLiteral("ActionSpeicherbelegung"), tr("Speicher&belegung…"),
-                 QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
-    AddMenuEntry(ansicht, QStringLiteral("ActionPruefsumme"), tr("&Prüfsumme…"), {},
-                 &TFormMain::ChooseChecksum);
-    ansicht.addSeparator();
-    const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),
-                                tr("&Ungeschriebene Bytes markieren")};
-    for (std::size_t i = 0; i < std::size(ViewOptionActions); ++i) {
-        const TViewOptionAction& key = ViewOptionActions[i];
-        Menu->AddToggle(ansicht, QString::fromLatin1(key.Action), captions[i],
-                        [this, option = key.Option](bool on) { SetViewOption(option, on); });
-    }
-    Menu->AddToggle(ansicht, QStringLiteral("ActionWerte"), tr("&Werte am Cursor"),
-                    [this](bool on) { SetValuePanel(on); });
-    Menu->AddToggle(ansicht, QStringLiteral("ActionVerfolgen"), tr("Datei ver&folgen"),
-                    [this](bool on) { SetFollowFile(on); });
-
-    QMenu& hilfe = Menu->Hilfe();
-    AddMenuEntry(hilfe, QStringLiteral("ActionUeber"), tr("Ü&ber Disassembler…"), {}, &TFormMain::ShowAbout);
-    Menu->Add(hilfe, QStringLiteral("ActionUeberQt"), tr("Über &Qt…"), {}, [] { QApplication::aboutQt(); });
 }
 
 TCompareWindow& TFormMain::MadeCompareWindow() {
@@ -474,10 +393,8 @@ void TFormMain::SetViewOption(bool TListingOptions::*option, bool on) {
     const bool changed = options.*option != on;
     options.*option = on;
     Ausgabe->SetOptions(options);
-    for (const TViewOptionAction& key : ViewOptionActions)
-        if (QAction* action = findChild<QAction*>(QString::fromLatin1(key.Action));
-            key.Option == option && action)
-            action->setChecked(on);
+    if (QAction* action = findChild<QAction*>(TFormMenu::ViewOptionAction(option)))
+        action->setChecked(on);
     if (changed && LastListing)
         Guarded(LastListing);
 }

@@ -138,9 +138,6 @@ private:
     void SetUpControls();
     void ShowFindBar();
     void ConnectHandlers();
-    void BuildMenu();
-    void AddMenuEntry(QMenu& menu, const QString& name, const QString& text, const QKeySequence& keys,
-                      void (TFormMain::*handler)());
     void ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump);
     void ListAround(const std::string& path, std::uint32_t address);
     void ShowListing();
