@@ -170,13 +170,14 @@ TPicture::TColour TPicture::ColourOf(const TPixelOrigin& origin) const {
 void TPicture::Render(TPixelRect rect, std::uint8_t* rgb, std::size_t rowBytes) const {
     for (unsigned dy = 0; dy < rect.Height; ++dy) {
         std::uint8_t* out = rgb + dy * rowBytes;
-        const unsigned y = rect.Y + dy;
+        const std::uint64_t y = std::uint64_t{rect.Y} + dy;
         if (y >= TotalHeight) {
             RenderRow(TRowContext{}, rect.X, rect.Width, out);
             continue;
         }
-        const std::size_t part = PartOfRow(y);
-        RenderRow(RowContext(part, y - Geometry[part].Top), rect.X, rect.Width, out);
+        const auto row = static_cast<unsigned>(y);
+        const std::size_t part = PartOfRow(row);
+        RenderRow(RowContext(part, row - Geometry[part].Top), rect.X, rect.Width, out);
     }
 }
 
@@ -189,7 +190,7 @@ void TPicture::RenderRow(const TRowContext& row, unsigned x, unsigned count, std
         const std::uint8_t* written = row.Part->Written.data();
         const std::uint64_t size = row.Part->Bytes.size();
         const unsigned max = spec.MaxValue();
-        const unsigned end = std::min(x + count, row.Width);
+        const auto end = static_cast<unsigned>(std::min<std::uint64_t>(std::uint64_t{x} + count, row.Width));
         for (unsigned px = x; px < end; ++px, ++done) {
             const std::uint64_t bitIndex = static_cast<std::uint64_t>(px) * spec.Bpp;
             const std::uint64_t offset = row.LineOffset + (bitIndex >> 3);
@@ -210,7 +211,8 @@ void TPicture::RenderRow(const TRowContext& row, unsigned x, unsigned count, std
         }
     }
     for (; done < count; ++done) {
-        const TColour colour = ColourOf(Locate(row, x + done));
+        const std::uint64_t px = std::uint64_t{x} + done;
+        const TColour colour = px < row.Width ? ColourOf(Locate(row, static_cast<unsigned>(px))) : Blank;
         std::uint8_t* out = rgb + 3 * static_cast<std::size_t>(done);
         out[0] = colour.R;
         out[1] = colour.G;

@@ -231,6 +231,21 @@ TEST(Picture, AnyRectangleIsTheWholePicturesPart) {
     }
 }
 
+// A rectangle at the far end of the coordinates is blank, without wrapping round to the picture.
+TEST(Picture, RectanglesFarOutsideAreBlank) {
+    for (const char* spec : {"width=8", "font8x8"}) {
+        const TPicture picture = Make(spec, {Part(std::vector<std::uint8_t>(64, 0xFF))});
+        for (const TPixelRect rect : {TPixelRect{0xFFFFFFF0U, 0, 20, 2}, TPixelRect{0, 0xFFFFFFFEU, 4, 5},
+                                      TPixelRect{0xFFFFFFFFU, 0xFFFFFFFFU, 3, 3}}) {
+            std::vector<std::uint8_t> rgb(3 * std::size_t{rect.Width} * rect.Height, 0);
+            picture.Render(rect, rgb.data(), 3 * std::size_t{rect.Width});
+            for (std::size_t i = 0; i < rgb.size(); i += 3)
+                ASSERT_EQ((TPicture::TColour{rgb[i], rgb[i + 1], rgb[i + 2]}), TPicture::Blank)
+                    << spec << " " << i;
+        }
+    }
+}
+
 // Over 16 M pixels (after scale) is refused, naming the size and the parameters to lower.
 TEST(Picture, PicturesOverSixteenMegapixelsAreRefused) {
     const std::vector<std::uint8_t> bytes(64 * 1024, 0);
