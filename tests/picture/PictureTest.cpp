@@ -118,6 +118,69 @@ TEST(Picture, HandMadeCasesOfEachPacking) {
     }
 }
 
+// The rows of a picture of width x height clear pixels with the given ones set.
+std::vector<std::string> Dots(unsigned width, unsigned height,
+                              std::initializer_list<std::pair<unsigned, unsigned>> set) {
+    std::vector<std::string> rows(height, std::string(width, '.'));
+    for (const auto& [x, y] : set)
+        rows[y][x] = '#';
+    return rows;
+}
+
+// Pages and glyphs of the widths that are not a multiple of 8 (and of 1 and 127): where a byte's
+// bits land, where the next page or glyph row starts.
+TEST(Picture, PagesAndGlyphsOfOddWidths) {
+    std::vector<std::uint8_t> page127(2 * 127, 0);
+    page127[0] = 0x01;
+    page127[126] = 0x80;
+    page127[127] = 0x02;
+    std::vector<std::uint8_t> glyph127(16 * 2, 0);
+    glyph127[15] = 0x02;
+    glyph127[16] = 0x80;
+    const TCase cases[] = {
+        {"pages lsb, width 7: offset 7 starts row 8",
+         "layout=pages,bits=lsb,width=7",
+         {0x01, 0, 0, 0, 0, 0, 0x80, 0x02, 0, 0, 0, 0, 0, 0},
+         Dots(7, 16, {{0, 0}, {6, 7}, {0, 9}})},
+        {"pages msb, width 9",
+         "layout=pages,width=9",
+         {0x80, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x40, 0, 0, 0, 0, 0, 0, 0, 0},
+         Dots(9, 16, {{0, 0}, {8, 7}, {0, 9}})},
+        {"pages lsb, width 127", "layout=pages,bits=lsb,width=127", page127,
+         Dots(127, 16, {{0, 0}, {126, 7}, {0, 9}})},
+        {"pages, width 1: a byte a page",
+         "layout=pages,bits=lsb,width=1",
+         {0x01, 0x80},
+         Dots(1, 16, {{0, 0}, {0, 15}})},
+        {"glyphs 7 x 2 in rows: a byte a row",
+         "glyph=7x2,columns=2",
+         {0x02, 0x80, 0x80, 0x02},
+         {"......# #......", "#...... ......#"}},
+        {"glyphs 9 x 2 in rows: two bytes a row",
+         "glyph=9x2",
+         {0x00, 0x80, 0x80, 0x00},
+         {"........#", "#........"}},
+        {"glyphs 127 x 2: sixteen bytes a row",
+         "glyph=127x2",
+         glyph127,
+         {std::string(126, '.') + "#", "#" + std::string(126, '.')}},
+        {"glyphs 7 x 9 in pages lsb: two pages a glyph",
+         "glyph=7x9,layout=pages,bits=lsb",
+         {0x01, 0, 0, 0, 0, 0, 0x80, 0x01, 0, 0, 0, 0, 0, 0},
+         Dots(7, 9, {{0, 0}, {6, 7}, {0, 8}})},
+        {"the last partial glyph of 7 x 9 in pages, as far as its bytes go",
+         "glyph=7x9,layout=pages,bits=lsb,columns=2",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x01, 0x01},
+         {"....... ###    ", "....... #..    ", "....... #..    ", "....... #..    ", "....... #..    ",
+          "....... #..    ", "....... #..    ", "....... #..    ", ".......        "}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPicture picture = Make(c.Spec, {Part(c.Bytes)});
+        EXPECT_EQ(Rows(picture), c.Expected);
+    }
+}
+
 // For 2 to 8 bpp, value v of maximum m is grey 255 - v * 255 / m; lsb takes the pixels from
 // bit 0 up, each pixel's own bits in the byte's order.
 TEST(Picture, GreysOfMoreBitsAPixel) {
