@@ -399,12 +399,27 @@ void TFormMain::SetViewOption(bool TListingOptions::*option, bool on) {
         Guarded(LastListing);
 }
 
+// The parts of others that the program holds, and where their licences are.
+QString TFormMain::PartsByOthers() {
+#ifdef _WIN32
+    return tr("Enthält Qt %1 (LGPL-3) mit zlib, PCRE2, libpng, FreeType und HarfBuzz, dazu zlib, Boost.CRC, "
+              "nlohmann/json, dtl und die Laufzeit von mingw-w64 und GCC, jeden unter seiner Lizenz. Die "
+              "Lizenztexte, den Weg zu Qts Quelltext und zum neu Binden nennen LICENSE.txt und der Ordner "
+              "„Lizenzen“ neben dem Programm.")
+        .arg(QString::fromLatin1(qVersion()));
+#else
+    return tr("Verwendet Qt %1 (LGPL-3) und zlib; enthält Boost.CRC, nlohmann/json und dtl, jeden unter "
+              "seiner Lizenz. Die Lizenztexte nennt /usr/share/doc/disassembler/copyright.")
+        .arg(QString::fromLatin1(qVersion()));
+#endif
+}
+
 void TFormMain::ShowAbout() {
     QMessageBox box(QMessageBox::NoIcon, tr("Über Disassembler"),
                     tr("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
                        "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
-                       "Compiler-Ausgabedatei (.x19).</p>")
-                        .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped()),
+                       "Compiler-Ausgabedatei (.x19).</p><p>%2</p>")
+                        .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped(), PartsByOthers()),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("AboutBox"));
     if (!QApplication::windowIcon().isNull())

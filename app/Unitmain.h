@@ -85,6 +85,7 @@ public:
     void PrintToPdf();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
+    static QString PartsByOthers();
     void SaveListing();
     // Writes the memo's lines; false with the reason when the file was left as it was.
     bool WriteListing(const QString& path, bool windows1252, QString& error) const;

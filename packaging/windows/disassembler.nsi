@@ -24,12 +24,14 @@
 ; tools/build-windows-installer compiles it, passing (makensis -D...):
 ;   VERSION   the project version, four numbers (x.y.z.w)
 ;   STAGE     the folder that holds the files to install
+;   LICENSES_NSH  the macro INSTALLED_LICENSES, which names the files of the
+;             folder Lizenzen (the parts of others' notices and licences)
 ;   ICON      the installer's icon (.ico)
 ;   OUTFILE   the installer to write
 
-!ifdef VERSION & STAGE & ICON & OUTFILE
+!ifdef VERSION & STAGE & ICON & OUTFILE & LICENSES_NSH
 !else
-  !error "VERSION, STAGE, ICON and OUTFILE must be defined (tools/build-windows-installer)"
+  !error "VERSION, STAGE, LICENSES_NSH, ICON and OUTFILE must be defined (tools/build-windows-installer)"
 !endif
 
 ; The programs are 64-bit: so is the installer (and its registry view and Program Files).
@@ -131,6 +133,9 @@ VIFileVersion "${VERSION}"
 !macro INSTALLED_TRANSLATIONS ACTION
   !insertmacro ${ACTION} "${TRANSLATIONS}\qtbase_de.qm"
 !macroend
+; The notices and licence texts of the parts of others, in the folder "Lizenzen".
+!define LICENSES "Lizenzen"
+!include "${LICENSES_NSH}"
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
@@ -212,6 +217,8 @@ Section "-${PRODUCT}"
   ClearErrors
   SetOutPath "$INSTDIR\${TRANSLATIONS}"
   !insertmacro INSTALLED_TRANSLATIONS INSTALL_FILE
+  SetOutPath "$INSTDIR\${LICENSES}"
+  !insertmacro INSTALLED_LICENSES INSTALL_FILE
   SetOutPath "$INSTDIR"
   !insertmacro INSTALLED_FILES INSTALL_FILE
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
@@ -259,10 +266,12 @@ Section "Uninstall"
   Call un.WaitUntilClosed
   !insertmacro INSTALLED_FILES REMOVE_FILE
   !insertmacro INSTALLED_TRANSLATIONS REMOVE_FILE
+  !insertmacro INSTALLED_LICENSES REMOVE_FILE
   ; A file left (in use after all) keeps the uninstaller and the entry, so that it can be run again.
   StrCpy $R0 ""
   !insertmacro INSTALLED_FILES STILL_THERE
   !insertmacro INSTALLED_TRANSLATIONS STILL_THERE
+  !insertmacro INSTALLED_LICENSES STILL_THERE
   ${If} $R0 != ""
     DetailPrint "$(NotRemoved)"
     MessageBox MB_OK|MB_ICONSTOP "$(NotRemoved)" /SD IDOK
@@ -273,6 +282,7 @@ Section "Uninstall"
   ; Not /r: a file of the user's keeps the translations folder, and a profile
   ; beside the executables the program's folder.
   RMDir "$INSTDIR\${TRANSLATIONS}"
+  RMDir "$INSTDIR\${LICENSES}"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
 

@@ -207,6 +207,18 @@ private slots:
         form->findChild<QAction*>(QStringLiteral("ActionUeber"))->trigger();
         QVERIFY(text.contains(QStringLiteral("Version " DISASSEMBLER_VERSION)));
         QVERIFY(text.contains(QStringLiteral("KD358vano Disassembler")));
+        // The parts of others and where their licences are.
+        QVERIFY2(text.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion()) +
+                               QStringLiteral(" (LGPL-3)")),
+                 qPrintable(text));
+#ifdef _WIN32
+        for (const char* part :
+             {"zlib", "PCRE2", "libpng", "FreeType", "HarfBuzz", "Boost.CRC", "LICENSE.txt", "„Lizenzen“"})
+#else
+        for (const char* part :
+             {"zlib", "Boost.CRC", "nlohmann/json", "dtl", "/usr/share/doc/disassembler/copyright"})
+#endif
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     }
 
     // The panels' captions lie under the group boxes: the form looks the same without them.

@@ -81,9 +81,11 @@ contents() {
 
 # --- The portable zip ---------------------------------------------------------
 
+# The licence files of the parts of others, as packaging/licenses/windows-sources.txt names them.
+mapfile -t licenses < <(sed -n 's/^\([A-Za-z0-9-]*\) .*/Lizenzen\/\1.txt/p' "$root/packaging/licenses/windows-sources.txt")
 installed_files=(Disassembler.exe x19list.exe translations/qtbase_de.qm Disassembler.txt x19list.txt README.txt
-                 LICENSE.txt)
-installed_folders=(translations/)
+                 LICENSE.txt "${licenses[@]}")
+installed_folders=(translations/ Lizenzen/)
 # Qt's German translation as tools/build-windows-installer finds it.
 german_qm="$(dirname "$disassembler_exe")/translations/qtbase_de.qm"
 [ -f "$german_qm" ] || german_qm=/usr/share/qt6/translations/qtbase_de.qm
@@ -113,9 +115,28 @@ def windows_text(name):
         problems.append(f"{name}: a line that does not end in CR LF")
     return body.decode("utf-8").replace("\r\n", "\n")
 
-for name, source in (("README.txt", "README.md"), ("LICENSE.txt", "packaging/copyright")):
+for name, source in (("README.txt", "README.md"),):
     if windows_text(name) != (root / source).read_text(encoding="utf-8"):
         problems.append(f"{name}: its text is not that of {source}")
+
+# The licence: the program's own, then the parts of others, each of whose files lies in Lizenzen.
+licences = root / "packaging" / "licenses"
+licence = windows_text("LICENSE.txt")
+own = (licences / "Disassembler.txt").read_text(encoding="utf-8")
+others = (licences / "third-party-windows.txt").read_text(encoding="utf-8")
+if licence != own + "\n" + others:
+    problems.append("LICENSE.txt: not the program's licence and the parts of others of packaging/licenses")
+for named in sorted(set(re.findall(r"Lizenzen\\([\w-]+\.txt)", others))):
+    if not (files / "Lizenzen" / named).is_file():
+        problems.append(f"LICENSE.txt names Lizenzen\\{named}, which is not there")
+for part, words in (("Qt.txt", ("qtbase", "harfbuzz", "freetype", "pcre2", "libpng", "zlib")),
+                    ("LGPL-3.txt", ("GNU LESSER GENERAL PUBLIC LICENSE",)),
+                    ("GPL-3.txt", ("GNU GENERAL PUBLIC LICENSE",)),
+                    ("gcc-runtime.txt", ("GCC Runtime Library Exception",))):
+    text = windows_text("Lizenzen/" + part)
+    for word in words:
+        if word.lower() not in text.lower():
+            problems.append(f"Lizenzen/{part}: does not name {word}")
 
 for page in ("Disassembler", "x19list"):
     name = page + ".txt"
@@ -137,6 +158,10 @@ for problem in problems:
     print("FAIL: zip:", problem)
 sys.exit(1 if problems else 0)
 PY
+
+# The installer's licence page shows the same LICENSE.txt.
+grep -q '^!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"$' "$root/packaging/windows/disassembler.nsi" ||
+    fail "the installer's licence page does not show LICENSE.txt"
 
 # --- The installs -------------------------------------------------------------
 
