@@ -13,6 +13,7 @@
 #include "DumpSearch.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
+#include "ExportRun.h"
 #include "FileDrop.h"
 #include "FileFollower.h"
 #include "FileInfo.h"
@@ -25,6 +26,7 @@
 #include "ListingNavigator.h"
 #include "ListingNotes.h"
 #include "ListingPrinter.h"
+#include "ListingSave.h"
 #include "MainMenu.h"
 #include "MemoFill.h"
 #include "MemoryMapView.h"
@@ -704,62 +706,28 @@ bool TFormMain::MarkAddress(std::uint32_t address) {
 }
 
 void TFormMain::SaveListing() {
-    const QStringList filters = {tr("Text UTF-8 (*.txt)"), tr("Text Windows-1252 (*.txt)")};
-    QFileDialog dialog(this, tr("Listing speichern"));
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    const TDateiName input(InputFile());
-    dialog.setDirectory(TInputPath::Shown(input.GetDir()));
-    dialog.selectFile(SuggestedListingName(TInputPath::Shown(input.GetFileName())));
-    dialog.selectNameFilter(filters.at(SaveWindows1252 ? 1 : 0));
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().first();
-    const bool windows1252 = dialog.selectedNameFilter() == filters.at(1);
-    QString error;
-    if (!WriteListing(path, windows1252, error)) {
-        ShowReport({QStringLiteral("Disassembler"),
-                    tr("Das Listing wurde nicht nach \"%1\" gespeichert: %2").arg(path, error), true});
-        return;
-    }
-    SaveWindows1252 = windows1252;
-    ui->StatusBar1->showMessage(tr("Listing gespeichert: %1").arg(QDir::toNativeSeparators(path)), NoteTime);
+    const QString path = TListingSave::Run(
+        *this, [this](QDialog& dialog) { return RunDialog(dialog); },
+        [this](const TMessageBox::TMessage& message) { ShowReport(message); }, InputFile(), ListedAreaName(),
+        SaveWindows1252,
+        [this](const QString& to, bool windows1252, QString& error) {
+            return WriteListing(to, windows1252, error);
+        });
+    if (!path.isEmpty())
+        ui->StatusBar1->showMessage(tr("Listing gespeichert: %1").arg(QDir::toNativeSeparators(path)),
+                                    NoteTime);
 }
 
-// The input file's name with the area listed: "geraet_UserTexte.txt".
-QString TFormMain::SuggestedListingName(const QString& inputName) const {
-    QString name = QFileInfo(inputName).completeBaseName();
-    if (name.isEmpty())
-        name = QStringLiteral("Listing");
+// The name of the area the memo lists; empty for the dump around an address or none picked.
+std::string_view TFormMain::ListedAreaName() const {
     const TDecodeRun::TSelection rows = SelectedRows();
     const auto row = std::find(rows.begin(), rows.end(), true);
-    if (row != rows.end() && !ListedAround)
-        name += QStringLiteral("_") + QString::fromLatin1(AreaTable[std::size_t(row - rows.begin())].Name);
-    return name + QStringLiteral(".txt");
+    return row != rows.end() && !ListedAround ? AreaTable[std::size_t(row - rows.begin())].Name
+                                              : std::string_view();
 }
 
-// Replaces the file as a whole, or leaves it as it was. In Windows-1252 the
-// file holds the listing's own bytes, as x19list writes them: the memo shows
-// the five bytes that the code page leaves undefined all alike.
 bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& error) const {
-    QByteArray bytes;
-    if (windows1252) {
-        for (std::size_t i = 0; i < Lines.Count(); ++i)
-            bytes +=
-                QByteArray::fromStdString(TListingNotes::German(Lines.Lines()[i], Lines.Infos()[i])) + '\n';
-    } else {
-        const QString text = MemoLines().join(QChar(u'\n'));
-        bytes = text.isEmpty() ? QByteArray() : (text + QChar(u'\n')).toUtf8();
-    }
-    TWholeFile file;
-    if (!file.Write(path, bytes)) {
-        error = file.Error();
-        return false;
-    }
-    return true;
+    return TListingSave::Write(path, windows1252, Lines, MemoLines(), error);
 }
 
 // The end of a listing: a squeezed run is closed, the memo filled and the picture redrawn.
@@ -830,49 +798,12 @@ void TFormMain::ExportImage() {
     std::vector<TAddressRange> listed;
     for (const auto& [first, last] : ListedRanges)
         listed.push_back({first, last});
-    if (listed.empty() || !FileData->HasData()) {
-        ShowReport({QStringLiteral("Disassembler"),
-                    tr("Es ist noch nichts gelistet: erst einen Bereich mit Start listen, dann exportieren."),
-                    true});
-        return;
-    }
-    // As x19list: an image that a bad record left incomplete is not exported.
-    if (!ImageNote.isEmpty()) {
-        ShowReport({QStringLiteral("Disassembler"), ImageNote + QChar(u' ') + tr("Es wird nicht exportiert."),
-                    true});
-        return;
-    }
-    TExportDialog ranges(listed, this);
-    if (RunDialog(ranges) != QDialog::Accepted)
-        return;
-    QFileDialog dialog(this, tr("Exportieren"));
-    dialog.setObjectName(QStringLiteral("ExportSaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(TExportDialog::Filters());
-    dialog.setDefaultSuffix(TExportDialog::Suffixes().front());
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(TExportDialog::Suffixes().value(TExportDialog::Filters().indexOf(filter)));
-    });
-    const TDateiName input(InputFile());
-    dialog.setDirectory(TInputPath::Shown(input.GetDir()));
-    // The input's name with the first range, "kd358-heizung-020000-0201FF".
-    dialog.selectFile(QFileInfo(TInputPath::Shown(InputFile())).completeBaseName() + QChar(u'-') +
-                      TExportDialog::RangeText({ranges.Ranges().front()}));
-    if (RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const auto index =
-        std::size_t(std::max<qsizetype>(0, TExportDialog::Filters().indexOf(dialog.selectedNameFilter())));
-    const TExportFormat format = TExportDialog::Formats().at(index);
-    const std::string text = TImageExport::Text(*FileData, ranges.Ranges(), ranges.Options(format));
-    const QString path = dialog.selectedFiles().first();
-    TWholeFile file;
-    if (!file.Write(path, QByteArray::fromStdString(text))) {
-        ShowReport({QStringLiteral("Disassembler"),
-                    tr("Nicht nach \"%1\" exportiert: %2").arg(path, file.Error()), true});
-        return;
-    }
-    ui->StatusBar1->showMessage(tr("Exportiert nach %1").arg(QDir::toNativeSeparators(path)), NoteTime);
+    const QString path = TExportRun::Run(
+        *this, [this](QDialog& dialog) { return RunDialog(dialog); },
+        [this](const TMessageBox::TMessage& message) { ShowReport(message); }, *FileData, listed, ImageNote,
+        InputFile());
+    if (!path.isEmpty())
+        ui->StatusBar1->showMessage(tr("Exportiert nach %1").arg(QDir::toNativeSeparators(path)), NoteTime);
 }
 
 void TFormMain::Beenden() {
@@ -918,7 +849,7 @@ void TFormMain::Print(QPrinter& target) {
 // Beside the input, named as the saved listing is: "geraet_UserTexte.pdf".
 QString TFormMain::SuggestedPdf() const {
     const TDateiName input(InputFile());
-    QString name = SuggestedListingName(TInputPath::Shown(input.GetFileName()));
+    QString name = TListingSave::SuggestedName(TInputPath::Shown(input.GetFileName()), ListedAreaName());
     name.replace(name.size() - 4, 4, QStringLiteral(".pdf"));
     const QString folder = TInputPath::Shown(input.GetDir());
     return folder.isEmpty() ? name : QDir(folder).filePath(name);

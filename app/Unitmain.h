@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -152,12 +153,12 @@ private:
     void NoteLoad(const std::string& path, bool whole);
     void StepChange(int direction);
     QList<QRadioButton*> AreaButtons() const;
+    std::string_view ListedAreaName() const;
     TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
     bool InputReadable(const std::string& path);
     void SetImageNote(const QString& note);
     void ClearAreaButtons();
-    QString SuggestedListingName(const QString& inputName) const;
     QString SuggestedPdf() const;
     void Print(QPrinter& target);
     TPdfTarget::TDialogRunner PdfDialogRunner();
