@@ -43,11 +43,11 @@ public:
 
 private:
     void Take() {
-        const TLineInfo& line = Lines.Info(Index);
-        if (line.Addressed()) {
-            if (Addressed && line.Address <= Current.Address)
+        const std::uint32_t address = Lines.Address(Index);
+        if (address != TLines::NoAddress) {
+            if (Addressed && address <= Current.Address)
                 ++Current.Segment;
-            Current.Address = line.Address;
+            Current.Address = address;
             Current.After = 0;
             Addressed = true;
         } else {
@@ -189,9 +189,9 @@ THunk MakeHunk(const TEdits& edits, std::size_t begin, std::size_t end, const TL
         const std::string_view text = lines[index];
         hunk.OldCount += edit.Op != TOp::Added ? 1 : 0;
         hunk.NewCount += edit.Op != TOp::Removed ? 1 : 0;
-        if (!hunk.HasAddress && lines.Info(index).Addressed()) {
+        if (!hunk.HasAddress && lines.Address(index) != TLines::NoAddress) {
             hunk.HasAddress = true;
-            hunk.Address = lines.Info(index).Address;
+            hunk.Address = lines.Address(index);
         }
         hunk.Lines.push_back({static_cast<char>(edit.Op), std::string(text)});
     }

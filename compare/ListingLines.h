@@ -12,7 +12,7 @@
 #include <vector>
 
 // The lines of a listing, one after another in one text, with where each one
-// ends and what the listing knows of it (LineInfo.h): a few bytes a line beside its
+// ends and the address its record (LineInfo.h) gives it: eight bytes a line beside its
 // characters (a listing may hold a line for each byte of an area, and every page that is
 // touched costs).
 //
@@ -20,17 +20,17 @@
 //   lines.Reserve(1000, 32000);
 //   lines.Add("040000: ", TLineInfo::Of(TLineInfo::TKind::Text, 0x40000, 1));
 //   std::string_view first = lines[0];
-//   std::uint32_t address = lines.Info(0).Address;
+//   std::uint32_t address = lines.Address(0);          // NoAddress for a line that shows none
 class TListingLines {
 public:
     void Clear() {
         Text.clear();
         Ends.clear();
-        Infos.clear();
+        Addresses.clear();
     }
     void Reserve(std::size_t lines, std::size_t characters) {
         Ends.reserve(lines);
-        Infos.reserve(lines);
+        Addresses.reserve(lines);
         Text.reserve(characters);
     }
     void Add(std::string_view line, const TLineInfo& info) {
@@ -38,7 +38,7 @@ public:
             throw std::length_error("listing longer than 4 GiB");
         Text += line;
         Ends.push_back(static_cast<std::uint32_t>(Text.size()));
-        Infos.push_back(info);
+        Addresses.push_back(info.Addressed() ? info.Address : NoAddress);
     }
 
     std::size_t size() const { return Ends.size(); }
@@ -47,10 +47,11 @@ public:
         const std::uint32_t start = i == 0 ? 0 : Ends[i - 1];
         return {Text.data() + start, Ends[i] - start};
     }
-    const TLineInfo& Info(std::size_t i) const { return Infos[i]; }
+    static constexpr std::uint32_t NoAddress = 0xFFFFFFFF;
+    std::uint32_t Address(std::size_t i) const { return Addresses[i]; }
 
 private:
     std::basic_string<char, std::char_traits<char>, TPageAllocator<char>> Text;
     std::vector<std::uint32_t, TPageAllocator<std::uint32_t>> Ends;
-    std::vector<TLineInfo, TPageAllocator<TLineInfo>> Infos;
+    std::vector<std::uint32_t, TPageAllocator<std::uint32_t>> Addresses;
 };
