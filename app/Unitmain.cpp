@@ -90,10 +90,6 @@ QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
     return {};
 }
 
-// How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until the
-// next build.
-constexpr int NoteTime = 10000;
-
 } // namespace
 
 TFormMain::TFormMain(std::string profileName, QWidget* parent)
@@ -344,6 +340,11 @@ void TFormMain::NoteLoad(const std::string& path, bool whole) {
                         ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
                         : std::string(),
                     whole, options);
+}
+
+void TFormMain::SetNoteTime(int milliseconds) {
+    NoteTime = milliseconds;
+    Changes->SetNoteTime(milliseconds);
 }
 
 const TLoadChanges& TFormMain::LoadChanges() const {

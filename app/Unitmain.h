@@ -66,6 +66,9 @@ public:
     ~TFormMain() override;
 
     void SetDialogRunner(TDialogRunner runner) { DialogRunner = std::move(runner); }
+    // How long a note of the status bar stays (milliseconds); the note of an incomplete image stays until
+    // the next build.
+    void SetNoteTime(int milliseconds);
     void SetInputPath(const QString& path);
     // A path as the file system holds it, also one that is not valid in its encoding.
     void SetInputFile(const std::string& bytes);
@@ -210,6 +213,7 @@ private:
     // Why the latest image is incomplete; empty when it is not.
     QString ImageNote;
     bool SaveWindows1252 = false;
+    int NoteTime = 10000;
     // Lists what the memo shows anew (the latest Start or go-to), for a changed view option.
     std::function<void()> LastListing;
     TChangesSinceLoad* Changes = nullptr;

@@ -170,6 +170,7 @@ private slots:
 
     void badRecordLeavesANoteUntilTheNextStart() {
         auto form = NewForm();
+        form->SetNoteTime(20);
         Start(*form, "RadioButtonUserData", BadRecordFile());
         QCOMPARE(Shown.size(), std::size_t(1));
         const QString memo = Memo(*form).toPlainText();
@@ -178,8 +179,13 @@ private slots:
         QVERIFY2(note.contains(QStringLiteral("unvollständig")), qPrintable(note));
         QVERIFY2(note.contains(QStringLiteral("Zeile 3")), qPrintable(note));
         QCOMPARE(Memo(*form).toPlainText(), memo);
-        QTest::qWait(50);
+        // Longer than any other note stays: this one has no time of its own.
+        QTest::qWait(200);
         QCOMPARE(StatusNote(*form), note);
+        // A note over it gives way to it when it ends.
+        form->NextChange();
+        QVERIFY(StatusNote(*form) != note);
+        QTRY_COMPARE(StatusNote(*form), note);
         Start(*form, "RadioButtonUserData", GoodFile());
         QCOMPARE(StatusNote(*form), QString());
     }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,14 +55,20 @@ private:
         QVERIFY(TAtomicFile::Replace(TInputPath::Bytes(Path()),
                                      std::string_view(contents.constData(), contents.size())));
     }
-    // The listing shows no state but the old and the whole new one while the file is rewritten in chunks.
+    // The listing shows no state but the old and the whole new one while the file is rewritten in chunks;
+    // the follower has looked at the half-written file meanwhile, so a listing that never followed does
+    // not pass.
     void RewriteInChunks(const QByteArray& contents, const QString& before, const QString& after,
                          bool truncate) {
+        auto* follower = Form->findChild<TFileFollower*>();
+        QVERIFY(follower != nullptr);
+        const QSignalSpy looked(follower, &TFileFollower::Settled);
         TWindowFixture::RewriteInChunks(Path(), contents, truncate, [&] {
             QVERIFY(Boxes.Shown.empty());
             const QString shown = Memo(*Form);
             QVERIFY2(shown.contains(before) || shown.contains(after), qPrintable(shown.left(200)));
         });
+        QVERIFY(!looked.isEmpty());
     }
 
     std::unique_ptr<TFormMain> Form;
