@@ -3,7 +3,7 @@
 #include "Ausgabe.h"
 #include "DecodeRun.h"
 #include "Extractor.h"
-#include "FileReplace.h"
+#include "FileIdentity.h"
 #include "InputLoader.h"
 #include "Memo.h"
 #include "MemoryWindow.h"
@@ -79,6 +79,8 @@ int TLister::Run() {
     TDecodeRun run(FileData, user, memo);
     TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
 
+    if (!Options.OutputPath.empty() && !OpenOutput())
+        return Ended;
     bool ended = false;
     bool refused = false;
     const bool written = Guarded(ended, [&] {
@@ -186,7 +188,7 @@ bool TLister::ListExport(TMemoryStream& stream) {
         return false;
     }
     const std::string text = TExtractor::ExportText(Options, FileData);
-    return WriteResult(text, Options.ExportOptions.Format == TExportFormat::Binary, "nothing exported");
+    return WriteResult(text);
 }
 
 // Nor is it drawn.
@@ -201,30 +203,69 @@ bool TLister::ListPicture(TMemoryStream& stream) {
         WriteMessage("x19list: --picture: " + reason + "; no picture drawn\n");
         return false;
     }
-    return WriteResult(bytes, !Options.PictureText, "no picture written");
+    return WriteResult(bytes);
 }
 
-// To -o OUT whole or not at all, or to standard output; binary bytes not to a terminal.
-bool TLister::WriteResult(const std::string& bytes, bool binary, const char* nothing) {
+// To -o OUT (opened before the input was read), or to standard output; binary bytes not to a terminal.
+bool TLister::WriteResult(const std::string& bytes) {
     if (Options.OutputPath.empty()) {
-        if (binary && TStandardStreams::IsTerminal(1)) {
-            WriteMessage(
-                "x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
+        if (BinaryToTerminal(TStandardStreams::IsTerminal(1)))
             return false;
-        }
         Out.AppendBytes(bytes);
         return true;
     }
     errno = 0;
-    if (!TFileReplace::Write(Options.OutputPath, bytes)) {
-        const int error = errno;
-        Err.AppendBytes("x19list: ");
-        Err.AppendArgument(Options.OutputPath);
-        WriteMessage(std::string(": cannot be written (") +
-                     (error != 0 ? std::strerror(error) : "the write failed") + "); " + nothing + "\n");
+    if (!Output.Write(bytes)) {
+        WriteOutputFailure();
         return false;
     }
     return true;
+}
+
+// What -o names is found before the input is read: the input itself, a terminal for
+// binary bytes, or a target that cannot be opened ends the run with nothing read.
+// -o goes with --export and --picture alone.
+bool TLister::OpenOutput() {
+    const TFileIdentity input =
+        Options.File == "-" ? TFileIdentity::OfDescriptor(0) : TFileIdentity::OfPath(Options.File);
+    errno = 0;
+    switch (Output.Open(Options.OutputPath, input)) {
+    case TOutputFile::TOpened::Ready:
+        return !BinaryToTerminal(Output.IsTerminal());
+    case TOutputFile::TOpened::IsInput:
+        Err.AppendBytes("x19list: ");
+        Err.AppendArgument(Options.OutputPath);
+        WriteMessage(std::string(" is the input file; ") + NothingWritten() + "\n");
+        return false;
+    case TOutputFile::TOpened::Failed:
+        break;
+    }
+    WriteOutputFailure();
+    return false;
+}
+
+// Whether the result is binary bytes (bin, a PNG), and what a run that writes none of it says.
+bool TLister::BinaryResult() const {
+    return Options.Export ? Options.ExportOptions.Format == TExportFormat::Binary : !Options.PictureText;
+}
+
+const char* TLister::NothingWritten() const {
+    return Options.Export ? "nothing exported" : "no picture written";
+}
+
+bool TLister::BinaryToTerminal(bool terminal) {
+    if (!BinaryResult() || !terminal)
+        return false;
+    WriteMessage("x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
+    return true;
+}
+
+void TLister::WriteOutputFailure() {
+    const int error = errno;
+    Err.AppendBytes("x19list: ");
+    Err.AppendArgument(Options.OutputPath);
+    WriteMessage(std::string(": cannot be written (") +
+                 (error != 0 ? std::strerror(error) : "the write failed") + "); " + NothingWritten() + "\n");
 }
 
 // Each table from an image built for it, as a listing builds one for each area; "complete" says

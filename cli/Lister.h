@@ -7,6 +7,7 @@
 #include "JsonReport.h"
 #include "MemoryWindow.h"
 #include "OutputBuffer.h"
+#include "OutputFile.h"
 #include "TextEncoder.h"
 #include "UsageSummary.h"
 
@@ -39,7 +40,12 @@ private:
     std::string IncompleteNote(bool built) const;
     bool ListExport(TMemoryStream& stream);
     bool ListPicture(TMemoryStream& stream);
-    bool WriteResult(const std::string& bytes, bool binary, const char* nothing);
+    bool WriteResult(const std::string& bytes);
+    bool OpenOutput();
+    bool BinaryResult() const;
+    const char* NothingWritten() const;
+    bool BinaryToTerminal(bool terminal);
+    void WriteOutputFailure();
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
@@ -57,4 +63,5 @@ private:
     bool AnyReport = false;
     bool FileNamed = false; // a report has named the file (its line, or the missing section)
     std::unique_ptr<TJsonReport> Json;
+    TOutputFile Output; // where -o sends an export
 };

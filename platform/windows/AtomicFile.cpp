@@ -6,10 +6,23 @@
 
 namespace {
 
+// NAME.PID-N.tmp beside the file, NAME shortened where the whole would pass the 255
+// characters a name may have.
+std::wstring TemporaryName(const std::wstring& path, int attempt) {
+    constexpr std::size_t Longest = 255;
+    const std::size_t slash = path.find_last_of(L"\\/:");
+    const std::size_t start = slash == std::wstring::npos ? 0 : slash + 1;
+    const std::wstring suffix =
+        L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+    std::wstring name = path.substr(start);
+    if (name.size() + suffix.size() > Longest)
+        name.resize(Longest - suffix.size());
+    return path.substr(0, start) + name + suffix;
+}
+
 HANDLE CreateTemporary(const std::wstring& path, std::wstring& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath =
-            path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+        tempPath = TemporaryName(path, attempt);
         const HANDLE file = CreateFileW(TWideText::LongPath(tempPath).c_str(), GENERIC_WRITE, 0, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
