@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cwchar>
 #include <filesystem>
 #include <system_error>
 
@@ -59,17 +60,6 @@ bool Resolve(std::string& path) {
     return false;
 }
 
-// A device (NUL, CON, COM1) or a named pipe opened for writing; INVALID_HANDLE_VALUE for
-// a file on a disk, a folder or a name that opens nothing.
-HANDLE OpenStream(const std::wstring& path) {
-    const HANDLE stream = CreateFileW(path.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (stream == INVALID_HANDLE_VALUE || GetFileType(stream) != FILE_TYPE_DISK)
-        return stream;
-    CloseHandle(stream);
-    return INVALID_HANDLE_VALUE;
-}
-
 // False for a file on a disk, a folder, or a name not taken yet: what a replacement takes.
 bool IsStream(const std::wstring& path) {
     const HANDLE probe = CreateFileW(TWideText::LongPath(path).c_str(), FILE_READ_ATTRIBUTES, ShareAll,
@@ -82,6 +72,19 @@ bool IsStream(const std::wstring& path) {
     const bool stream = GetFileType(probe) != FILE_TYPE_DISK;
     CloseHandle(probe);
     return stream;
+}
+
+// A device (NUL, CON, COM1) or a named pipe opened for writing. CON (in any folder, any case)
+// is the console's output, CONOUT$, opened with read access too: only then does its mode
+// tell a console.
+HANDLE OpenStream(const std::wstring& path) {
+    wchar_t full[MAX_PATH];
+    const DWORD size = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    const bool console = size > 0 && size < MAX_PATH &&
+                         (_wcsicmp(full, L"\\\\.\\CON") == 0 || _wcsicmp(full, L"\\\\.\\CONOUT$") == 0);
+    return CreateFileW(console ? L"CONOUT$" : path.c_str(),
+                       console ? GENERIC_READ | GENERIC_WRITE : GENERIC_WRITE, ShareAll, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
@@ -110,12 +113,18 @@ TOutputFile::TOpened TOutputFile::Open(const std::string& path, const TFileIdent
         return TOpened::Failed;
     }
     if (IsStream(wide)) {
+        // A device (NUL, CON, COM1) or a named pipe; a file on a disk after all is replaced.
         const HANDLE stream = OpenStream(wide);
-        if (stream != INVALID_HANDLE_VALUE) {
+        if (stream == INVALID_HANDLE_VALUE) {
+            SetErrno(GetLastError());
+            return TOpened::Failed;
+        }
+        if (GetFileType(stream) != FILE_TYPE_DISK) {
             Stream = reinterpret_cast<std::intptr_t>(stream);
             Owned = true;
             return TOpened::Ready;
         }
+        CloseHandle(stream);
     }
     std::string target = path;
     if (!Resolve(target))
