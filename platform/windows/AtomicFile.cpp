@@ -23,8 +23,8 @@ std::wstring TemporaryName(const std::wstring& path, int attempt) {
 HANDLE CreateTemporary(const std::wstring& path, std::wstring& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = TemporaryName(path, attempt);
-        const HANDLE file = CreateFileW(TWideText::LongPath(tempPath).c_str(), GENERIC_WRITE, 0, nullptr,
-                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = CreateFileW(TWideText::LongPath(tempPath).c_str(), GENERIC_WRITE | DELETE, 0,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
             return file;
     }
@@ -42,6 +42,14 @@ bool WriteAll(HANDLE file, std::string_view text) {
     return true;
 }
 
+// Whether the file goes when its handle closes: set while it is written, so that a
+// program ended by Ctrl-C or killed leaves no temporary file; cleared before the move.
+bool SetDeleteOnClose(HANDLE file, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
 } // namespace
 
 bool TAtomicFile::Replace(const std::string& path, std::string_view text) {
@@ -53,7 +61,8 @@ bool TAtomicFile::Replace(const std::string& path, std::string_view text) {
     const HANDLE file = CreateTemporary(target, tempPath);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    ok = WriteAll(file, text) && FlushFileBuffers(file);
+    const bool pending = SetDeleteOnClose(file, true);
+    ok = WriteAll(file, text) && FlushFileBuffers(file) && (!pending || SetDeleteOnClose(file, false));
     ok = CloseHandle(file) && ok;
     // std::rename does not replace an existing file here; the write-through
     // returns only once the move is on the disk.
