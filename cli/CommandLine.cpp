@@ -577,7 +577,7 @@ std::string TCommandLine::Help() {
             "                      8 bpp grey, bytes that no record wrote magenta; at most\n"
             "                      16777216 pixels after scale\n"
             "                        x19list --picture=font8x8 -o font.png FILE CharTab\n"
-            "                        x19list --picture=bitmap,width=256 -o b.png FILE Bitmaps1\n"
+            "                        x19list --picture=lcd128x64 -o lcd.png FILE 50100+400\n"
             "  --picture-format=F  with --picture: png (default) or text: each area or range\n"
             "                      under a title line, then one line a pixel row: # set,\n"
             "                      . clear, - unwritten (2 and 4 bpp a hex digit, 8 bpp two)\n"
