@@ -21,11 +21,11 @@ namespace {
 
 constexpr int MaxHighlighted = 2000; // more never fit in view
 
-// Where each line of the text begins.
-std::vector<int> LineStarts(const QString& text) {
+// Where each line of the text begins, up to the given one.
+std::vector<int> LineStarts(const QString& text, std::size_t last) {
     std::vector<int> starts{0};
     const QChar* units = text.constData();
-    for (int at = 0; at < int(text.size()); ++at)
+    for (int at = 0; at < int(text.size()) && starts.size() <= last; ++at)
         if (units[at] == u'\n')
             starts.push_back(at + 1);
     return starts;
@@ -182,7 +182,7 @@ void TFindBar::SearchBytes(const QString& text, const QString& query) {
     const std::vector<TDumpSearch::TMatch> found = ByteFinder(bytes);
     if (found.empty())
         return;
-    const std::vector<int> starts = LineStarts(text);
+    const std::vector<int> starts = LineStarts(text, found.back().back().Line);
     for (const TDumpSearch::TMatch& match : found) {
         if (match.back().Line >= starts.size())
             break;

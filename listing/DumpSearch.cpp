@@ -28,9 +28,13 @@ public:
     }
 
     void FindIn(const std::vector<std::uint8_t>& bytes, std::vector<TDumpSearch::TMatch>& matches) const {
-        for (std::size_t i = 0; i + bytes.size() <= Values.size(); ++i)
+        std::size_t line = 0; // the line of the cell a match starts at
+        for (std::size_t i = 0; i + bytes.size() <= Values.size(); ++i) {
+            while (line + 1 < Lines.size() && Lines[line + 1].FirstCell <= i)
+                ++line;
             if (std::equal(bytes.begin(), bytes.end(), Values.begin() + static_cast<std::ptrdiff_t>(i)))
-                matches.push_back(Runs(i, bytes.size()));
+                matches.push_back(Runs(line, i, bytes.size()));
+        }
     }
 
     void Clear() {
@@ -44,13 +48,10 @@ private:
         std::size_t FirstCell; // into Values
     };
 
-    // The cells [first, first + count) as one run in each line they touch.
-    TDumpSearch::TMatch Runs(std::size_t first, std::size_t count) const {
+    // The cells [first, first + count), the first of them in the sequence's line k, as one run in
+    // each line they touch.
+    TDumpSearch::TMatch Runs(std::size_t k, std::size_t first, std::size_t count) const {
         TDumpSearch::TMatch runs;
-        const auto after =
-            std::upper_bound(Lines.begin(), Lines.end(), first,
-                             [](std::size_t cell, const TLineStart& s) { return cell < s.FirstCell; });
-        std::size_t k = static_cast<std::size_t>(after - Lines.begin()) - 1;
         const std::size_t end = first + count;
         for (std::size_t cell = first; cell < end; ++k) {
             const std::size_t lineEnd = k + 1 < Lines.size() ? Lines[k + 1].FirstCell : Values.size();
