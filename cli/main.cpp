@@ -11,9 +11,6 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <vector>
 
 namespace {
@@ -47,12 +44,6 @@ int WriteUsageError(const TCommandLine& commandLine) {
 } // namespace
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // One run a process: keep freed blocks on the heap, so that each rebuild of
-    // the image reuses the pages of the one before instead of faulting in new ones.
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
     const std::vector<std::string> arguments = TProgramArguments::Get(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     TCommandLine commandLine;
