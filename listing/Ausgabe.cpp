@@ -8,11 +8,6 @@ namespace {
 
 constexpr std::uint32_t BytesPerLine = TDumpLayout::BytesPerLine;
 
-void AppendByte(std::string& line, std::uint8_t value) {
-    const char field[3] = {' ', LineFormat::HexDigits[value >> 4], LineFormat::HexDigits[value & 0xF]};
-    line.append(field, 3);
-}
-
 // A byte as a Windows-1252 character; '.' for control characters and unassigned codes.
 char DumpChar(std::uint8_t value) {
     return value < 0x20 || value == 0x7F || TCp1252::IsUndefined(value) ? '.' : static_cast<char>(value);
@@ -51,7 +46,6 @@ void TAusgabe::Finish() {
 void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint32_t dwStart,
                     std::uint32_t dwEnd) {
     Zeile(title, TLineInfo::Of(TLineInfo::TKind::Title));
-    const bool plain = !Opts.Chars && !Opts.Gaps;
     std::uint32_t remaining = dwEnd - dwStart + 1;
     std::uint32_t dwAddr = dwStart;
     while (remaining != 0) {
@@ -61,43 +55,32 @@ void TAusgabe::Dump(std::string_view title, const THexFileData& data, std::uint3
         Line.clear();
         LineFormat::AppendAddress(Line, dwAddr);
         Line += ':';
-        if (plain) {
-            for (std::uint32_t i = 0; i < n; ++i)
-                AppendByte(Line, data.GetByte(dwAddr++));
-            Line.append(TDumpLayout::CellWidth * (BytesPerLine - n), ' ');
-        } else {
-            AppendFields(data, dwAddr, n);
-            dwAddr += n;
-        }
+        AppendFields(data, dwAddr, n);
+        dwAddr += n;
         Zeile(Line, info);
     }
     Zeile({}, TLineInfo::Of(TLineInfo::TKind::Blank));
 }
 
-// The byte fields as the options want them, then the characters, put together
-// before they go into the line at once.
+// The byte fields as the options want them, padded to eight, then the characters, put
+// together before they go into the line at once.
 void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std::uint32_t count) {
     const std::uint32_t n = count < BytesPerLine ? count : BytesPerLine;
     char fields[TDumpLayout::CellWidth * BytesPerLine + 2 + BytesPerLine];
-    char chars[BytesPerLine];
     std::uint8_t values[BytesPerLine];
+    bool shown[BytesPerLine];
     const bool inWindow = data.HasData() && dwAddr >= data.AddrStart() &&
                           dwAddr - data.AddrStart() < data.BufferSize() &&
                           n <= data.BufferSize() - (dwAddr - data.AddrStart());
-    for (std::uint32_t i = 0; i < n; ++i) // a read outside the window reports through GetByte
+    for (std::uint32_t i = 0; i < n; ++i) { // a read outside the window reports through GetByte
         values[i] = inWindow ? data.Data()[dwAddr - data.AddrStart() + i] : data.GetByte(dwAddr + i);
+        shown[i] = !Opts.Gaps || data.IsWritten(dwAddr + i);
+    }
     char* q = fields;
     for (std::uint32_t i = 0; i < n; ++i, q += 3) {
-        const std::uint8_t value = values[i];
         q[0] = ' ';
-        if (Opts.Gaps && !data.IsWritten(dwAddr + i)) {
-            q[1] = q[2] = '-';
-            chars[i] = ' ';
-        } else {
-            q[1] = LineFormat::HexDigits[value >> 4];
-            q[2] = LineFormat::HexDigits[value & 0xF];
-            chars[i] = DumpChar(value);
-        }
+        q[1] = shown[i] ? LineFormat::HexDigits[values[i] >> 4] : '-';
+        q[2] = shown[i] ? LineFormat::HexDigits[values[i] & 0xF] : '-';
     }
     for (std::uint32_t i = n; i < BytesPerLine; ++i, q += 3)
         q[0] = q[1] = q[2] = ' ';
@@ -105,7 +88,7 @@ void TAusgabe::AppendFields(const THexFileData& data, std::uint32_t dwAddr, std:
         *q++ = ' ';
         *q++ = ' ';
         for (std::uint32_t i = 0; i < n; ++i)
-            *q++ = chars[i];
+            *q++ = shown[i] ? DumpChar(values[i]) : ' ';
     }
     Line.append(fields, static_cast<std::size_t>(q - fields));
 }
