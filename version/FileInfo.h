@@ -11,15 +11,17 @@
 // Items 1 to 10 are, in this order, "CompanyName", "FileDescription",
 // "FileVersion", "InternalName", "LegalCopyright", "OriginalFilename",
 // "ProductName", "ProductVersion", "Comments" and "LegalTrademarks", taken
-// from the string table that the first translation entry names. The block is
-// read into 2048 bytes (VersionLoader.h), so keys beyond that are lost.
+// from the string table that the first translation entry names, as the system
+// reads a file's version resource (Windows; a key beyond the block's first 2048
+// bytes is lost). Our own executable gives the items compiled into it from the
+// project's version where the system keeps no version resource.
 class TFileInfo {
 public:
     explicit TFileInfo(const std::string& fileName);
 
     // Empty for an index outside 1 to 10 and for an item the file does not have.
     std::string GetItem(signed char index) const;
-    // True when the version block and its translation entry were found.
+    // True when the version information and its translation entry were found.
     bool ReadVersionInfo();
     // Empty when the file did not exist.
     const std::string& GetFileName() const { return FileName; }
@@ -27,8 +29,8 @@ public:
 private:
     static constexpr std::size_t cbBlock = 2048;
     static constexpr std::size_t ItemCount = 10;
-    static const std::array<const char*, ItemCount> Keys;
 
     std::array<std::string, ItemCount> Items;
     std::string FileName;
+    bool Own = false;
 };

@@ -2,32 +2,16 @@
 
 #include "OwnVersionText.h"
 #include "ProjectVersion.h"
-#include "VersionBlockBuilder.h"
 
 #include <array>
-#include <cstdint>
 
-// What the version block of our own executables says.
+// The version items of our own executables, in TFileInfo's order (CompanyName ... LegalTrademarks):
+// compiled in from the project's version, and on Windows also the executable's version resource
+// (VersionResource.rc.in), which says the same.
 struct TOwnVersion {
-    static constexpr std::array<std::uint16_t, 4> Version = {
-        DISASSEMBLER_VERSION_MAJOR, DISASSEMBLER_VERSION_MINOR, DISASSEMBLER_VERSION_PATCH,
-        DISASSEMBLER_VERSION_TWEAK};
-    static constexpr std::uint16_t wLanguage = 0x0407; // German
-    static constexpr std::uint16_t wCodePage = 0x04E4; // Windows-1252
-    static constexpr std::array<TVersionBlockBuilder::TString, 10> Strings = {{
-        {"CompanyName", OWN_VERSION_COMPANY},
-        {"FileDescription", OWN_VERSION_NAME},
-        {"FileVersion", DISASSEMBLER_VERSION},
-        {"InternalName", OWN_VERSION_NAME},
-        {"LegalCopyright", OWN_VERSION_COMPANY},
-        {"OriginalFilename", OWN_VERSION_NAME},
-        {"ProductName", OWN_VERSION_NAME},
-        {"ProductVersion", DISASSEMBLER_VERSION},
-        {"Comments", OWN_VERSION_COMMENTS},
-        {"LegalTrademarks", OWN_VERSION_COMPANY},
-    }};
-
-    static constexpr TVersionBlockBuilder Block() {
-        return TVersionBlockBuilder::Make(Version, wLanguage, wCodePage, Strings);
-    }
+    static constexpr std::array<const char*, 10> Items = {
+        OWN_VERSION_COMPANY,  OWN_VERSION_NAME,    DISASSEMBLER_VERSION, OWN_VERSION_NAME,
+        OWN_VERSION_COMPANY,  OWN_VERSION_NAME,    OWN_VERSION_NAME,     DISASSEMBLER_VERSION,
+        OWN_VERSION_COMMENTS, OWN_VERSION_COMPANY,
+    };
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// The texts of our executables' version block: read by OwnVersion.h and by
+// The texts of our executables' version information: read by OwnVersion.h and by
 // the Windows version resource (VersionResource.rc.in), so plain macros only.
 #define OWN_VERSION_COMPANY "KD358vano"
 #define OWN_VERSION_NAME "Disassembler"

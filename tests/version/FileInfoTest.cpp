@@ -28,20 +28,20 @@ TEST(FileInfo, OwnExecutableCarriesTheProjectVersion) {
     EXPECT_TRUE(std::filesystem::equivalent(info.GetFileName(), TEST_EXECUTABLE)) << info.GetFileName();
     TItems expected;
     for (std::size_t i = 0; i < expected.size(); ++i)
-        expected[i] = TOwnVersion::Strings[i].Value;
+        expected[i] = TOwnVersion::Items[i];
     EXPECT_EQ(Items(info), expected);
     EXPECT_EQ(info.GetItem(1), "KD358vano");
 }
 
 TEST(FileInfo, IndexesOutsideTheKeyTableAreEmpty) {
-    for (const std::string& name : {std::string("0"), Fixtures + "/one.exe"}) {
-        const TFileInfo info(name);
-        ASSERT_NE(info.GetItem(3), "");
-        for (int index : {0, 11, 12, 127, -1, -3, -128})
-            EXPECT_EQ(info.GetItem(static_cast<signed char>(index)), "") << name << " " << index;
-    }
+    const TFileInfo info("0");
+    ASSERT_NE(info.GetItem(3), "");
+    for (int index : {0, 11, 12, 127, -1, -3, -128})
+        EXPECT_EQ(info.GetItem(static_cast<signed char>(index)), "") << index;
 }
 
+// Another file's version resource, as the system reads it: Windows alone keeps them.
+#ifdef _WIN32
 TEST(FileInfo, OneTranslation) {
     TFileInfo info(Fixtures + "/one.exe");
     EXPECT_EQ(Items(info), (TItems{"Ger\xE4tebau \x80 GmbH", "Probe mit Versionsblock", "1.2.3.4", "one",
@@ -70,6 +70,14 @@ TEST(FileInfo, BlockIsCutAt2048Bytes) {
     const TFileInfo info(Fixtures + "/long.exe");
     EXPECT_EQ(Items(info), (TItems{"Lang", "", "3.0.0.0", "", "", "", "", "", "", ""}));
 }
+#else
+TEST(FileInfo, AnotherFileHasNoItemsWhereTheSystemKeepsNoVersionResources) {
+    TFileInfo info(Fixtures + "/one.exe");
+    EXPECT_EQ(Items(info), TItems{});
+    EXPECT_EQ(info.GetFileName(), Fixtures + "/one.exe");
+    EXPECT_FALSE(info.ReadVersionInfo());
+}
+#endif
 
 struct TEmptyCase {
     std::string Name;
