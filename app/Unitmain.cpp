@@ -3,7 +3,6 @@
 #include "AreaCaptions.h"
 #include "AreaTable.h"
 #include "Ausgabe.h"
-#include "BuildCheck.h"
 #include "ChangesSinceLoad.h"
 #include "Checksum.h"
 #include "ChecksumDialog.h"
@@ -15,9 +14,9 @@
 #include "ExportDialog.h"
 #include "ExportRun.h"
 #include "FileDrop.h"
-#include "FileFollower.h"
 #include "FileInfo.h"
 #include "FindBar.h"
+#include "FollowedFile.h"
 #include "FormLook.h"
 #include "FormMenu.h"
 #include "HexFileData.h"
@@ -99,6 +98,9 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     ui->setupUi(Client);
     MemoFill = new TMemoFill(*ui->Memo);
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
+    Followed = new TFollowedFile(
+        *ui->StatusBar1, [this] { return InputFile(); }, [this] { return ui->EditX19->text(); }, this);
+    connect(Followed, &TFollowedFile::Settled, this, [this] { Guarded([this] { ReloadFollowedFile(); }); });
     Changes = new TChangesSinceLoad(
         *ui->StatusBar1, *Navigator,
         {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
@@ -278,48 +280,24 @@ void TFormMain::ShowValuesAt(std::uint32_t address, const std::optional<TByteVal
 void TFormMain::SetFollowFile(bool on) {
     if (QAction* action = findChild<QAction*>(QStringLiteral("ActionVerfolgen")))
         action->setChecked(on);
-    Follow = on;
-    if (!on) {
-        if (Follower != nullptr)
-            Follower->Stop();
-        return;
-    }
-    if (Follower == nullptr) {
-        Follower = new TFileFollower(this);
-        connect(Follower, &TFileFollower::Settled, this,
-                [this] { Guarded([this] { ReloadFollowedFile(); }); });
-        connect(Follower, &TFileFollower::Gone, this, [this] {
-            ui->StatusBar1->showMessage(
-                tr("Datei verfolgen: \"%1\" ist nicht mehr da; das letzte Listing bleibt.")
-                    .arg(ui->EditX19->text()));
-        });
-    }
-    FollowListedFile();
+    Followed->SetOn(on);
+    if (on)
+        FollowListedFile();
 }
 
 bool TFormMain::FollowingFile() const {
-    return Follower != nullptr && Follower->Following();
+    return Followed->Following();
 }
 
 // The file the memo's listing was built from, as it is now.
 void TFormMain::FollowListedFile() {
-    if (Follow && Follower != nullptr && LastListing)
-        Follower->Follow(TInputPath::Shown(InputFile()));
+    if (LastListing)
+        Followed->Listed(TInputPath::Shown(InputFile()));
 }
 
-// The new text builds: the same listing again, on the same address. A text that does not build leaves the
-// last good listing and says why in the status bar.
+// The new text builds: the same listing again, on the same address.
 void TFormMain::ReloadFollowedFile() {
-    std::string why;
-    const bool builds = TBuildCheck::Builds(InputFile(), why);
-    Follower->Built(builds);
-    if (!builds) {
-        ui->StatusBar1->showMessage(
-            tr("Datei verfolgen: der neue Stand ist nicht lesbar, das letzte gute Listing bleibt. %1")
-                .arg(TCodePage::ToUnicode(why).simplified()));
-        return;
-    }
-    if (!LastListing)
+    if (!Followed->Builds() || !LastListing)
         return;
     // The largest listing takes longer than the event loop may wait: its memo fills in pieces.
     FillInPieces = true;
@@ -472,7 +450,7 @@ bool TFormMain::WriteSettings() {
     settings.Chars = Ausgabe->Options().Chars;
     settings.Gaps = Ausgabe->Options().Gaps;
     settings.Values = ValuePanel != nullptr && !ValuePanel->isHidden();
-    settings.Follow = Follow;
+    settings.Follow = Followed->On();
     settings.SaveWindows1252 = SaveWindows1252;
     return settings.Write(*PrivatProfile);
 }

@@ -33,7 +33,7 @@ class QMenu;
 class QRadioButton;
 class TFindBar;
 class TListingNavigator;
-class TFileFollower;
+class TFollowedFile;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
@@ -203,8 +203,7 @@ private:
     std::unique_ptr<TCompareWindow> CompareWindow;
     TMemoryMapView* MemoryMapView = nullptr;
     TValuePanel* ValuePanel = nullptr; // made when first shown
-    TFileFollower* Follower = nullptr; // made when following is first on
-    bool Follow = false;
+    TFollowedFile* Followed = nullptr;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
     QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
     TScreenFit ScreenFit{*this};
