@@ -80,6 +80,7 @@ void TFormMenu::Build(TMainMenu& menu, TFormMain& form, const TGuard& guarded) {
         &TFormMain::ShowLoadComparison);
     add(ansicht, QStringLiteral("ActionSpeicherbelegung"), tr("Speicher&belegung…"),
         QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
+    add(ansicht, QStringLiteral("ActionBild"), tr("Als B&ild…"), {}, &TFormMain::ShowPicture);
     add(ansicht, QStringLiteral("ActionPruefsumme"), tr("&Prüfsumme…"), {}, &TFormMain::ChooseChecksum);
     ansicht.addSeparator();
     const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),

@@ -31,6 +31,7 @@
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
 #include "PdfTarget.h"
+#include "PictureView.h"
 #include "Privatprofile.h"
 #include "RangeArgument.h"
 #include "ReportCaption.h"
@@ -235,6 +236,45 @@ void TFormMain::ShowMemoryMap() {
     MemoryMapView->show();
     MemoryMapView->raise();
     MemoryMapView->activateWindow();
+}
+
+void TFormMain::ShowPicture() {
+    if (ListedRanges.empty() || !FileData->HasData()) {
+        ShowReport(
+            {QStringLiteral("Disassembler"),
+             tr("Es ist noch nichts gelistet: erst einen Bereich mit Start listen oder zu einer Adresse "
+                "gehen, dann als Bild ansehen."),
+             true});
+        return;
+    }
+    if (PictureView == nullptr) {
+        TPictureView::THooks hooks;
+        hooks.ReadSpec = [this](const std::string& area) {
+            return PrivatProfile ? TWindowSettings::ReadPicture(*PrivatProfile, area) : std::string();
+        };
+        hooks.WriteSpec = [this](const std::string& area, const std::string& text) {
+            if (PrivatProfile)
+                TWindowSettings::WritePicture(*PrivatProfile, area, text);
+        };
+        hooks.RunDialog = [this](QDialog& dialog) { return RunDialog(dialog); };
+        hooks.Report = [this](const QString& text) {
+            ShowReport({QStringLiteral("Disassembler"), text, true});
+        };
+        PictureView = new TPictureView(std::move(hooks), this);
+        connect(PictureView, &TPictureView::ByteChosen, this,
+                [this](std::uint32_t address) { Guarded([this, address] { GoToAddress(address); }); });
+        TWindowPlacement::CentreOver(*PictureView, *this, PictureView->size());
+    }
+    const auto [first, last] = ListedRanges.front();
+    const int row = AreaRowHolding(first);
+    const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
+    const bool whole = !ListedAround && area != nullptr && area->First == first && area->Last == last;
+    const std::string name = whole ? std::string(AreaTable[std::size_t(row - 1)].Name)
+                                   : TExportDialog::RangeText({{first, last}}).toStdString();
+    PictureView->Show(*FileData, InputFile(), name, {first, last});
+    PictureView->show();
+    PictureView->raise();
+    PictureView->activateWindow();
 }
 
 void TFormMain::SetValuePanel(bool on) {
@@ -719,6 +759,8 @@ void TFormMain::ShowListing() {
             Finder->Refresh();
         if (MemoryMapView != nullptr)
             MemoryMapView->SetImage(*FileData);
+        if (PictureView != nullptr)
+            PictureView->SetImage(*FileData, InputFile());
         ShowChecksum();
         FollowListedFile();
     });

@@ -42,6 +42,7 @@ class TFileInfo;
 class TMainMenu;
 class TMemoFill;
 class TMemoryMapView;
+class TPictureView;
 class THexFileData;
 class TPrivatProfile;
 class TUser;
@@ -105,6 +106,9 @@ public:
     // The memory-map picture of the latest build; null before it was first shown.
     void ShowMemoryMap();
     TMemoryMapView* MemoryMap() const { return MemoryMapView; }
+    // The listed area (or the range of the last go-to) as a picture; null before it was first shown.
+    void ShowPicture();
+    TPictureView* PictureWindow() const { return PictureView; }
     // The view options of the menu (squeeze, characters, unwritten bytes); a change lists again.
     void SetViewOption(bool TListingOptions::*option, bool on);
     const TListingOptions& ViewOptions() const;
@@ -202,6 +206,7 @@ private:
     // Made on first use; released before the printer it prints on.
     std::unique_ptr<TCompareWindow> CompareWindow;
     TMemoryMapView* MemoryMapView = nullptr;
+    TPictureView* PictureView = nullptr;
     TValuePanel* ValuePanel = nullptr; // made when first shown
     TFollowedFile* Followed = nullptr;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();

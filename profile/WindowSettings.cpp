@@ -84,3 +84,12 @@ bool TWindowSettings::Write(TPrivatProfile& profile) const {
 void TWindowSettings::WriteChecksum(TPrivatProfile& profile, const std::string& text) {
     profile.WriteString(Keys[ChecksumKey].Name, text);
 }
+
+std::string TWindowSettings::ReadPicture(const TPrivatProfile& profile, const std::string& area) {
+    return profile.ReadString("Bild" + area, "");
+}
+
+void TWindowSettings::WritePicture(TPrivatProfile& profile, const std::string& area,
+                                   const std::string& text) {
+    profile.WriteString("Bild" + area, text);
+}

@@ -34,4 +34,8 @@ public:
     // False when a key could not be written.
     bool Write(TPrivatProfile& profile) const;
     static void WriteChecksum(TPrivatProfile& profile, const std::string& text);
+    // Bild<AREA>: the picture parameters of an area (or of a range, by its text), written when they are set
+    // in the picture view; empty when the profile holds none.
+    static std::string ReadPicture(const TPrivatProfile& profile, const std::string& area);
+    static void WritePicture(TPrivatProfile& profile, const std::string& area, const std::string& text);
 };

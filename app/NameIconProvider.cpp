@@ -1,0 +1,29 @@
+#include "NameIconProvider.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyle>
+
+QIcon TNameIconProvider::icon(IconType type) const {
+    switch (type) {
+    case Computer:
+        return QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    case Drive:
+        return QApplication::style()->standardIcon(QStyle::SP_DriveHDIcon);
+    case Folder:
+        return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    default:
+        return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    }
+}
+
+QIcon TNameIconProvider::icon(const QFileInfo& info) const {
+    return icon(info.isDir() ? Folder : File);
+}
+
+QString TNameIconProvider::type(const QFileInfo& info) const {
+    if (info.isDir())
+        return QStringLiteral("Ordner");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("Datei") : suffix.toUpper() + QStringLiteral("-Datei");
+}
