@@ -11,7 +11,8 @@
 
 namespace {
 
-const QColor GridColour(0, 0, 0, 40);
+// Opaque: a translucent line blends pixel by pixel, tens of times slower over a whole screen.
+const QColor GridColour(160, 160, 160);
 const QColor GlyphGridColour(70, 100, 160);
 const QColor ChangedColour(230, 30, 30);
 
@@ -119,11 +120,14 @@ void TPictureCanvas::PaintGrid(QPainter& painter, const TPixelRect& rect, const 
     const int right = origin.x() + int(rect.Width) * z;
     const int bottom = origin.y() + int(rect.Height) * z;
     if (z >= GridZoom) {
-        painter.setPen(GridColour);
+        QVector<QLine> lines;
+        lines.reserve(qsizetype(rect.Width + rect.Height + 2));
         for (unsigned i = 0; i <= rect.Width; ++i)
-            painter.drawLine(origin.x() + int(i) * z, origin.y(), origin.x() + int(i) * z, bottom);
+            lines.append(QLine(origin.x() + int(i) * z, origin.y(), origin.x() + int(i) * z, bottom));
         for (unsigned i = 0; i <= rect.Height; ++i)
-            painter.drawLine(origin.x(), origin.y() + int(i) * z, right, origin.y() + int(i) * z);
+            lines.append(QLine(origin.x(), origin.y() + int(i) * z, right, origin.y() + int(i) * z));
+        painter.setPen(QPen(GridColour, 0));
+        painter.drawLines(lines);
     }
     const TPictureSpec& spec = Shown->Spec();
     if (!spec.Glyphs() || z < 2)
@@ -145,16 +149,18 @@ void TPictureCanvas::PaintGrid(QPainter& painter, const TPixelRect& rect, const 
 }
 
 void TPictureCanvas::PaintChanged(QPainter& painter, const TPixelRect& rect, const QPoint& origin) const {
-    painter.setPen(QPen(ChangedColour, 1));
-    painter.setBrush(Qt::NoBrush);
     const int z = ZoomFactor;
+    QVector<QRect> outlines;
     for (unsigned y = rect.Y; y < rect.Y + rect.Height; ++y)
         for (unsigned x = rect.X; x < rect.X + rect.Width; ++x) {
             const TPixelOrigin pixel = Shown->At(x, y);
             if (pixel.Drawn && std::binary_search(Changed.begin(), Changed.end(), pixel.Address))
-                painter.drawRect(origin.x() + int(x - rect.X) * z, origin.y() + int(y - rect.Y) * z,
-                                 std::max(z - 1, 1), std::max(z - 1, 1));
+                outlines.append(QRect(origin.x() + int(x - rect.X) * z, origin.y() + int(y - rect.Y) * z,
+                                      std::max(z - 1, 1), std::max(z - 1, 1)));
         }
+    painter.setPen(QPen(ChangedColour, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRects(outlines);
 }
 
 void TPictureCanvas::resizeEvent(QResizeEvent* event) {

@@ -7,6 +7,8 @@
 #include "LoadChanges.h"
 #include "LongestBlock.h"
 #include "MemoryMapView.h"
+#include "PictureCanvas.h"
+#include "PictureView.h"
 #include "Unitmain.h"
 #include "ValuePanel.h"
 
@@ -391,6 +393,32 @@ void BarePainterLoop(benchmark::State& state) {
 
 } // namespace
 
+// One frame of the picture view over the 64 KiB of Bitmaps1, 1024 pixels wide, in a view of 1600 x 1100,
+// at every zoom: the goal is 16 ms. The bytes rendered are those of the visible pixels only.
+void PictureFrame(benchmark::State& state) {
+    static QTemporaryDir folder;
+    static std::unique_ptr<TFormMain> form;
+    if (!form) {
+        form = std::make_unique<TFormMain>(folder.filePath("picture.INI").toStdString());
+        form->findChild<QLineEdit*>("EditX19")->setText(EXAMPLE_FILE_3);
+        form->findChild<QRadioButton*>("RadioButtonBitmaps1")->setChecked(true);
+        form->ButtonStartClick();
+        form->ShowPicture();
+        form->PictureWindow()->SetSpecText("bitmap,width=1024");
+        form->PictureWindow()->resize(1600, 1100);
+        QApplication::processEvents();
+    }
+    TPictureCanvas& canvas = form->PictureWindow()->Canvas();
+    canvas.SetZoom(int(state.range(0)));
+    QApplication::processEvents();
+    for (auto _ : state)
+        canvas.viewport()->repaint();
+    const TPixelRect drawn = canvas.LastRendered();
+    state.counters["rendered_px"] = double(drawn.Width) * drawn.Height;
+    state.counters["viewport_px"] = double(canvas.viewport()->width()) * canvas.viewport()->height();
+}
+
+BENCHMARK(PictureFrame)->DenseRange(1, 16)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(StartToMemoFilled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BareSetPlainText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(StartSqueezedToMemoFilled)->Unit(benchmark::kMillisecond)->Iterations(20);
