@@ -131,10 +131,10 @@ QWidget* TPictureView::BuildParameterRow() {
         {tr("Bits je &Pixel:"), BppBox},
         {tr("&Bitfolge:"), BitsBox},
         {tr("&Anordnung:"), LayoutBox},
-        {tr("B&reite:"), WidthSpin},
-        {tr("&Zeilenabstand (Bytes):"), StrideSpin},
-        {tr("&Zeichengröße:"), GlyphEdit},
-        {tr("Zeichen&abstand (Bytes):"), GlyphStrideSpin},
+        {tr("Br&eite:"), WidthSpin},
+        {tr("Zeilenabs&tand (Bytes):"), StrideSpin},
+        {tr("Zeic&hengröße:"), GlyphEdit},
+        {tr("Zeichenabstan&d (Bytes):"), GlyphStrideSpin},
         {tr("Über&springen (Bytes):"), SkipSpin},
     };
     int column = 0;
@@ -195,7 +195,7 @@ QWidget* TPictureView::BuildFootRow() {
     NoteLabel = new QLabel(row);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
     NoteLabel->setWordWrap(true);
-    auto* zoomLabel = new QLabel(tr("Zoo&m:"), row);
+    auto* zoomLabel = new QLabel(tr("&Zoom:"), row);
     ZoomSpin = Spin(row, "ZoomSpin", TPictureCanvas::MinZoom, TPictureCanvas::MaxZoom, {});
     ZoomSpin->setSuffix(QStringLiteral("×"));
     ZoomSpin->setAccessibleName(tr("Zoom"));
@@ -207,7 +207,7 @@ QWidget* TPictureView::BuildFootRow() {
     GridBox->setObjectName(QStringLiteral("GridBox"));
     GridBox->setChecked(true);
     connect(GridBox, &QCheckBox::toggled, PictureCanvas, &TPictureCanvas::SetGrid);
-    auto* save = new QPushButton(tr("Als &PNG speichern…"), row);
+    auto* save = new QPushButton(tr("Als PN&G speichern…"), row);
     save->setObjectName(QStringLiteral("SavePngButton"));
     connect(save, &QPushButton::clicked, this, &TPictureView::SavePngDialog);
     layout->addWidget(FirstLabel, 0, 0);
