@@ -121,7 +121,7 @@ void TPictureCanvas::PaintGrid(QPainter& painter, const TPixelRect& rect, const 
     const int bottom = origin.y() + int(rect.Height) * z;
     if (z >= GridZoom) {
         QVector<QLine> lines;
-        lines.reserve(qsizetype(rect.Width + rect.Height + 2));
+        lines.reserve(qsizetype(rect.Width) + qsizetype(rect.Height) + 2);
         for (unsigned i = 0; i <= rect.Width; ++i)
             lines.append(QLine(origin.x() + int(i) * z, origin.y(), origin.x() + int(i) * z, bottom));
         for (unsigned i = 0; i <= rect.Height; ++i)
