@@ -1,11 +1,12 @@
 #include "Unitmain.h"
 
+#include "AreaButtons.h"
 #include "AreaCaptions.h"
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "ChangesSinceLoad.h"
-#include "Checksum.h"
 #include "ChecksumDialog.h"
+#include "ChecksumNote.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
 #include "Dateiname.h"
@@ -54,7 +55,6 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -110,7 +110,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
                  Finder->Refresh();
          },
          [this](int row) {
-             AreaButtons()[row - 1]->setChecked(true);
+             TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
              ButtonStartClick();
          },
          [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); }},
@@ -225,7 +225,7 @@ void TFormMain::ShowMemoryMap() {
         MemoryMapView = new TMemoryMapView(this);
         connect(MemoryMapView, &TMemoryMapView::AreaChosen, this, [this](int row) {
             Guarded([this, row] {
-                AreaButtons()[row - 1]->setChecked(true);
+                TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
                 ButtonStartClick();
             });
         });
@@ -525,32 +525,8 @@ void TFormMain::SelectFile(QFileDialog& dialog, QLineEdit& edit) {
         edit.setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
 }
 
-QList<QRadioButton*> TFormMain::AreaButtons() const {
-    return {
-        ui->RadioButtonGeraeteParameter, ui->RadioButtonAdressTabelle,
-        ui->RadioButtonObjektTabelle,    ui->RadioButtonVerbindungsTabellen,
-        ui->RadioButtonZeilenParameter,  ui->RadioButtonSeitenParameter,
-        ui->RadioButtonTastenParameter,  ui->RadioButtonGrenzwertParameter,
-        ui->RadioButtonAlarmParameter,   ui->RadioButtonZeitglieder,
-        ui->RadioButtonVerknuepfungen,   ui->RadioButtonMultiplexer,
-        ui->RadioButtonTexteFormat,      ui->RadioButtonTexteAllg,
-        ui->RadioButtonTexte41,          ui->RadioButtonCharTab,
-        ui->RadioButtonTexte5,           ui->RadioButtonBitmaps1,
-        ui->RadioButtonBitmaps2,         ui->RadioButtonSystemfunktionen,
-        ui->RadioButtonUserData,
-    };
-}
-
-TDecodeRun::TSelection TFormMain::SelectedRows() const {
-    const QList<QRadioButton*> buttons = AreaButtons();
-    TDecodeRun::TSelection rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i] = buttons[qsizetype(i)]->isChecked();
-    return rows;
-}
-
 void TFormMain::ButtonStartClick() {
-    const TDecodeRun::TSelection rows = SelectedRows();
+    const TDecodeRun::TSelection rows = TAreaButtons::Selected(*ui);
     const bool dump = ui->CheckBoxDump->isChecked();
     const std::string path = InputFile();
     SetImageNote({});
@@ -581,16 +557,6 @@ void TFormMain::SetImageNote(const QString& note) {
         ui->StatusBar1->clearMessage();
     else
         ui->StatusBar1->showMessage(note);
-}
-
-void TFormMain::ClearAreaButtons() {
-    for (QRadioButton* button : AreaButtons()) {
-        if (!button->isChecked())
-            continue;
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
 }
 
 // The same listing made again (a reload, Start again) marks what changed since the last load; a Start of
@@ -701,10 +667,10 @@ void TFormMain::GoToAddress(std::uint32_t address) {
     if (!MarkAddress(address)) {
         const int row = AreaRowHolding(address);
         if (row > 0) {
-            AreaButtons()[row - 1]->setChecked(true);
+            TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
             ButtonStartClick();
         } else {
-            ClearAreaButtons();
+            TAreaButtons::Clear(*ui);
             const std::string path = InputFile();
             LastListing = [this, path, address] { ListAround(path, address); };
             ListAround(path, address);
@@ -739,7 +705,7 @@ void TFormMain::SaveListing() {
 
 // The name of the area the memo lists; empty for the dump around an address or none picked.
 std::string_view TFormMain::ListedAreaName() const {
-    const TDecodeRun::TSelection rows = SelectedRows();
+    const TDecodeRun::TSelection rows = TAreaButtons::Selected(*ui);
     const auto row = std::find(rows.begin(), rows.end(), true);
     return row != rows.end() && !ListedAround ? AreaTable[std::size_t(row - rows.begin())].Name
                                               : std::string_view();
@@ -782,24 +748,7 @@ void TFormMain::WhenListed(const std::function<void()>& then) {
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.
 void TFormMain::ShowChecksum() {
-    if (ListedRanges.empty() || !FileData->HasData()) {
-        if (ChecksumLabel != nullptr)
-            ChecksumLabel->clear();
-        return;
-    }
-    if (ChecksumLabel == nullptr) {
-        ChecksumLabel = new QLabel(ui->StatusBar1);
-        ChecksumLabel->setObjectName(QStringLiteral("ChecksumLabel"));
-        ui->StatusBar1->addPermanentWidget(ChecksumLabel);
-    }
-    std::vector<TAddressRange> ranges;
-    for (const auto& [first, last] : ListedRanges)
-        ranges.push_back({first, last});
-    const std::uint64_t value = TChecksum::OverRanges(*FileData, ranges, ChecksumSpec);
-    ChecksumLabel->setText(tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
-                               .arg(QString::fromStdString(ChecksumSpec.Name),
-                                    TExportDialog::RangeText(ranges),
-                                    QString::fromStdString(ChecksumSpec.Hex(value))));
+    ChecksumNote.Show(*ui->StatusBar1, *FileData, ListedRanges, ChecksumSpec);
 }
 
 void TFormMain::ChooseChecksum() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteValues.h"
+#include "ChecksumNote.h"
 #include "ChecksumSpec.h"
 
 #include "DecodeRun.h"
@@ -159,13 +160,10 @@ private:
     TCompareWindow& MadeCompareWindow();
     void NoteLoad(const std::string& path, bool whole);
     void StepChange(int direction);
-    QList<QRadioButton*> AreaButtons() const;
     std::string_view ListedAreaName() const;
-    TDecodeRun::TSelection SelectedRows() const;
     bool MarkAddress(std::uint32_t address);
     bool InputReadable(const std::string& path);
     void SetImageNote(const QString& note);
-    void ClearAreaButtons();
     QString SuggestedPdf() const;
     void Print(QPrinter& target);
     TPdfTarget::TDialogRunner PdfDialogRunner();
@@ -210,8 +208,8 @@ private:
     TValuePanel* ValuePanel = nullptr; // made when first shown
     TFollowedFile* Followed = nullptr;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
-    QLabel* ChecksumLabel = nullptr; // in the status bar once an area was listed
     TScreenFit ScreenFit{*this};
+    TChecksumNote ChecksumNote;
     // The memo holds the dump around an address that no area holds.
     bool ListedAround = false;
     // Why the latest image is incomplete; empty when it is not.

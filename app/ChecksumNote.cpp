@@ -1,0 +1,31 @@
+#include "ChecksumNote.h"
+
+#include "Checksum.h"
+#include "ChecksumSpec.h"
+#include "ExportDialog.h"
+#include "HexFileData.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
+                         const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed,
+                         const TChecksumSpec& spec) {
+    if (listed.empty() || !image.HasData()) {
+        if (Label != nullptr)
+            Label->clear();
+        return;
+    }
+    if (Label == nullptr) {
+        Label = new QLabel(&status);
+        Label->setObjectName(QStringLiteral("ChecksumLabel"));
+        status.addPermanentWidget(Label);
+    }
+    std::vector<TAddressRange> ranges;
+    for (const auto& [first, last] : listed)
+        ranges.push_back({first, last});
+    const std::uint64_t value = TChecksum::OverRanges(image, ranges, spec);
+    Label->setText(tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
+                       .arg(QString::fromStdString(spec.Name), TExportDialog::RangeText(ranges),
+                            QString::fromStdString(spec.Hex(value))));
+}

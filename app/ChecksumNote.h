@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QStatusBar;
+class THexFileData;
+class TChecksumSpec;
+
+// The checksum of what the memo lists, at the right end of the status bar beside what the bar says
+// otherwise: "CRC-32 von 020000-0201FF: C3B042DA (ungeschriebene Bytes als FF)".
+class TChecksumNote {
+    Q_DECLARE_TR_FUNCTIONS(TFormMain)
+
+public:
+    // Nothing listed, or an image without data: no checksum.
+    void Show(QStatusBar& status, const THexFileData& image,
+              const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed, const TChecksumSpec& spec);
+
+private:
+    QLabel* Label = nullptr; // in the status bar once an area was listed
+};
