@@ -50,7 +50,7 @@ QString TExportRun::Run(QWidget& parent, const TRunner& run, const TReporter& re
         std::size_t(std::max<qsizetype>(0, TExportDialog::Filters().indexOf(dialog.selectedNameFilter())));
     const TExportFormat format = TExportDialog::Formats().at(index);
     const std::string text = TImageExport::Text(image, ranges.Ranges(), ranges.Options(format));
-    const QString path = dialog.selectedFiles().first();
+    QString path = dialog.selectedFiles().first();
     TWholeFile file;
     if (!file.Write(path, QByteArray::fromStdString(text))) {
         report({QStringLiteral("Disassembler"),

@@ -25,7 +25,7 @@ QString TListingSave::Run(QWidget& parent, const TRunner& run, const TReporter& 
     dialog.selectNameFilter(filters.at(windows1252 ? 1 : 0));
     if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString path = dialog.selectedFiles().first();
+    QString path = dialog.selectedFiles().first();
     const bool chosen = dialog.selectedNameFilter() == filters.at(1);
     QString error;
     if (!write(path, chosen, error)) {
