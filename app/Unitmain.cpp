@@ -16,8 +16,8 @@
 #include "ExportRun.h"
 #include "FileDrop.h"
 #include "FileInfo.h"
-#include "FindBar.h"
 #include "FollowedFile.h"
+#include "FormFind.h"
 #include "FormLook.h"
 #include "FormMenu.h"
 #include "HexFileData.h"
@@ -99,16 +99,19 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     ui->setupUi(Client);
     MemoFill = new TMemoFill(*ui->Memo);
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
+    Find = std::make_unique<TFormFind>(*ui, *Client, [this](const std::vector<std::uint8_t>& bytes) {
+        // The memo's lines are the listing's unless someone has added or removed one.
+        if (std::size_t(ui->Memo->document()->blockCount()) != Lines.Count())
+            return std::vector<TDumpSearch::TMatch>();
+        return TDumpSearch::Find(Lines.Infos(), *FileData, Ausgabe->Options().Gaps, bytes);
+    });
     Followed = new TFollowedFile(
         *ui->StatusBar1, [this] { return InputFile(); }, [this] { return ui->EditX19->text(); }, this);
     connect(Followed, &TFollowedFile::Settled, this, [this] { Guarded([this] { ReloadFollowedFile(); }); });
     Changes = new TChangesSinceLoad(
         *ui->StatusBar1, *Navigator,
         {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
-         [this] {
-             if (Finder != nullptr)
-                 Finder->Refresh();
-         },
+         [this] { Find->Refresh(); },
          [this](int row) {
              TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
              ButtonStartClick();
@@ -595,51 +598,19 @@ void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
 }
 
 TFindBar& TFormMain::FindBar() {
-    if (Finder == nullptr) {
-        // Below the memo; the status bar moves one row down and the left panel reaches along.
-        Finder = new TFindBar(
-            *ui->Memo,
-            [this](const std::vector<std::uint8_t>& bytes) {
-                // The memo's lines are the listing's unless someone has added or removed one.
-                if (std::size_t(ui->Memo->document()->blockCount()) != Lines.Count())
-                    return std::vector<TDumpSearch::TMatch>();
-                return TDumpSearch::Find(Lines.Infos(), *FileData, Ausgabe->Options().Gaps, bytes);
-            },
-            Client);
-        ui->FormLayout->removeWidget(ui->StatusBar1);
-        ui->FormLayout->removeWidget(ui->Panel1);
-        ui->FormLayout->addWidget(ui->Panel1, 1, 0, 2, 1);
-        ui->FormLayout->addWidget(Finder, 2, 1);
-        ui->FormLayout->addWidget(ui->StatusBar1, 3, 0, 1, 2);
-        ui->Panel1->lower();
-    }
-    return *Finder;
+    return Find->Bar();
 }
 
 void TFormMain::OpenFindBar() {
-    FindBar().Open();
-    ShowFindBar();
-}
-
-// Where the form scrolls, to the find bar, so that it shows whole.
-void TFormMain::ShowFindBar() {
-    auto* scroll = qobject_cast<QScrollArea*>(centralWidget());
-    if (scroll == nullptr || Finder == nullptr || Finder->isHidden())
-        return;
-    Client->layout()->activate();
-    scroll->ensureWidgetVisible(Finder, 0, 0);
+    Find->Open(*this);
 }
 
 void TFormMain::FindNext() {
-    if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        OpenFindBar();
-    FindBar().FindNext();
+    Find->Next(*this);
 }
 
 void TFormMain::FindPrevious() {
-    if (FindBar().isHidden() || FindBar().Field().text().isEmpty())
-        OpenFindBar();
-    FindBar().FindPrevious();
+    Find->Previous(*this);
 }
 
 void TFormMain::GoToAddressDialog() {
@@ -721,8 +692,7 @@ void TFormMain::ShowListing() {
     MemoFill->Fill(TListingNotes::Shown(Lines.Lines(), Lines.Infos()), std::exchange(FillInPieces, false));
     WhenListed([this] {
         Changes->Mark();
-        if (Finder != nullptr)
-            Finder->Refresh();
+        Find->Refresh();
         if (MemoryMapView != nullptr)
             MemoryMapView->SetImage(*FileData);
         if (PictureView != nullptr)

@@ -33,6 +33,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class TFindBar;
+class TFormFind;
 class TListingNavigator;
 class TFollowedFile;
 class QPrinter;
@@ -146,7 +147,6 @@ protected:
 
 private:
     void SetUpControls();
-    void ShowFindBar();
     void ConnectHandlers();
     void ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump);
     void ListAround(const std::string& path, std::uint32_t address);
@@ -178,7 +178,7 @@ private:
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
     std::unique_ptr<TMainMenu> Menu;
-    TFindBar* Finder = nullptr;
+    std::unique_ptr<TFormFind> Find;
     TMemoFill* MemoFill = nullptr;
     std::unique_ptr<TListingNavigator> Navigator;
     bool FillInPieces = false;
