@@ -131,6 +131,35 @@ std::string Indented(std::string_view form, std::string_view lineBreak) {
     return text;
 }
 
+// The form with a line break before each word that would end past the width (the first line has
+// firstWidth columns, the others width); its own line breaks stay.
+std::string Wrapped(std::string_view form, std::size_t firstWidth, std::size_t width) {
+    std::string text;
+    std::size_t column = 0;
+    std::size_t limit = firstWidth;
+    while (!form.empty()) {
+        const std::size_t end = std::min(form.find_first_of(" \n"), form.size());
+        const std::string_view word = form.substr(0, end);
+        if (column > 0 && column + 1 + word.size() > limit) {
+            text += '\n';
+            column = 0;
+            limit = width;
+        } else if (column > 0) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        if (end < form.size() && form[end] == '\n') {
+            text += '\n';
+            column = 0;
+            limit = width;
+        }
+        form.remove_prefix(std::min(end + 1, form.size()));
+    }
+    return text;
+}
+
 bool ParseFillByte(std::string_view text, std::optional<std::uint8_t>& fill) {
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
         text.remove_prefix(2);
@@ -479,7 +508,8 @@ std::string TCommandLine::ChecksumHint() const {
 std::string TCommandLine::Usage() {
     std::string text = "usage: x19list [--dump] [--encoding=utf8|cp1252] FILE AREA [AREA...]\n";
     for (const TModeForm& form : ModeForms)
-        text += "       x19list " + Indented(form.Usage, "\n                      ") + "\n";
+        text += "       x19list " +
+                Indented(Wrapped(form.Usage, 80 - 15, 80 - 22), "\n                      ") + "\n";
     return text + "       x19list --all [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\n"
                   "                      FILE [RANGE...]\n"
                   "       x19list --help | --version\n";
@@ -497,8 +527,13 @@ std::string TCommandLine::Help() {
             "output file, line for line as the Disassembler window shows them.\n"
             "\n"
             "  FILE                the compiler output file (.x19), - for standard input;\n"
+#ifdef _WIN32
+            "                      type alt.x19 | x19list - all\n"
+#else
             "                      a pipe or FIFO given by name (/dev/stdin, <(git show ...))\n"
             "                      is read as standard input is\n"
+#endif
+
             "  AREA                a row number, an operation name (any case) or all;\n"
             "                      the areas are listed in the order of the table below\n"
             "  RANGE               START-END (END included) or START+LENGTH, hex with or\n"
@@ -539,8 +574,9 @@ std::string TCommandLine::Help() {
             "                      control characters are written unchanged\n"
             "  --diff              compare the listings of OLD and NEW (default: all areas):\n"
             "                      unified hunks of the areas that differ, at the listing's\n"
-            "                      addresses; a changed byte counts even where the lines agree;\n"
-            "                      --dump, --chars, --gaps and --squeeze shape both listings\n"
+            "                      addresses; a changed byte counts even where the lines\n"
+            "                      agree; --dump, --chars, --gaps and --squeeze shape both\n"
+            "                      listings\n"
             "                        x19list --diff --squeeze OLD NEW all 3FF00+0x100\n"
             "  --stat              with --diff: lines and bytes changed, one line an area\n"
             "  --crc[=CHECKSUM]    a checksum of each area and range (default: all areas),\n"
@@ -552,19 +588,21 @@ std::string TCommandLine::Help() {
             "                      the summary gains the checksum of each area. An image that\n"
             "                      a bad record left incomplete gets none (status 2)\n"
             "                        x19list --crc=CRC-32/MPEG-2 FILE AdressTabelle 20000+100\n"
-            "  --incomplete        with --crc: checksums of an incomplete image too, each line\n"
-            "                      ending \"incomplete image: built up to line N\"\n"
+            "  --incomplete        with --crc: checksums of an incomplete image too, each\n"
+            "                      line ending \"incomplete image: built up to line N\"\n"
             "  --export=FORMAT     the areas and ranges as a file for other tools: bin (the\n"
             "                      bytes from the first address to the last, gaps as the fill\n"
             "                      byte), ihex (Intel HEX), srec (S-records: S1, S2 or S3 by\n"
             "                      the highest address) or carray (a C array); records hold\n"
             "                      only written bytes unless --fill is given\n"
             "                        x19list --export=ihex -o user.hex FILE all\n"
-            "  --fill=XX           with --export: the byte for unwritten bytes (bin and carray:\n"
-            "                      FF unless given; ihex and srec: then every byte is written)\n"
+            "  --fill=XX           with --export: the byte for unwritten bytes (bin and\n"
+            "                      carray: FF unless given; ihex and srec: then every byte\n"
+            "                      is written)\n"
             "  --record-size=N     with --export=ihex or srec: 16 (default) or 32 data bytes\n"
-            "  --array-name=NAME   with --export=carray: the array's name (default x19_image);\n"
-            "                      its start and length are NAME_start and NAME_length\n"
+            "  --array-name=NAME   with --export=carray: the array's name (default\n"
+            "                      x19_image); its start and length are NAME_start and\n"
+            "                      NAME_length\n"
             "  --picture=SPEC      the areas and ranges as a picture, one below the other: a\n"
             "                      PNG (not written to a terminal) or text. SPEC is a preset\n"
             "                      (below), then key=value items that override it:\n"
@@ -587,6 +625,11 @@ std::string TCommandLine::Help() {
             "  --                  ends the options: every later argument is a file, an area\n"
             "                      or a range, even one that begins with -\n"
             "Each option is given once; formats and checksums are named in any case.\n"
+#ifdef _WIN32
+            "In a console x19list sets the code page itself; through a pipe (| more,\n"
+            "| findstr) it writes UTF-8: run chcp 65001 first for the umlauts, or give\n"
+            "--encoding=cp1252 and run chcp 1252.\n"
+#endif
             "\n"
             "Checksum presets (the names of the CRC catalogue work too):\n";
     for (const TChecksumSpec& preset : TChecksumSpec::Presets())
@@ -599,17 +642,17 @@ std::string TCommandLine::Help() {
         std::string reason;
         TPictureSpec::Parse(preset.Name, spec, reason);
         text +=
-            "  " + std::string(preset.Name) + std::string(20 - preset.Name.size(), ' ') + spec.Text() + "\n";
+            "  " + std::string(preset.Name) + std::string(12 - preset.Name.size(), ' ') + spec.Text() + "\n";
     }
     text += "\n"
             "Input larger than 1 GiB (1073741824 bytes) is refused with exit status 2: a file\n"
             "at once, a pipe or standard input once that much has been read.\n"
-            "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage error.\n"
-            "With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its build failed).\n"
-            "With --export, an image that a bad record left incomplete is not exported (status 2);\n"
-            "with --picture, not drawn.\n"
+            "Exit status: 0 no report, 1 reports shown, 2 run ended by an error, 64 usage\n"
+            "error. With --diff: 0 equal, 1 different, 2 trouble (a file unreadable or its\n"
+            "build failed). With --export, an image that a bad record left incomplete is not\n"
+            "exported (status 2); with --picture, not drawn.\n"
             "\n"
-            " #  AREA                title                               first  last    dump flag\n";
+            " #  AREA                title                               first  last    dump\n";
     for (const TAreaRow& row : AreaTable) {
         std::string line;
         if (row.Row < 10)

@@ -45,6 +45,13 @@ ManifestDPIAware true
 !define PROGID "Disassembler.x19"
 !define UNINSTALLER "Uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\Disassembler.lnk"
+; The manuals in the Start menu, beside the window.
+!define MANUAL_SHORTCUT "$SMPROGRAMS\Disassembler Handbuch.lnk"
+!define X19LIST_MANUAL_SHORTCUT "$SMPROGRAMS\x19list Handbuch.lnk"
+; The user's own search path, which the option "x19list im Suchpfad" extends by the install folder.
+!define USER_ENVIRONMENT "Environment"
+; WM_SETTINGCHANGE "Environment" to every window: new consoles see the changed PATH.
+!define NOTIFY_ENVIRONMENT 'SendMessage ${HWND_BROADCAST} ${WM_SETTINGCHANGE} 0 "STR:Environment" /TIMEOUT=5000'
 ; SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, NULL, NULL): the shell takes up the changed file type.
 !define NOTIFY_ASSOCIATIONS "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
 
@@ -66,6 +73,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WordFunc.nsh
+!include WinMessages.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -75,6 +84,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 ; cannot write it.
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -92,6 +102,14 @@ LangString ShortcutComment ${LANG_GERMAN} "Listet die Anwendersoftware einer KD3
 LangString ShortcutComment ${LANG_ENGLISH} "Lists the user software of a KD358 compiler output file"
 LangString AllUsersNeedsAdmin ${LANG_GERMAN} "$(^Name) ist für alle Benutzer installiert. Nur ein Administrator kann es entfernen."
 LangString AllUsersNeedsAdmin ${LANG_ENGLISH} "$(^Name) is installed for all users. Only an administrator can remove it."
+LangString ProgramSection ${LANG_GERMAN} "Disassembler und x19list"
+LangString ProgramSection ${LANG_ENGLISH} "Disassembler and x19list"
+LangString PathSection ${LANG_GERMAN} "x19list zum Suchpfad (PATH) hinzufügen"
+LangString PathSection ${LANG_ENGLISH} "Add x19list to the search path (PATH)"
+LangString PathSectionText ${LANG_GERMAN} "Jede neue Eingabeaufforderung findet x19list (für diesen Benutzer)."
+LangString PathSectionText ${LANG_ENGLISH} "Every new command prompt finds x19list (for this user)."
+LangString ManualName ${LANG_GERMAN} "Disassembler Handbuch"
+LangString ManualName ${LANG_ENGLISH} "Disassembler manual"
 LangString ProgramRunning ${LANG_GERMAN} "$R0 in $INSTDIR läuft noch.$\r$\n$\r$\nBitte schließen Sie es und wählen Sie dann „Wiederholen“. „Abbrechen“ lässt alles, wie es ist."
 LangString ProgramRunning ${LANG_ENGLISH} "$R0 in $INSTDIR is still running.$\r$\n$\r$\nPlease close it, then choose Retry. Cancel leaves everything as it is."
 LangString NotReplaced ${LANG_GERMAN} "Nicht alle Dateien in $INSTDIR konnten ersetzt werden. Die Installation ist nicht vollständig; bitte schließen Sie $(^Name) und installieren Sie erneut."
@@ -137,9 +155,20 @@ VIFileVersion "${VERSION}"
 !define LICENSES "Lizenzen"
 !include "${LICENSES_NSH}"
 
-Function .onInit
-  !insertmacro MULTIUSER_INIT
-FunctionEnd
+
+; PATH_WITHOUT: $R0 is the user's search path without the install folder (in any case).
+!macro PATH_WITHOUT PREFIX
+  Function ${PREFIX}PathWithout
+    ReadRegStr $R0 HKCU "${USER_ENVIRONMENT}" "Path"
+    StrCpy $R0 ";$R0;"
+    ${WordReplace} $R0 ";$INSTDIR;" ";" "+" $R0
+    ${WordReplace} $R0 ";$INSTDIR\;" ";" "+" $R0
+    StrCpy $R0 $R0 "" 1
+    StrCpy $R0 $R0 -1
+  FunctionEnd
+!macroend
+!insertmacro PATH_WITHOUT ""
+!insertmacro PATH_WITHOUT "un."
 
 ; $R0: the first of the programs in $INSTDIR that is in use, else empty. A
 ; running program's file cannot be opened for writing; opening it changes nothing.
@@ -212,7 +241,8 @@ Function un.onInit
   StrCpy $INSTDIR $0
 FunctionEnd
 
-Section "-${PRODUCT}"
+Section "!$(ProgramSection)" SectionProgram
+  SectionIn RO
   Call WaitUntilClosed
   ClearErrors
   SetOutPath "$INSTDIR\${TRANSLATIONS}"
@@ -230,6 +260,8 @@ Section "-${PRODUCT}"
   ${EndIf}
 
   ; SHCTX is HKLM for all users, HKCU for one (MultiUser's SetShellVarContext).
+  CreateShortcut "${MANUAL_SHORTCUT}" "$INSTDIR\Disassembler.txt"
+  CreateShortcut "${X19LIST_MANUAL_SHORTCUT}" "$INSTDIR\x19list.txt"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\Disassembler.exe" "" "$INSTDIR\Disassembler.exe" 0 \
     SW_SHOWNORMAL "" "$(ShortcutComment)"
 
@@ -262,6 +294,35 @@ SectionEnd
   ${EndIf}
 !macroend
 
+; For the user who installs: the install folder at the end of their own search path, once.
+Section /o "$(PathSection)" SectionPath
+  Call PathWithout
+  ${If} $R0 == ""
+    StrCpy $R0 "$INSTDIR"
+  ${Else}
+    StrCpy $R0 "$R0;$INSTDIR"
+  ${EndIf}
+  WriteRegExpandStr HKCU "${USER_ENVIRONMENT}" "Path" $R0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "AddedToPath" 1
+  ${NOTIFY_ENVIRONMENT}
+SectionEnd
+
+!insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${SectionPath} "$(PathSectionText)"
+!insertmacro MUI_FUNCTION_DESCRIPTION_END
+
+; After the sections, whose indexes it uses.
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+  ; /AddToPath selects the option to add x19list to the search path (silent installs too).
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/AddToPath" $R1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${SectionPath} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
+
 Section "Uninstall"
   Call un.WaitUntilClosed
   !insertmacro INSTALLED_FILES REMOVE_FILE
@@ -285,6 +346,19 @@ Section "Uninstall"
   RMDir "$INSTDIR\${LICENSES}"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
+  Delete "${MANUAL_SHORTCUT}"
+  Delete "${X19LIST_MANUAL_SHORTCUT}"
+  ; The search path loses the install folder; a path left empty goes.
+  ReadRegDWORD $0 SHCTX "${UNINSTALL_KEY}" "AddedToPath"
+  ${If} $0 == 1
+    Call un.PathWithout
+    ${If} $R0 == ""
+      DeleteRegValue HKCU "${USER_ENVIRONMENT}" "Path"
+    ${Else}
+      WriteRegExpandStr HKCU "${USER_ENVIRONMENT}" "Path" $R0
+    ${EndIf}
+    ${NOTIFY_ENVIRONMENT}
+  ${EndIf}
 
   ; The file type: this program's class, and .x19 only where it still names it.
   DeleteRegKey SHCTX "Software\Classes\${PROGID}"

@@ -324,6 +324,26 @@ TEST(CommandLineOptionsTest, UsageFormOfTheModeAskedFor) {
     }
 }
 
+// A console of 80 columns shows --help without a line running over.
+TEST(CommandLineOptionsTest, HelpFitsEightyColumns) {
+    const std::string text = TCommandLine::Help();
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        const std::string line = text.substr(start, end - start);
+        std::size_t columns = 0;
+        for (const char ch : line)
+            columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0; // UTF-8 lead bytes
+        EXPECT_LE(columns, 80U) << line;
+    }
+#ifdef _WIN32
+    // Windows has no /dev/stdin and no process substitution.
+    EXPECT_EQ(text.find("/dev/stdin"), std::string::npos);
+    // How the umlauts get through a pipe into a console of another code page.
+    EXPECT_NE(text.find("chcp 65001"), std::string::npos);
+#endif
+}
+
 TEST(CommandLineOptionsTest, HelpAndVersionNeedNoOperands) {
     TCommandLine commandLine;
     ASSERT_TRUE(commandLine.Parse({"--version"}));

@@ -115,7 +115,8 @@ def windows_text(name):
         problems.append(f"{name}: a line that does not end in CR LF")
     return body.decode("utf-8").replace("\r\n", "\n")
 
-for name, source in (("README.txt", "README.md"),):
+# The user's README for Windows, not the developers' README.md.
+for name, source in (("README.txt", "packaging/windows/README.txt"),):
     if windows_text(name) != (root / source).read_text(encoding="utf-8"):
         problems.append(f"{name}: its text is not that of {source}")
 
@@ -153,6 +154,12 @@ for page in ("Disassembler", "x19list"):
     name_line = re.sub(r"[*_]", "", scd.split("# NAME", 1)[1].strip().split("\n\n")[0])
     if " ".join(name_line.split()) not in " ".join(text.split()):
         problems.append(f"{name}: lacks its NAME line {name_line!r}")
+    # Windows paths and forms, no Linux ones.
+    for linux in ("XDG_CONFIG_HOME", "~/.config", "/dev/stdin", "<(git show"):
+        if linux in text:
+            problems.append(f"{name}: names {linux}")
+if "%APPDATA%\\Disassembler\\Disassembler.INI" not in windows_text("Disassembler.txt"):
+    problems.append("Disassembler.txt: does not name %APPDATA%\\Disassembler\\Disassembler.INI")
 
 for problem in problems:
     print("FAIL: zip:", problem)
@@ -298,6 +305,19 @@ check_installed() {
         fail "$mode: no shortcut ${shortcut[$mode]}"
     fi
 
+    # The manuals in the Start menu.
+    local manual
+    for manual in "Disassembler Handbuch:Disassembler.txt" "x19list Handbuch:x19list.txt"; do
+        lnk="$(unix_path "${shortcut[$mode]%\\*}\\${manual%%:*}.lnk")"
+        if [ -f "$lnk" ]; then
+            got="$(read_shortcut "$lnk" | sed -n 's/^target=//p')"
+            [ "$got" = "${instdir[$mode]}\\${manual#*:}" ] ||
+                fail "$mode: the shortcut ${manual%%:*} leads to '$got'"
+        else
+            fail "$mode: no Start menu entry ${manual%%:*}"
+        fi
+    done
+
     local key values=""
     for key in "${keys[@]}"; do
         values+="$(reg_values "${hive[$mode]}\\$key" || true)"$'\n'
@@ -325,6 +345,10 @@ check_removed() {
         fail "$mode: ${instdir[$mode]} is still there, holding $(contents "$dir")"
     fi
     [ ! -e "$(unix_path "${shortcut[$mode]}")" ] || fail "$mode: the shortcut is still there"
+    local manual
+    for manual in "Disassembler Handbuch" "x19list Handbuch"; do
+        [ ! -e "$(unix_path "${shortcut[$mode]%\\*}\\$manual.lnk")" ] || fail "$mode: the entry $manual is still there"
+    done
     local key
     for key in "${keys[@]}"; do
         if reg_values "${hive[$mode]}\\$key" >/dev/null; then
@@ -366,8 +390,12 @@ check_programs() {
 
 install() {
     local status=0
-    wine "$setup" /S "/$1" || status=$?
+    wine "$setup" /S "/$1" "${@:2}" || status=$?
     [ "$status" -eq 0 ] || fail "$1: the installer ended with $status"
+}
+# The user's own search path, as the registry holds it; empty where there is none.
+user_path() {
+    (reg_values 'HKCU\Environment' || true) | sed -n 's/^[^|]*|Path|//p'
 }
 
 install AllUsers
@@ -375,10 +403,14 @@ check_installed AllUsers
 check_removed CurrentUser
 check_programs AllUsers
 
-install CurrentUser
+# With the option to add x19list to the user's search path, which holds a folder already.
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\Werkzeuge' /f >/dev/null
+install CurrentUser /AddToPath
 check_installed CurrentUser
 check_installed AllUsers
 check_programs CurrentUser
+[ "$(user_path)" = "C:\Werkzeuge;${instdir[CurrentUser]}" ] ||
+    fail "CurrentUser: /AddToPath left the user's PATH as '$(user_path)'"
 
 # The window writes its profile beside its executables where it may; and a file
 # of the user's in the translations folder: both stay, and their folders.
@@ -395,6 +427,7 @@ wineserver --wait
 [ "$status" -eq 0 ] || fail "CurrentUser: Uninstall.exe ended with $status"
 check_removed CurrentUser "$kept"
 check_installed AllUsers
+[ "$(user_path)" = 'C:\Werkzeuge' ] || fail "CurrentUser: the uninstall left the user's PATH as '$(user_path)'"
 
 quiet="$( (reg_values "HKLM\\$uninstall_key" || true) | sed -n 's/^[^|]*|QuietUninstallString|//p')"
 if [[ "$quiet" =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
