@@ -56,19 +56,11 @@ QString ProblemText(TInputCheck::TProblem problem) {
     return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
-QString DefaultAsk(QWidget* parent, bool save) {
-    const QString filter = save ? TCompareWindow::tr("Textdatei (*.txt);;alle Dateien (*)")
-                                : TCompareWindow::tr("X19-Datei (*.x19);;alle Dateien (*)");
-    return save ? QFileDialog::getSaveFileName(parent, TCompareWindow::tr("Vergleich speichern"), QString(),
-                                               filter)
-                : QFileDialog::getOpenFileName(parent, TCompareWindow::tr("Neue Datei auswählen"), QString(),
-                                               filter);
-}
-
 } // namespace
 
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
-    : QWidget(parent, Qt::Window), Printer(printer), FileAsker(DefaultAsk),
+    : QWidget(parent, Qt::Window), Printer(printer),
+      FileAsker([this](QWidget* owner, bool save) { return AskFile(owner, save); }),
       DialogRunner([](QDialog& dialog) { return dialog.exec(); }), Job(new TCoreJob(this)) {
     setObjectName(QStringLiteral("CompareWindow"));
     setWindowTitle(tr("Disassembler – Vergleich"));
@@ -414,11 +406,36 @@ QStringList TCompareWindow::ResultLines() const {
     return lines;
 }
 
+// Equal files save as a line that says so, not as an empty file.
 bool TCompareWindow::SaveTo(const QString& path) const {
     QByteArray bytes;
     for (const QString& line : ResultLines())
         bytes += line.toUtf8() + '\n';
+    if (bytes.isEmpty())
+        bytes = tr("keine Unterschiede").toUtf8() + '\n';
     return TWholeFile().Write(path, bytes);
+}
+
+// Qt's own file dialog, as the main window's: the new file is looked for, and the comparison saved,
+// beside the old file, the save with a name suggested.
+QString TCompareWindow::AskFile(QWidget* owner, bool save) {
+    QFileDialog dialog(owner, save ? tr("Vergleich speichern") : tr("Neue Datei auswählen"));
+    dialog.setObjectName(QStringLiteral("CompareFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(save ? QStringList{tr("Textdatei (*.txt)"), tr("alle Dateien (*)")}
+                               : QStringList{tr("X19-Datei (*.x19)"), tr("alle Dateien (*)")});
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+    }
+    const QFileInfo suggested(save ? SuggestedName(QStringLiteral(".txt")) : OldPath);
+    if (!OldPath.isEmpty())
+        dialog.setDirectory(suggested.absolutePath());
+    if (save)
+        dialog.selectFile(suggested.fileName());
+    if (DialogRunner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
 }
 
 bool TCompareWindow::PrintTo(QPrinter& printer) const {

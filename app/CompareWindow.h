@@ -51,7 +51,7 @@ public:
     bool ComparesLoads() const { return Loads.Before != nullptr; }
     void SetDump(bool dump);
     void SetFileAsker(TFileAsker asker) { FileAsker = std::move(asker); }
-    // Runs the window's other dialogs (printing without a printer); tests answer them.
+    // Runs the window's dialogs (files, printing without a printer); tests answer them.
     void SetDialogRunner(TPdfTarget::TDialogRunner runner) { DialogRunner = std::move(runner); }
     // Beside the old file, named after it: "geraet_Vergleich" with the extension (".txt").
     QString SuggestedName(const QString& extension) const;
@@ -98,6 +98,7 @@ private:
 
     void BuildControls();
     void ChooseNewFile();
+    QString AskFile(QWidget* owner, bool save);
     void Save();
     void Print();
     void TakeResult(TPrepared& prepared);

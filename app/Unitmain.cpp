@@ -144,6 +144,11 @@ TFormMain::~TFormMain() {
 
 void TFormMain::SetUpControls() {
     TFormLook::Apply(*ui, *Client);
+    // A path pasted with its quotes (the Explorer's "Als Pfad kopieren") is the path inside them.
+    connect(ui->EditX19, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.size() > 2 && text.front() == u'"' && text.back() == u'"' && text.count(u'"') == 2)
+            ui->EditX19->setText(text.mid(1, text.size() - 2));
+    });
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         // The tooltip tells the changes in words while their short note is shown.
         if (message != Changes->Message())
@@ -818,6 +823,11 @@ void TFormMain::SetInputFile(const std::string& bytes) {
     InputBytes = bytes;
     InputShown = TInputPath::Shown(bytes);
     ui->EditX19->setText(InputShown);
+}
+
+void TFormMain::OpenedWith(const std::string& bytes) {
+    SetInputFile(bytes);
+    ui->StatusBar1->showMessage(tr("Bereich wählen und „Start“ drücken"));
 }
 
 // The bytes that the edit's text was made from, as long as nobody changed it.

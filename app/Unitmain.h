@@ -75,6 +75,9 @@ public:
     void SetInputPath(const QString& path);
     // A path as the file system holds it, also one that is not valid in its encoding.
     void SetInputFile(const std::string& bytes);
+    // The file the program was started with (its file type, the command line): in the edit, and the
+    // status bar says what to do next.
+    void OpenedWith(const std::string& bytes);
     std::string InputFile() const;
     QPrinter& Printer();
     // The memo's lines as printing takes them; an empty memo has none.

@@ -115,7 +115,7 @@ std::string ArgumentBytes(const QString& file, int argc, char** argv) {
 int RunWindow(QApplication& application, const QStringList& files, int argc, char** argv) {
     TFormMain window;
     if (!files.isEmpty())
-        window.SetInputFile(ArgumentBytes(files.first(), argc, argv));
+        window.OpenedWith(ArgumentBytes(files.first(), argc, argv));
     window.show();
     return application.exec();
 }

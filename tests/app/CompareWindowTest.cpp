@@ -211,6 +211,30 @@ private slots:
         QCOMPARE(text, QString::fromUtf8(golden.readAll()));
     }
 
+    // Qt's own dialog, as the main window has, beside the old file with a name suggested; equal files
+    // save a line that says so, not an empty file.
+    void saveStartsBesideTheOldFileAndSaysWhenEqual() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE)));
+        const QString path = Folder.filePath(QStringLiteral("gleich.txt"));
+        QStringList suggested;
+        bool own = false;
+        window.SetDialogRunner([&](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            own = files.testOption(QFileDialog::DontUseNativeDialog);
+            suggested = files.selectedFiles();
+            files.selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonSpeichern"), Qt::LeftButton);
+        QVERIFY(own);
+        QCOMPARE(suggested, QStringList{QFileInfo(QStringLiteral(EXAMPLE_FILE)).absolutePath() +
+                                        QStringLiteral("/kd358-heizung_Vergleich.txt")});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("keine Unterschiede\n"));
+    }
+
     // A disk that fills up during the save, made by a limit on the size of written files.
     void failedSaveLeavesTheOldFileWhole() {
 #ifdef _WIN32

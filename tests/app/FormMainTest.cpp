@@ -197,6 +197,25 @@ private slots:
         }
     }
 
+    // Opened through its file type: the path in the edit, and what to do next in the status bar.
+    void openedWithAFileSaysWhatToDoNext() {
+        auto form = NewForm();
+        form->OpenedWith("/daten/anlage.x19");
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->text(), QStringLiteral("/daten/anlage.x19"));
+        QCOMPARE(Child<QStatusBar>(*form, "StatusBar1")->currentMessage(),
+                 QString::fromUtf8("Bereich wählen und „Start“ drücken"));
+    }
+
+    // A path pasted with its quotes (the Explorer's "Als Pfad kopieren") opens as the path inside them.
+    void quotedPathIsThePathInside() {
+        auto form = NewForm();
+        QLineEdit* edit = Child<QLineEdit>(*form, "EditX19");
+        edit->setText(QStringLiteral("\"C:\\Anlagen\\Wärme Anlage.x19\""));
+        QCOMPARE(edit->text(), QStringLiteral("C:\\Anlagen\\Wärme Anlage.x19"));
+        edit->setText(QStringLiteral("\"a\" \"b\""));
+        QCOMPARE(edit->text(), QStringLiteral("\"a\" \"b\""));
+    }
+
     void aboutBoxNamesTheVersion() {
         auto form = NewForm();
         QString text;
