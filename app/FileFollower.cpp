@@ -1,5 +1,8 @@
 #include "FileFollower.h"
 
+#include "FileIdentity.h"
+#include "InputPath.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -70,5 +73,6 @@ TFileSettle::TState TFileFollower::Current() const {
     info.setCaching(false);
     if (!info.exists())
         return {};
-    return {true, std::uint64_t(info.size()), info.lastModified().toMSecsSinceEpoch()};
+    return {true, std::uint64_t(info.size()), info.lastModified().toMSecsSinceEpoch(),
+            TFileIdentity::OfPath(TInputPath::Bytes(Path)).FileIndex()};
 }

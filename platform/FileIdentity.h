@@ -16,6 +16,9 @@ public:
     // 0, 1 and 2 are the standard streams (also on Windows).
     static TFileIdentity OfDescriptor(int fd);
 
+    // The file's number on its device or volume (an inode), 0 for none.
+    std::uint64_t FileIndex() const { return Known ? Index : 0; }
+
     bool operator==(const TFileIdentity& other) const {
         return Known && other.Known && Device == other.Device && Index == other.Index;
     }

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // When a file that a compiler rewrites is ready to be read again: it has changed
-// since the listing was built from it and then kept its size and time for the
-// settle time. The caller looks at the file (without opening it) whenever a watch
+// since the listing was built from it and then kept its size, time and file
+// for the settle time. The caller looks at the file (without opening it) whenever a watch
 // or a poll says it may have changed, and says how the build went.
 //
 //   TFileSettle settle(std::chrono::milliseconds(300));
@@ -19,6 +19,9 @@ public:
         bool Exists = false;
         std::uint64_t Size = 0;
         std::int64_t Modified = 0; // any unit, as long as it is the same each time
+        // Which file the name reaches (FileIdentity.h): a file renamed over it with the same
+        // size within one step of the file system's clock is still another file.
+        std::uint64_t File = 0;
         bool operator==(const TState&) const = default;
     };
 

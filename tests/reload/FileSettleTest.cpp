@@ -65,6 +65,8 @@ TEST(FileSettle, RewritesSettleOnceAndOnlyAfterTheSettleTime) {
           {2000, New, TFileSettle::Unchanged},
           {2100, Mended, TFileSettle::Changing},
           {2400, Mended, TFileSettle::Settled, 1}}},
+        {"renamed over with the same size within one step of the file system's clock",
+         {{0, {true, 100, 1, 7}, TFileSettle::Changing}, {300, {true, 100, 1, 7}, TFileSettle::Settled, 1}}},
         {"back to the loaded file after a failed build",
          {{0, New, TFileSettle::Changing},
           {300, New, TFileSettle::Settled, 0},
