@@ -1,24 +1,32 @@
 // Builds an image from arbitrary bytes taken as compiler output and exports
 // ranges of it in every format: Intel HEX and S-records read back to exactly
 // the bytes asked (the written ones, or all of them with a fill), and the
-// binary holds each byte of the span as the image or the fill gives it.
+// binary holds each byte of the span as the image or the fill gives it. The
+// Intel HEX goes through x19list's -o path into a file of a folder of its own:
+// the file holds the text, and nothing else is left in the folder.
 //
 // Input: a byte of options (fill, record size), a byte with the number of
 // ranges (at most 8), each range as 3 + 3 bytes (first, last; low byte first),
 // then the compiler output file.
 
 #include "ErrorReport.h"
+#include "FileIdentity.h"
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "HexFileData.h"
 #include "ImageExport.h"
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
+#include "OutputFile.h"
 #include "RecordReader.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -73,6 +81,17 @@ FUZZ_NO_COVERAGE void CheckBinary(const THexFileData& image, const std::vector<T
     }
 }
 
+FUZZ_NO_COVERAGE void CheckWrittenFile(const std::string& text) {
+    const std::filesystem::path& folder = TFuzzFolder::Path("export-fuzz-");
+    const std::filesystem::path path = folder / "export.hex";
+    TOutputFile out;
+    FUZZ_CHECK(out.Open(path.string(), TFileIdentity()) == TOutputFile::TOpened::Ready);
+    FUZZ_CHECK(out.Write(text));
+    std::ifstream file(path, std::ios::binary);
+    FUZZ_CHECK(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) == text);
+    FUZZ_CHECK(TFuzzFolder::EntryCount(folder) == 1);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,8 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const TExportFormat format : {TExportFormat::IntelHex, TExportFormat::SRecord}) {
         TRecordReader reader;
-        FUZZ_CHECK(reader.Read(TImageExport::Text(image, ranges, {format, fill, recordBytes})));
+        const std::string text = TImageExport::Text(image, ranges, {format, fill, recordBytes});
+        FUZZ_CHECK(reader.Read(text));
         FUZZ_CHECK(reader.Bytes() == Expected(image, ranges, fill));
+        if (format == TExportFormat::IntelHex)
+            CheckWrittenFile(text);
     }
     CheckBinary(image, ranges, TImageExport::Text(image, ranges, {TExportFormat::Binary, fill, recordBytes}),
                 fill.value_or(0xFF));

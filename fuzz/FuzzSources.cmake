@@ -33,6 +33,7 @@ set(FUZZ_LISTING_SOURCES
 )
 set(FUZZ_PROFILE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzFolder.h
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/ProfileTarget.cpp
     ${FUZZ_SOURCE_DIR}/ProfileEditCheck.h ${FUZZ_SOURCE_DIR}/ProfileEditCheck.cpp
@@ -63,6 +64,7 @@ set(FUZZ_CHECKSUM_SOURCES
 )
 set(FUZZ_EXPORT_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzFolder.h
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
     ${FUZZ_SOURCE_DIR}/ExportTarget.cpp
 )
@@ -84,7 +86,7 @@ set(FUZZ_LIBRARY_dateiname profile)
 set(FUZZ_LIBRARY_range inspect)
 set(FUZZ_LIBRARY_json inspect)
 set(FUZZ_LIBRARY_checksum extract)
-set(FUZZ_LIBRARY_export extract)
+set(FUZZ_LIBRARY_export extract platform)
 set(FUZZ_LIBRARY_picture picture)
 
 # Seed inputs of each target: the corpus folders and, for "files", the record fixtures and the

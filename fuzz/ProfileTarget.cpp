@@ -4,6 +4,7 @@
 // that could change other entries must leave the file as it was.
 
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 #include "FuzzInput.h"
 #include "IniFile.h"
 #include "Privatprofile.h"
@@ -15,42 +16,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
-#include <system_error>
 
 namespace {
 
 constexpr int MaxOperations = 8;
 
-// A folder of our own, on a memory file system where there is one: every write syncs.
-// Removed when the process ends (the object, not an exit handler, so that the
-// path still exists when it is removed).
-struct TOwnFolder {
-    std::filesystem::path Path;
-
-    TOwnFolder() {
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && Path.empty(); ++attempt) {
-            const std::filesystem::path name = base / ("profile-fuzz-" + std::to_string(random()));
-            std::error_code error;
-            if (std::filesystem::create_directory(name, error))
-                Path = name;
-        }
-        FUZZ_CHECK(!Path.empty());
-    }
-    ~TOwnFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(Path, error);
-    }
-};
-
 const std::filesystem::path& Folder() {
-    static const TOwnFolder folder;
-    return folder.Path;
+    return TFuzzFolder::Path("profile-fuzz-");
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& text) {
@@ -74,8 +47,7 @@ std::string ReadBack(const std::string& value) {
 }
 
 std::size_t EntryCount() {
-    return static_cast<std::size_t>(
-        std::distance(std::filesystem::directory_iterator(Folder()), std::filesystem::directory_iterator()));
+    return TFuzzFolder::EntryCount(Folder());
 }
 
 void CheckWrite(TPrivatProfile& profile, const std::string& key, const std::string& value) {
