@@ -2,24 +2,10 @@
 
 #include "Cp1252.h"
 
-#include <cstdint>
-#include <cstring>
-
 namespace {
 
 bool IsPrintableAscii(unsigned char c) {
     return c >= 0x20 && c < 0x7F;
-}
-
-// Eight characters at once, each within 0x20..0x7E.
-bool AllPrintableAscii(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    constexpr std::uint64_t Ones = 0x0101010101010101;
-    constexpr std::uint64_t Highs = 0x8080808080808080;
-    const std::uint64_t below20 = (v - Ones * 0x20) & ~v & Highs; // a byte under 0x20
-    const std::uint64_t is7F = ((v & ~Highs) + Ones) & Highs;     // a byte 0x7F (high bytes fail anyway)
-    return ((v & Highs) | below20 | is7F) == 0;
 }
 
 // The length of the UTF-8 sequence at the start of text, 0 where it is not one.
@@ -89,10 +75,7 @@ void TTextEncoder::Append(std::string& out, std::string_view text, bool keepLine
     while (!text.empty()) {
         const std::size_t n = text.size() < Piece ? text.size() : Piece;
         char* q = encoded;
-        std::size_t k = 0;
-        for (; k + 8 <= n && AllPrintableAscii(text.data() + k); k += 8, q += 8)
-            std::memcpy(q, text.data() + k, 8);
-        for (const char ch : text.substr(k, n - k)) {
+        for (const char ch : text.substr(0, n)) {
             const unsigned char c = static_cast<unsigned char>(ch);
             if (IsPrintableAscii(c) || (c == '\n' && keepLineFeeds)) {
                 *q++ = ch;
