@@ -20,12 +20,7 @@ TDecodeRun::TDecodeRun(THexFileData& fileData, TUser& user, TMemo& memo)
     : FileData(fileData), User(user), Memo(memo) {}
 
 bool TDecodeRun::LoadFile(const std::string& path) {
-    try {
-        Stream.reset();
-        return NewMemoryStream().LoadFromFile(path);
-    } catch (...) {
-        return false;
-    }
+    return NewMemoryStream().LoadFromFile(path);
 }
 
 TMemoryStream& TDecodeRun::NewMemoryStream() {

@@ -30,7 +30,8 @@ public:
 
     TDecodeRun(THexFileData& fileData, TUser& user, TMemo& memo);
 
-    // Regular files only; anything else leaves an empty stream. Never reports.
+    // Regular files only; anything else leaves an empty stream. Never reports; memory that
+    // cannot be had for the file (std::bad_alloc) leaves to the caller.
     bool LoadFile(const std::string& path);
     void ListSelectedArea(const TSelection& selected, bool dump);
     // Each range as a dump (TUser::Bereich), in the order given, from the image the areas were

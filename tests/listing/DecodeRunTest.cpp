@@ -5,13 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+// Whether a limit on the address space can show what happens when memory cannot be had: not
+// on Windows, and not under AddressSanitizer, which reserves its shadow memory at the start.
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_SPACE_LIMIT 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SPACE_LIMIT 0
+#endif
+#endif
+#ifndef ADDRESS_SPACE_LIMIT
+#define ADDRESS_SPACE_LIMIT 1
+#endif
 
 namespace {
 
@@ -44,6 +64,37 @@ protected:
     std::string Path;
     TDecodeRun Run{Data, User, Memo};
 };
+
+#if ADDRESS_SPACE_LIMIT
+// The process's address space now, from /proc/self/statm (its first field, in pages).
+std::uintmax_t AddressSpaceBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::uintmax_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::uintmax_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Memory that cannot be had for a file is not a file that cannot be read: it leaves LoadFile.
+TEST_F(DecodeRunTest, MemoryThatCannotBeHadLeavesLoadFile) {
+    WriteFile("");
+    fs::resize_file(Path, std::uintmax_t{512} << 20);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &old), 0);
+    rlimit low = old;
+    low.rlim_cur = static_cast<rlim_t>(AddressSpaceBytes() + (std::uintmax_t{64} << 20));
+    if (old.rlim_cur != RLIM_INFINITY && old.rlim_cur < low.rlim_cur)
+        low.rlim_cur = old.rlim_cur;
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &low), 0);
+    bool threw = false;
+    try {
+        Run.LoadFile(Path);
+    } catch (const std::bad_alloc&) {
+        threw = true;
+    }
+    ::setrlimit(RLIMIT_AS, &old);
+    EXPECT_TRUE(threw);
+}
+#endif
 
 TEST_F(DecodeRunTest, ListsTheSelectedAreaFromTheFile) {
     WriteFile(CompilerOutput::File({{0x3FF00, {0x11, 0x22}}}));
