@@ -1,9 +1,9 @@
 #include "InputCheck.h"
 
 #include "FileSystemPath.h"
+#include "InputFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 TInputCheck::TProblem TInputCheck::Check(const std::string& path) {
@@ -18,8 +18,8 @@ TInputCheck::TProblem TInputCheck::Check(const std::string& path) {
         return Folder;
     if (status.type() != fs::file_type::regular)
         return NotRegular;
-    std::ifstream in(TFileSystemPath::From(path), std::ios::binary);
-    return in ? None : Unreadable;
+    TInputFile file;
+    return file.OpenRegular(path) ? None : Unreadable;
 }
 
 std::string TInputCheck::Text(TProblem problem) {

@@ -3,9 +3,11 @@
 #include "Cp1252.h"
 #include "FileReplace.h"
 #include "FileSystemPath.h"
+#include "InputFile.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -46,6 +48,20 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
+// The file's bytes as they are, read through the platform's one reader of files.
+bool ReadWhole(const std::string& fileName, std::string& text) {
+    TInputFile file;
+    if (!file.OpenRegular(fileName))
+        return false;
+    char block[4096];
+    for (;;) {
+        const std::ptrdiff_t got = file.Read(block, sizeof block);
+        if (got <= 0)
+            return got == 0;
+        text.append(block, static_cast<std::size_t>(got));
+    }
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string fileName) : FileName(std::move(fileName)) {}
@@ -59,16 +75,15 @@ bool TIniFile::Load() {
     // A folder, a FIFO or a device is no profile: reading one could block or never end.
     if (!std::filesystem::is_regular_file(path, error))
         return false;
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    std::string text;
+    if (!ReadWhole(FileName, text))
         return false;
-    std::string line;
-    while (std::getline(stream, line)) {
-        if (!stream.eof())
-            line += '\n';
-        Lines.push_back(std::move(line));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1; // with its line feed
+        Lines.push_back(text.substr(at, end - at));
+        at = end;
     }
-    return stream.eof() && !stream.bad();
+    return true;
 }
 
 bool TIniFile::Find(std::string_view section, std::string_view key, std::string& value) const {
