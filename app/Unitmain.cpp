@@ -20,6 +20,7 @@
 #include "FormFind.h"
 #include "FormLook.h"
 #include "FormMenu.h"
+#include "GoToDialog.h"
 #include "HexFileData.h"
 #include "InputCheck.h"
 #include "InputPath.h"
@@ -34,7 +35,6 @@
 #include "PdfTarget.h"
 #include "PictureView.h"
 #include "Privatprofile.h"
-#include "RangeArgument.h"
 #include "ReportCaption.h"
 #include "ScreenFit.h"
 #include "User.h"
@@ -54,7 +54,6 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -619,22 +618,10 @@ void TFormMain::FindPrevious() {
 }
 
 void TFormMain::GoToAddressDialog() {
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("GoToDialog"));
-    dialog.setWindowTitle(tr("Gehe zu Adresse"));
-    dialog.setLabelText(tr("Adresse (hexadezimal, 0 bis 7FFFF):"));
-    dialog.setTextValue(LastAddress);
-    if (RunDialog(dialog) != QDialog::Accepted)
-        return;
-    LastAddress = dialog.textValue().trimmed();
-    std::uint32_t address = 0;
-    if (!TRangeArgument::ParseAddress(LastAddress.toStdString(), address)) {
-        ShowReport({QStringLiteral("Disassembler"),
-                    tr("\"%1\" ist keine Adresse des Abbilds (hexadezimal, 0 bis 7FFFF).").arg(LastAddress),
-                    true});
-        return;
-    }
-    GoToAddress(address);
+    if (const std::optional<std::uint32_t> address = TGoToDialog::Ask(
+            *this, [this](QDialog& dialog) { return RunDialog(dialog); },
+            [this](const TMessageBox::TMessage& message) { ShowReport(message); }, LastAddress))
+        GoToAddress(*address);
 }
 
 // In the listing shown when one of its areas holds the address; else the area
