@@ -115,11 +115,14 @@ QWidget* TPictureView::BuildParameterRow() {
     LayoutBox = Combo(row, "LayoutBox", {QStringLiteral("rows"), QStringLiteral("pages")});
     WidthSpin = Spin(row, "WidthSpin", 1, int(TPictureSpec::MaxWidth), {});
     StrideSpin = Spin(row, "StrideSpin", 0, int(TPictureSpec::MaxBytes), tr("auto"));
+    StrideSpin->setSuffix(tr(" Bytes"));
     GlyphEdit = new QLineEdit(row);
     GlyphEdit->setObjectName(QStringLiteral("GlyphEdit"));
     GlyphEdit->setPlaceholderText(tr("BxH"));
     GlyphStrideSpin = Spin(row, "GlyphStrideSpin", 0, int(TPictureSpec::MaxBytes), tr("auto"));
+    GlyphStrideSpin->setSuffix(tr(" Bytes"));
     SkipSpin = Spin(row, "SkipSpin", 0, int(TPictureSpec::MaxBytes), {});
+    SkipSpin->setSuffix(tr(" Bytes"));
     InvertBox = new QCheckBox(tr("&Invertiert"), row);
     InvertBox->setObjectName(QStringLiteral("InvertBox"));
     struct TField {
@@ -127,26 +130,24 @@ QWidget* TPictureView::BuildParameterRow() {
         QWidget* Control;
     };
     const TField fields[] = {
-        {tr("&Vorlage:"), PresetBox},
-        {tr("Bits je &Pixel:"), BppBox},
-        {tr("&Bitfolge:"), BitsBox},
-        {tr("&Anordnung:"), LayoutBox},
-        {tr("Br&eite:"), WidthSpin},
-        {tr("Zeilenabs&tand (Bytes):"), StrideSpin},
-        {tr("Zeic&hengröße:"), GlyphEdit},
-        {tr("Zeichenabstan&d (Bytes):"), GlyphStrideSpin},
-        {tr("Über&springen (Bytes):"), SkipSpin},
+        {tr("&Vorlage:"), PresetBox},      {tr("Bits je &Pixel:"), BppBox},
+        {tr("&Bitfolge:"), BitsBox},       {tr("&Anordnung:"), LayoutBox},
+        {tr("Br&eite:"), WidthSpin},       {tr("Zeilenabs&tand:"), StrideSpin},
+        {tr("Zeic&hengröße:"), GlyphEdit}, {tr("Zeichenabstan&d:"), GlyphStrideSpin},
+        {tr("Über&springen:"), SkipSpin},
     };
+    // Five a row, each label above its control: the bar fits a screen of 800 pixels.
+    constexpr int perRow = 5;
     int column = 0;
     for (const TField& field : fields) {
         auto* label = new QLabel(field.Label, row);
         label->setBuddy(field.Control);
         field.Control->setAccessibleName(QString(field.Label).remove(QChar(u'&')).remove(QChar(u':')));
-        grid->addWidget(label, column / 10 * 2, column % 10);
-        grid->addWidget(field.Control, column / 10 * 2 + 1, column % 10);
+        grid->addWidget(label, column / perRow * 2, column % perRow);
+        grid->addWidget(field.Control, column / perRow * 2 + 1, column % perRow);
         ++column;
     }
-    grid->addWidget(InvertBox, 1, column % 10);
+    grid->addWidget(InvertBox, column / perRow * 2 + 1, column % perRow);
     InvertBox->setAccessibleName(tr("Invertiert"));
     connect(PresetBox, &QComboBox::activated, this, [this](int index) {
         if (index <= 0)
@@ -189,12 +190,16 @@ QWidget* TPictureView::BuildFootRow() {
     FirstLabel = new QLabel(row);
     FirstLabel->setObjectName(QStringLiteral("FirstLabel"));
     FirstLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The long texts below the picture take the width there is, and never widen the window.
+    FirstLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     HoverLabel = new QLabel(row);
     HoverLabel->setObjectName(QStringLiteral("HoverLabel"));
     HoverLabel->setAccessibleName(tr("Pixel unter dem Zeiger"));
+    HoverLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     NoteLabel = new QLabel(row);
     NoteLabel->setObjectName(QStringLiteral("NoteLabel"));
     NoteLabel->setWordWrap(true);
+    NoteLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* zoomLabel = new QLabel(tr("&Zoom:"), row);
     ZoomSpin = Spin(row, "ZoomSpin", TPictureCanvas::MinZoom, TPictureCanvas::MaxZoom, {});
     ZoomSpin->setSuffix(QStringLiteral("×"));

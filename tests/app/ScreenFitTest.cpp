@@ -1,10 +1,15 @@
 #include "CompareWindow.h"
 #include "FindBar.h"
 #include "MemoryMapView.h"
+#include "PictureView.h"
 #include "Unitmain.h"
+#include "X19Fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +64,29 @@ private slots:
             QVERIFY(window->size().width() >= window->minimumSizeHint().width());
             QVERIFY(window->size().height() >= window->minimumSizeHint().height());
         }
+    }
+
+    // Ansicht > "Als Bild…" on a listed area: whole on the screen, and so are its controls.
+    void pictureViewOpensWholeOnTheScreen() {
+        const QString path = Folder.filePath(QStringLiteral("bild.x19"));
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x50000, {0x80, 0x01})));
+        TFormMain form(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+        form.findChild<QRadioButton*>(QStringLiteral("RadioButtonBitmaps1"))->setChecked(true);
+        form.ButtonStartClick();
+        form.findChild<QAction*>(QStringLiteral("ActionBild"))->trigger();
+        QWidget* view = form.PictureWindow();
+        QVERIFY(view != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QTRY_VERIFY2(Available().contains(view->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 x %2").arg(view->width()).arg(view->height())));
+        QVERIFY(view->width() >= view->minimumSizeHint().width());
+        QVERIFY(view->height() >= view->minimumSizeHint().height());
+        for (QWidget* control : view->findChildren<QWidget*>())
+            if (!control->accessibleName().isEmpty() || qobject_cast<QAbstractButton*>(control) != nullptr)
+                QVERIFY2(WhollyShown(*control), qPrintable(control->objectName()));
     }
 };
 
