@@ -28,10 +28,17 @@
 ;             folder Lizenzen (the parts of others' notices and licences)
 ;   ICON      the installer's icon (.ico)
 ;   OUTFILE   the installer to write
+;   SIGN      (optional) the signing command (tools/sign-windows), run on the
+;             installer and the uninstaller as they are written
 
 !ifdef VERSION & STAGE & ICON & OUTFILE & LICENSES_NSH
 !else
   !error "VERSION, STAGE, LICENSES_NSH, ICON and OUTFILE must be defined (tools/build-windows-installer)"
+!endif
+
+!ifdef SIGN
+  !finalize '"${SIGN}" "%1"'
+  !uninstfinalize '"${SIGN}" "%1"'
 !endif
 
 ; The programs are 64-bit: so is the installer (and its registry view and Program Files).
