@@ -1,47 +1,29 @@
 # The sources of the fuzz targets. fuzz/ links them with libFuzzer;
 # tests/fuzz-regressions/ links them with ReplayMain.cpp, so that the corpora and
-# regression inputs replay under CTest in every build, with any compiler.
+# regression inputs replay under CTest in the build that has the fuzz targets.
 set(FUZZ_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(FUZZ_IMAGE_SOURCES
+# One target for each parser; the checks it combines are in FuzzParts.h. The listing checks take
+# x19list's encoder, to check what reaches a terminal.
+set(FUZZ_FILE_SOURCES
+    ${FUZZ_SOURCE_DIR}/FileTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzParts.h
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/ImageTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzFolder.h
+    ${FUZZ_SOURCE_DIR}/FuzzInput.h
+    ${FUZZ_SOURCE_DIR}/FuzzSection.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzBuild.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzImage.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzListing.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzJson.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzExport.cpp
     ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
-)
-set(FUZZ_BUILD_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/BuildTarget.cpp
-    ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
-    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
+    ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
 )
 set(FUZZ_RECORDS_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/RecordTarget.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
-)
-set(FUZZ_SECTION_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/SectionTarget.cpp
-    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
-)
-# The listing target takes x19list's encoder, to check what reaches a terminal.
-set(FUZZ_LISTING_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/ListingTarget.cpp
-    ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
-    ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
-)
-set(FUZZ_PROFILE_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/FuzzFolder.h
-    ${FUZZ_SOURCE_DIR}/FuzzInput.h
-    ${FUZZ_SOURCE_DIR}/ProfileTarget.cpp
-    ${FUZZ_SOURCE_DIR}/ProfileEditCheck.h ${FUZZ_SOURCE_DIR}/ProfileEditCheck.cpp
-)
-set(FUZZ_DATEINAME_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/FuzzInput.h
-    ${FUZZ_SOURCE_DIR}/DateinameTarget.cpp
 )
 set(FUZZ_COMPARE_SOURCES
     ${FUZZ_SOURCE_DIR}/CompareTarget.cpp
@@ -50,23 +32,22 @@ set(FUZZ_COMPARE_SOURCES
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
     ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
 )
-set(FUZZ_RANGE_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/RangeTarget.cpp
-)
-set(FUZZ_JSON_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/JsonTarget.cpp
-)
-set(FUZZ_CHECKSUM_SOURCES
-    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
-    ${FUZZ_SOURCE_DIR}/ChecksumTarget.cpp
-)
-set(FUZZ_EXPORT_SOURCES
+set(FUZZ_PROFILE_SOURCES
+    ${FUZZ_SOURCE_DIR}/ProfileTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzParts.h
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
     ${FUZZ_SOURCE_DIR}/FuzzFolder.h
     ${FUZZ_SOURCE_DIR}/FuzzInput.h
-    ${FUZZ_SOURCE_DIR}/ExportTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzProfile.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzDateiname.cpp
+    ${FUZZ_SOURCE_DIR}/ProfileEditCheck.h ${FUZZ_SOURCE_DIR}/ProfileEditCheck.cpp
+)
+set(FUZZ_ARGUMENTS_SOURCES
+    ${FUZZ_SOURCE_DIR}/ArgumentsTarget.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzParts.h
+    ${FUZZ_SOURCE_DIR}/FuzzCheck.h
+    ${FUZZ_SOURCE_DIR}/FuzzRange.cpp
+    ${FUZZ_SOURCE_DIR}/FuzzChecksum.cpp
 )
 set(FUZZ_PICTURE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
@@ -76,17 +57,10 @@ set(FUZZ_PICTURE_SOURCES
 set(FUZZ_REPLAY_MAIN ${FUZZ_SOURCE_DIR}/ReplayMain.cpp)
 # The targets and their seeds come from targets.txt; each target's library is named here.
 set(FUZZ_LIBRARY_records image)
-set(FUZZ_LIBRARY_section image)
-set(FUZZ_LIBRARY_build image)
-set(FUZZ_LIBRARY_listing listing common)
-set(FUZZ_LIBRARY_image listing)
+set(FUZZ_LIBRARY_file inspect extract listing common platform)
 set(FUZZ_LIBRARY_compare compare common)
 set(FUZZ_LIBRARY_profile profile)
-set(FUZZ_LIBRARY_dateiname profile)
-set(FUZZ_LIBRARY_range inspect)
-set(FUZZ_LIBRARY_json inspect)
-set(FUZZ_LIBRARY_checksum extract)
-set(FUZZ_LIBRARY_export extract platform)
+set(FUZZ_LIBRARY_arguments inspect extract)
 set(FUZZ_LIBRARY_picture picture)
 
 # Seed inputs of each target: the corpus folders and, for "files", the record fixtures and the
