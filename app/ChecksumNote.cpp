@@ -22,6 +22,7 @@ void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
         status.addPermanentWidget(Label);
     }
     std::vector<TAddressRange> ranges;
+    ranges.reserve(listed.size());
     for (const auto& [first, last] : listed)
         ranges.push_back({first, last});
     const std::uint64_t value = TChecksum::OverRanges(image, ranges, spec);
