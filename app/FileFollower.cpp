@@ -9,6 +9,9 @@
 TFileFollower::TFileFollower(QObject* parent) : QObject(parent) {
     Poll.setInterval(PollMs);
     SettleTimer.setSingleShot(true);
+    UnendedTimer.setSingleShot(true);
+    UnendedTimer.setInterval(UnendedMs);
+    connect(&UnendedTimer, &QTimer::timeout, this, &TFileFollower::StaysUnended);
     connect(&Poll, &QTimer::timeout, this, &TFileFollower::Look);
     connect(&SettleTimer, &QTimer::timeout, this, &TFileFollower::Look);
     connect(&Watcher, &QFileSystemWatcher::fileChanged, this, &TFileFollower::Look);
@@ -22,6 +25,7 @@ void TFileFollower::Follow(const QString& path) {
         Path = absolute;
     }
     Settle.Loaded(Current());
+    UnendedTimer.stop();
     Watch();
     Poll.start();
 }
@@ -30,6 +34,7 @@ void TFileFollower::Stop() {
     Path.clear();
     Poll.stop();
     SettleTimer.stop();
+    UnendedTimer.stop();
     if (!Watcher.files().isEmpty())
         Watcher.removePaths(Watcher.files());
     if (!Watcher.directories().isEmpty())
@@ -53,11 +58,13 @@ void TFileFollower::Look() {
     const auto now = TFileSettle::TClock::now();
     switch (Settle.Look(Current(), now)) {
     case TFileSettle::Changing: {
+        UnendedTimer.stop();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Settle.SettleTimeLeft(now));
         SettleTimer.start(int(left.count()) + 1);
         break;
     }
     case TFileSettle::Settled:
+        UnendedTimer.stop();
         emit Settled();
         break;
     case TFileSettle::Gone:

@@ -17,6 +17,8 @@ class TFileFollower : public QObject {
 public:
     static constexpr int SettleMs = 300;
     static constexpr int PollMs = 2000;
+    // How long a file whose section has no end yet may stand still before it is taken as it is.
+    static constexpr int UnendedMs = 3000;
 
     explicit TFileFollower(QObject* parent = nullptr);
 
@@ -26,12 +28,16 @@ public:
     bool Following() const { return !Path.isEmpty(); }
     // After Settled: whether the new text built.
     void Built(bool ok) { Settle.Built(ok); }
+    // After Settled: the text has no end yet. StaysUnended follows when the file stands still so long.
+    void WaitForEnd() { UnendedTimer.start(); }
 
 signals:
     // The file changed and has stood still for the settle time.
     void Settled();
     // The file has been missing for the settle time (once until it comes back).
     void Gone();
+    // The file whose section had no end has not changed for UnendedMs.
+    void StaysUnended();
 
 private:
     void Look();
@@ -43,4 +49,5 @@ private:
     QFileSystemWatcher Watcher;
     QTimer Poll;
     QTimer SettleTimer;
+    QTimer UnendedTimer;
 };

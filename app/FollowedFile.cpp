@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "FileFollower.h"
 
+#include <QFileInfo>
 #include <QStatusBar>
 
 #include <utility>
@@ -23,6 +24,7 @@ void TFollowedFile::SetOn(bool on) {
         return;
     Follower = new TFileFollower(this);
     connect(Follower, &TFileFollower::Settled, this, &TFollowedFile::Settled);
+    connect(Follower, &TFileFollower::StaysUnended, this, &TFollowedFile::StaysUnended);
     connect(Follower, &TFileFollower::Gone, this, [this] {
         Status.showMessage(
             tr("Datei verfolgen: \"%1\" ist nicht mehr da; das letzte Listing bleibt.").arg(Shown()));
@@ -38,13 +40,18 @@ void TFollowedFile::Listed(const QString& path) {
         Follower->Follow(path);
 }
 
-bool TFollowedFile::Builds() {
+TBuildCheck::TResult TFollowedFile::Check() {
     std::string why;
-    const bool builds = TBuildCheck::Builds(InputFile(), why);
-    Follower->Built(builds);
-    if (!builds)
+    const TBuildCheck::TResult result = TBuildCheck::Check(InputFile(), why);
+    Follower->Built(result == TBuildCheck::Builds);
+    if (result == TBuildCheck::Fails)
         Status.showMessage(
             tr("Datei verfolgen: der neue Stand ist nicht lesbar, das letzte gute Listing bleibt. %1")
                 .arg(TCodePage::ToUnicode(why).simplified()));
-    return builds;
+    if (result == TBuildCheck::Unended) {
+        Follower->WaitForEnd();
+        Status.showMessage(
+            tr("Datei verfolgen: \"%1\" wird noch geschrieben…").arg(QFileInfo(Shown()).fileName()));
+    }
+    return result;
 }

@@ -107,6 +107,8 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     Followed = new TFollowedFile(
         *ui->StatusBar1, [this] { return InputFile(); }, [this] { return ui->EditX19->text(); }, this);
     connect(Followed, &TFollowedFile::Settled, this, [this] { Guarded([this] { ReloadFollowedFile(); }); });
+    connect(Followed, &TFollowedFile::StaysUnended, this,
+            [this] { Guarded([this] { RelistFollowedFile(true); }); });
     Changes = new TChangesSinceLoad(
         *ui->StatusBar1, *Navigator,
         {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
@@ -344,11 +346,28 @@ void TFormMain::FollowListedFile() {
 
 // The new text builds: the same listing again, on the same address.
 void TFormMain::ReloadFollowedFile() {
-    if (!Followed->Builds() || !LastListing)
+    if (Followed->Check() == TBuildCheck::Builds)
+        RelistFollowedFile(false);
+}
+
+// The followed file listed again. One that stays without an end is listed as it is, with a lasting note, and
+// marks no changes nor is it what the next load is compared with.
+void TFormMain::RelistFollowedFile(bool unended) {
+    if (!LastListing)
         return;
     // The largest listing takes longer than the event loop may wait: its memo fills in pieces.
     FillInPieces = true;
+    ListingUnended = unended;
     KeepTopAddress(LastListing);
+    ListingUnended = false;
+    if (unended) {
+        const QString note = tr("Datei verfolgen: \"%1\" unvollständig: kein Endesatz")
+                                 .arg(QFileInfo(ui->EditX19->text()).fileName());
+        WhenListed([this, note] { SetImageNote(note); });
+        return;
+    }
+    if (!ImageNote.isEmpty())
+        SetImageNote({});
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     WhenListed([this, reloaded] { Changes->Reloaded(reloaded); });
@@ -364,7 +383,7 @@ void TFormMain::NoteLoad(const std::string& path, bool whole) {
                     stream != nullptr
                         ? std::string(reinterpret_cast<const char*>(stream->Memory()), stream->Size())
                         : std::string(),
-                    whole, options);
+                    whole && !ListingUnended, options);
 }
 
 void TFormMain::SetNoteTime(int milliseconds) {

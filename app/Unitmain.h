@@ -158,6 +158,7 @@ private:
     void ShowValuesAtCursor();
     void FollowListedFile();
     void ReloadFollowedFile();
+    void RelistFollowedFile(bool unended);
     void KeepTopAddress(const std::function<void()>& relist);
     void ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection);
     TCompareWindow& MadeCompareWindow();
@@ -210,6 +211,8 @@ private:
     TPictureView* PictureView = nullptr;
     TValuePanel* ValuePanel = nullptr; // made when first shown
     TFollowedFile* Followed = nullptr;
+    // The listing being made is of a followed file whose section has no end.
+    bool ListingUnended = false;
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
     TScreenFit ScreenFit{*this};
     TChecksumNote ChecksumNote;

@@ -123,6 +123,7 @@ bool THexFileData::MakePatchData(TMemoryStream& stream) {
 bool THexFileData::BuildImage(TMemoryStream& stream) {
     std::uint32_t dwSegmentBase = 0;
     pData.reset();
+    Ended = false;
     if (cbBufferSize == 0)
         return true;
     pData = MakePageArray<std::uint8_t>(cbBufferSize);
@@ -163,6 +164,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
                 return false;
         }
     }
+    Ended = stop;
     return true;
 }
 

@@ -83,6 +83,9 @@ public:
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
+    // The latest build stopped at an end record or the next section's header, not at the end of the text
+    // (a file still being written stops at the end of its text).
+    bool SectionEnded() const { return Ended; }
 
 protected:
     // Only for measuring what the written bits cost the build (the benchmark's image derives
@@ -120,5 +123,6 @@ private:
     std::uint32_t dwAddrEnd;
     TWrittenBits Written; // after the window's bounds, which it is made from
     std::size_t dwRecordPos = 0;
+    bool Ended = false;
     std::shared_ptr<std::string> RecordLine; // the line being built; reports of over-long lines share it
 };

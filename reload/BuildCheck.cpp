@@ -6,7 +6,7 @@
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
 
-bool TBuildCheck::Builds(const std::string& path, std::string& why) {
+TBuildCheck::TResult TBuildCheck::Check(const std::string& path, std::string& why) {
     why.clear();
     TErrorReport::TScope scope([&why](const TErrorReport::TShown& shown) {
         if (why.empty())
@@ -15,12 +15,14 @@ bool TBuildCheck::Builds(const std::string& path, std::string& why) {
     TMemoryStream stream;
     if (!stream.LoadFromFile(path)) {
         why = "Die Datei kann nicht gelesen werden.";
-        return false;
+        return Fails;
     }
     THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
     try {
-        return image.Read(stream, MemoryWindow::SectionName) && why.empty();
+        if (!image.Read(stream, MemoryWindow::SectionName) || !why.empty())
+            return Fails;
     } catch (const E_ErrorStr&) {
-        return false;
+        return Fails;
     }
+    return image.SectionEnded() ? Builds : Unended;
 }

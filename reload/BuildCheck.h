@@ -2,10 +2,15 @@
 
 #include <string>
 
-// Whether the file's text builds an image of the user software without a report:
-// a file still being written, or broken, does not. Reports are kept, not shown.
+// Whether the file's text builds an image of the user software without a report: a file still being
+// written, or broken, does not. Reports are kept, not shown.
 class TBuildCheck {
 public:
-    // False with the first report's text (Windows-1252) when the build did not succeed.
-    static bool Builds(const std::string& path, std::string& why);
+    enum TResult {
+        Builds,  // a whole section, built without a report
+        Unended, // built without a report, but its section stops at the end of the text: still being written
+        Fails,   // a report; why holds its text
+    };
+    // The first report's text (Windows-1252) in why when the build did not succeed.
+    static TResult Check(const std::string& path, std::string& why);
 };

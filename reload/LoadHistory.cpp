@@ -20,18 +20,21 @@ int FirstRow(const TDecodeRun::TSelection& rows) {
 bool TLoadHistory::Load(const std::string& path, std::string text, bool whole, const std::string& time) {
     const bool sameFile = LoadedText != nullptr && path == Path;
     const bool changed = !sameFile || *LoadedText != text;
-    if (!whole || !sameFile) {
-        ReplacedText.reset();
-    } else if (changed && LoadedWhole) {
-        ReplacedText = LoadedText;
-        ReplacedAt = LoadedAt;
+    if (!sameFile) {
+        WholeText.reset();
+        WholeBefore.reset();
     }
     if (changed) {
         LoadedAt = time;
         LoadedText = std::make_shared<const std::string>(std::move(text));
     }
+    if (whole && (WholeText == nullptr || *WholeText != *LoadedText)) {
+        WholeBefore = std::exchange(WholeText, LoadedText);
+        WholeBeforeAt = std::exchange(WholeAt, LoadedAt);
+    }
+    ReplacedText = whole ? WholeBefore : nullptr;
+    ReplacedAt = WholeBeforeAt;
     Path = path;
-    LoadedWhole = whole;
     return sameFile && changed;
 }
 

@@ -8,11 +8,12 @@
 #include <memory>
 #include <string>
 
-// The loads of the window's file and what changed between the latest two. A load keeps the text it
-// replaces when it is of the same file, both built whole and the text changed; a load of the same text
-// keeps the one before, so that what changed stays known until the file changes again. The two are
-// compared elsewhere (off the window's thread): the history says when a comparison is wanted and keeps its
-// result while that is still of the loads and options wanted. It knows which area the listing marks and
+// The loads of the window's file and what changed between the latest two. A load built whole keeps the
+// latest other text of the same file built whole as the one it replaces: a load with a report or of a
+// file still being written marks no changes and is never what a later load is compared with. A load of
+// the same text keeps the one before, so that what changed stays known until the file changes again. The two
+// are compared elsewhere (off the window's thread): the history says when a comparison is wanted and keeps
+// its result while that is still of the loads and options wanted. It knows which area the listing marks and
 // where F6 / Shift+F6 go.
 //
 //   history.StartListing(rows, dump);      // true: the same listing again, it marks its changes
@@ -90,7 +91,10 @@ private:
     TText LoadedText;
     TText ReplacedText;
     std::string Path;
-    bool LoadedWhole = false;
+    TText WholeText;   // the latest load built whole
+    TText WholeBefore; // the text built whole before it
+    std::string WholeAt;
+    std::string WholeBeforeAt;
     std::string LoadedAt;
     std::string ReplacedAt;
     TPair Compared;

@@ -2,6 +2,7 @@
 #include "FileFollower.h"
 #include "FindBar.h"
 #include "InputPath.h"
+#include "LoadChanges.h"
 #include "MemoFill.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -71,6 +73,34 @@ private:
         QVERIFY(!looked.isEmpty());
     }
 
+    // Another process rewrites the file in place and stops for a while at a line end inside the section.
+    void WriteWithAPause(QProcess& writer, const QByteArray& contents, int seconds) {
+        qsizetype cut = contents.indexOf("<UserSoftware>\r\n");
+        for (int line = 0; line < 4; ++line)
+            cut = contents.indexOf("\r\n", cut) + 2;
+        const QString first = Folder.filePath(QStringLiteral("anfang.part"));
+        const QString rest = Folder.filePath(QStringLiteral("rest.part"));
+        QVERIFY(TX19Fixture::Write(first, contents.left(cut)));
+        QVERIFY(TX19Fixture::Write(rest, contents.mid(cut)));
+        writer.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("cat \"$1\" > \"$3\"; sleep $4; cat \"$2\" >> \"$3\""),
+                      QStringLiteral("sh"), first, rest, Path(), QString::number(seconds)});
+        QVERIFY(writer.waitForStarted());
+    }
+    // The changes marked are those of build 2 against build 1: its first byte alone.
+    void ChangedOnlyTheFirstByte() {
+        QTRY_VERIFY_WITH_TIMEOUT(!Form->ComparingLoads() && Form->LoadChanges().Known(), 10000);
+        TCompareOptions options;
+        options.Listing = Form->ViewOptions();
+        const QByteArray before = Build(1);
+        const QByteArray after = Build(2);
+        const TLoadChanges direct =
+            TLoadChanges::Compare(before.toStdString(), after.toStdString(), "1", "2", options);
+        QCOMPARE(Form->LoadChanges().ImageBytes(), std::size_t(1));
+        QCOMPARE(Form->LoadChanges().ImageLines(), direct.ImageLines());
+    }
+
     std::unique_ptr<TFormMain> Form;
 
 private slots:
@@ -123,6 +153,43 @@ private slots:
         QVERIFY(Boxes.Shown.empty());
         ReplaceByRename(Build(8));
         QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(8)), 10000);
+    }
+
+    // A section without its end is still being written: the last good listing stays, and the change marks
+    // of the whole new build are against it.
+    void aFileStoppedAtALineEndIsWaitedFor() {
+        QProcess writer;
+        WriteWithAPause(writer, Build(2), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("wird noch geschrieben…")), 5000);
+        QVERIFY(Memo(*Form).contains(FirstLine(1)));
+        QVERIFY(writer.state() == QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(writer.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(2)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("Neu geladen")), 10000);
+        ChangedOnlyTheFirstByte();
+        QVERIFY(Boxes.Shown.empty());
+    }
+
+    // One that stays so is listed as it is with a lasting note, and is never what a later load is compared
+    // with.
+    void aFileThatStaysWithoutAnEndIsListedWithANote() {
+        Form->SetNoteTime(300);
+        QProcess writer;
+        WriteWithAPause(writer, Build(2), (TFileFollower::UnendedMs + 3000) / 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("unvollständig: kein Endesatz")),
+                                 TFileFollower::UnendedMs + 2500);
+        QVERIFY(writer.state() == QProcess::Running);
+        const QString half = Memo(*Form);
+        QVERIFY(half.contains(FirstLine(2)));
+        QVERIFY(!half.contains(FirstLine(1)));
+        QVERIFY(!Form->LoadChanges().Any());
+        QTest::qWait(600);
+        QVERIFY(Status(*Form).contains(QStringLiteral("unvollständig: kein Endesatz")));
+        QTRY_VERIFY_WITH_TIMEOUT(writer.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form) != half && Status(*Form).contains(QStringLiteral("Neu geladen")),
+                                 10000);
+        QVERIFY(!Status(*Form).contains(QStringLiteral("Endesatz")));
+        ChangedOnlyTheFirstByte();
     }
 
     void aRemovedFileIsNamedOnceAndTheListingStays() {

@@ -9,7 +9,8 @@
 
 namespace {
 
-// A file in the middle of being written, or broken, does not build; the reason is kept for the window's line.
+// A file in the middle of being written, or broken, does not build; the reason of a report is kept for the
+// window's line. A text cut at a line end builds without a report, but its section has no end.
 TEST(BuildCheck, OnlyAWholeGoodFileBuilds) {
     const TTempFolder folder;
     const std::string good = CompilerOutput::File({{0x20000, CompilerOutput::Bytes(64, 0x12)}});
@@ -19,22 +20,30 @@ TEST(BuildCheck, OnlyAWholeGoodFileBuilds) {
     struct TCase {
         const char* Name;
         std::string Text;
-        bool Builds;
+        TBuildCheck::TResult Result;
     };
+    const std::string next =
+        "<UserSoftware>\r\n" + CompilerOutput::Records({{0x20000, CompilerOutput::Bytes(64, 0x12)}});
+    const std::string s1 = "<UserSoftware>\r\nS113000012121212121212121212121212121212CC\r\n";
     const TCase cases[] = {
-        {"whole", good, true},
-        {"cut inside a record", good.substr(0, record + 20), false},
-        {"empty", "", false},
-        {"bad checksum", badSum, false},
-        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), false},
+        {"whole", good, TBuildCheck::Builds},
+        {"ended by the next section", next + "<SystemSoftware>\r\n", TBuildCheck::Builds},
+        {"S1 ended by S9", s1 + "S9030000FC\r\n", TBuildCheck::Builds},
+        {"cut at a line end", good.substr(0, good.find("\r\n", record) + 2), TBuildCheck::Unended},
+        {"cut before its end record", next, TBuildCheck::Unended},
+        {"S1 without S9", s1, TBuildCheck::Unended},
+        {"cut inside a record", good.substr(0, record + 20), TBuildCheck::Fails},
+        {"empty", "", TBuildCheck::Fails},
+        {"bad checksum", badSum, TBuildCheck::Fails},
+        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), TBuildCheck::Fails},
     };
     for (const TCase& c : cases) {
         std::string why = "old";
-        EXPECT_EQ(TBuildCheck::Builds(folder.Write("f.x19", c.Text), why), c.Builds) << c.Name;
-        EXPECT_EQ(why.empty(), c.Builds) << c.Name << ": " << why;
+        EXPECT_EQ(TBuildCheck::Check(folder.Write("f.x19", c.Text), why), c.Result) << c.Name;
+        EXPECT_EQ(why.empty(), c.Result != TBuildCheck::Fails) << c.Name << ": " << why;
     }
     std::string why;
-    EXPECT_FALSE(TBuildCheck::Builds(folder.File("missing.x19").string(), why));
+    EXPECT_EQ(TBuildCheck::Check(folder.File("missing.x19").string(), why), TBuildCheck::Fails);
     EXPECT_FALSE(why.empty());
 }
 
