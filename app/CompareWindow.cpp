@@ -9,6 +9,7 @@
 #include "ListingPrinter.h"
 #include "LoadChanges.h"
 #include "MessageBox.h"
+#include "NameIconProvider.h"
 #include "WholeFile.h"
 
 #include <QCheckBox>
@@ -421,7 +422,7 @@ bool TCompareWindow::SaveTo(const QString& path) const {
 QString TCompareWindow::AskFile(QWidget* owner, bool save) {
     QFileDialog dialog(owner, save ? tr("Vergleich speichern") : tr("Neue Datei auswählen"));
     dialog.setObjectName(QStringLiteral("CompareFileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TNameIconProvider::Use(dialog);
     dialog.setNameFilters(save ? QStringList{tr("Textdatei (*.txt)"), tr("alle Dateien (*)")}
                                : QStringList{tr("X19-Datei (*.x19)"), tr("alle Dateien (*)")});
     if (save) {

@@ -5,6 +5,7 @@
 #include "HexFileData.h"
 #include "ImageExport.h"
 #include "InputPath.h"
+#include "NameIconProvider.h"
 #include "WholeFile.h"
 
 #include <QFileDialog>
@@ -32,7 +33,7 @@ QString TExportRun::Run(QWidget& parent, const TRunner& run, const TReporter& re
         return {};
     QFileDialog dialog(&parent, tr("Exportieren"));
     dialog.setObjectName(QStringLiteral("ExportSaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TNameIconProvider::Use(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(TExportDialog::Filters());
     dialog.setDefaultSuffix(TExportDialog::Suffixes().front());

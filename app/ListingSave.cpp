@@ -4,6 +4,7 @@
 #include "InputPath.h"
 #include "ListingNotes.h"
 #include "Memo.h"
+#include "NameIconProvider.h"
 #include "WholeFile.h"
 
 #include <QFileDialog>
@@ -15,7 +16,7 @@ QString TListingSave::Run(QWidget& parent, const TRunner& run, const TReporter& 
     const QStringList filters = {tr("Text UTF-8 (*.txt)"), tr("Text Windows-1252 (*.txt)")};
     QFileDialog dialog(&parent, tr("Listing speichern"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TNameIconProvider::Use(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(QStringLiteral("txt"));

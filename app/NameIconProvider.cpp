@@ -1,6 +1,7 @@
 #include "NameIconProvider.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QStyle>
 
@@ -26,4 +27,11 @@ QString TNameIconProvider::type(const QFileInfo& info) const {
         return QStringLiteral("Ordner");
     const QString suffix = info.suffix();
     return suffix.isEmpty() ? QStringLiteral("Datei") : suffix.toUpper() + QStringLiteral("-Datei");
+}
+
+void TNameIconProvider::Use(QFileDialog& dialog) {
+    static TNameIconProvider provider; // outlives every dialog
+    dialog.setOptions(dialog.options() | QFileDialog::DontUseNativeDialog |
+                      QFileDialog::DontUseCustomDirectoryIcons);
+    dialog.setIconProvider(&provider);
 }

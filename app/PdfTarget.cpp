@@ -1,5 +1,7 @@
 #include "PdfTarget.h"
 
+#include "NameIconProvider.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -53,7 +55,7 @@ bool TPdfTarget::Choose(QWidget* parent, QPrinter& printer, const QString& sugge
                         const TDialogRunner& run) {
     QFileDialog dialog(parent, Text("Ausdruck als PDF-Datei speichern"));
     dialog.setObjectName(QStringLiteral("PdfDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    TNameIconProvider::Use(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({Text("PDF-Dateien (*.pdf)")});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

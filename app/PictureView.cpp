@@ -485,11 +485,9 @@ bool TPictureView::SavePng(const QString& path, QString& error) const {
 void TPictureView::SavePngDialog() {
     if (!Drawn)
         return;
-    TNameIconProvider icons;
     QFileDialog dialog(this, tr("Als PNG speichern"));
     dialog.setObjectName(QStringLiteral("PictureSaveDialog"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontUseCustomDirectoryIcons);
-    dialog.setIconProvider(&icons);
+    TNameIconProvider::Use(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({tr("PNG-Bild (*.png)")});
     dialog.setDefaultSuffix(QStringLiteral("png"));

@@ -32,6 +32,7 @@
 #include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
+#include "NameIconProvider.h"
 #include "PdfTarget.h"
 #include "PictureView.h"
 #include "Privatprofile.h"
@@ -171,7 +172,7 @@ QFileDialog& TFormMain::OpenDialog() {
     if (!OpenDialogX19) {
         OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
         OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
-        OpenDialogX19->setOption(QFileDialog::DontUseNativeDialog);
+        TNameIconProvider::Use(*OpenDialogX19);
         OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
         OpenDialogX19->setFileMode(QFileDialog::AnyFile);
         OpenDialogX19->setNameFilters(

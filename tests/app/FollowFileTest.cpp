@@ -148,7 +148,8 @@ private slots:
         broken[broken.indexOf("\r\n", record) - 1] =
             broken[broken.indexOf("\r\n", record) - 1] == '0' ? '1' : '0';
         ReplaceByRename(broken);
-        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("nicht lesbar")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("nicht lesbar")),
+                                  qPrintable(Status(*Form)), 10000);
         QVERIFY(Memo(*Form).contains(FirstLine(1)));
         QVERIFY(Boxes.Shown.empty());
         ReplaceByRename(Build(8));
