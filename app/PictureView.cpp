@@ -136,18 +136,23 @@ QWidget* TPictureView::BuildParameterRow() {
         {tr("Zeic&hengröße:"), GlyphEdit}, {tr("Zeichenabstan&d:"), GlyphStrideSpin},
         {tr("Über&springen:"), SkipSpin},
     };
-    // Five a row, each label above its control: the bar fits a screen of 800 pixels.
-    constexpr int perRow = 5;
+    // Four a row, each label above its control: the bar fits a screen of 800 pixels, also in Windows' fonts.
+    constexpr int perRow = 4;
     int column = 0;
     for (const TField& field : fields) {
         auto* label = new QLabel(field.Label, row);
         label->setBuddy(field.Control);
         field.Control->setAccessibleName(QString(field.Label).remove(QChar(u'&')).remove(QChar(u':')));
+        // Narrower than its widest value where the screen is small (a spin box of 16 M bytes is wide).
+        field.Control->setMinimumWidth(
+            field.Control->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 32);
         grid->addWidget(label, column / perRow * 2, column % perRow);
         grid->addWidget(field.Control, column / perRow * 2 + 1, column % perRow);
         ++column;
     }
     grid->addWidget(InvertBox, column / perRow * 2 + 1, column % perRow);
+    grid->setColumnStretch(perRow, 1); // a wider window widens none of the fields
+
     InvertBox->setAccessibleName(tr("Invertiert"));
     connect(PresetBox, &QComboBox::activated, this, [this](int index) {
         if (index <= 0)
