@@ -27,6 +27,8 @@ QString TChangesNote::Short(const TLoadHistory& history) {
     QString note =
         Counted(history,
                 tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 Bereichen"));
+    if (changes.OutsideBytes() > 0)
+        note += tr(", %1 Bytes außerhalb").arg(changes.OutsideBytes());
     if (const int next = changes.NextArea(row); next != 0)
         note += tr("; F6: %1").arg(TAreaCaptions::Caption(next));
     else if (const int previous = changes.PreviousArea(row); previous != 0)
@@ -42,6 +44,8 @@ QString TChangesNote::Detail(const TLoadHistory& history) {
     QString note = Counted(history, tr("Seit dem Laden um %1 geändert: %2 Zeilen, %3 Bytes in %7; im ganzen "
                                        "Abbild %4 Zeilen, %5 Bytes in %6 Bereichen."))
                        .arg(TAreaCaptions::Caption(row));
+    if (changes.OutsideBytes() > 0)
+        note += tr(" Außerhalb der Bereiche: %1 Bytes.").arg(changes.OutsideBytes());
     if (const int next = changes.NextArea(row); next != 0)
         note += tr(" Auch geändert: %1 (F6).").arg(TAreaCaptions::Caption(next));
     else if (const int previous = changes.PreviousArea(row); previous != 0)

@@ -39,4 +39,11 @@ struct TAreaDiff {
     std::vector<THunk> Hunks;
 
     std::size_t LinesChanged() const { return LinesRemoved + LinesAdded; }
+    // The changed bytes of the areas, as the total of x19list --diff --stat says and the window counts.
+    static std::size_t TotalBytes(const std::vector<TAreaDiff>& diffs) {
+        std::size_t bytes = 0;
+        for (const TAreaDiff& diff : diffs)
+            bytes += diff.BytesChanged;
+        return bytes;
+    }
 };

@@ -114,16 +114,14 @@ std::string TDiffText::StatTotal(const std::vector<TAreaDiff>& diffs) {
     std::size_t areas = 0;
     std::size_t removed = 0;
     std::size_t added = 0;
-    std::size_t bytes = 0;
     for (const TAreaDiff& diff : diffs) {
         areas += diff.Differs ? 1 : 0;
         removed += diff.LinesRemoved;
         added += diff.LinesAdded;
-        bytes += diff.BytesChanged;
     }
     std::string text;
     AppendCount(text, areas, " area differs: ", " areas differ: ");
-    AppendCounts(text, removed, added, bytes);
+    AppendCounts(text, removed, added, TAreaDiff::TotalBytes(diffs));
     return text;
 }
 

@@ -11,8 +11,13 @@
 
 namespace {
 
-// The whole window's bytes; with the unwritten bytes shown, a byte that only one side wrote counts too.
-std::size_t WindowBytesChanged(const TComparison& comparison, bool gaps) {
+bool InSomeArea(std::uint32_t address) {
+    return AreaRowHolding(address) != 0;
+}
+
+// The window's bytes outside every area; with the unwritten bytes shown, a byte that only one side wrote
+// counts too.
+std::size_t BytesChangedOutsideTheAreas(const TComparison& comparison, bool gaps) {
     const THexFileData& before = comparison.Image(TComparison::Old);
     const THexFileData& after = comparison.Image(TComparison::New);
     if (!before.HasData() || !after.HasData())
@@ -21,7 +26,8 @@ std::size_t WindowBytesChanged(const TComparison& comparison, bool gaps) {
     for (std::uint32_t i = 0; i < before.BufferSize(); ++i) {
         const std::uint32_t address = before.AddrStart() + i;
         const bool written = gaps && before.IsWritten(address) != after.IsWritten(address);
-        changed += before.Data()[i] != after.Data()[i] || written ? 1 : 0;
+        if ((before.Data()[i] != after.Data()[i] || written) && !InSomeArea(address))
+            ++changed;
     }
     return changed;
 }
@@ -45,16 +51,17 @@ TLoadChanges TLoadChanges::Compare(std::string_view before, std::string_view aft
     if (!loads.Comparable())
         return {std::move(result), 0};
     TComparison& comparison = loads.Comparison();
-    const std::size_t imageBytes =
-        comparison.ImagesEqual() ? 0 : WindowBytesChanged(comparison, options.Listing.Gaps);
+    const std::size_t outside =
+        comparison.ImagesEqual() ? 0 : BytesChangedOutsideTheAreas(comparison, options.Listing.Gaps);
     result.Areas = loads.CompareEveryArea();
     result.Compared = true;
-    return {std::move(result), imageBytes};
+    return {std::move(result), outside};
 }
 
-TLoadChanges::TLoadChanges(TCompareRun::TResult result, std::size_t imageBytes)
+TLoadChanges::TLoadChanges(TCompareRun::TResult result, std::size_t outsideBytes)
     : Comparison(std::move(result)), Areas(AreaTable.size()),
-      Whole(Comparison.Compared && Comparison.Reports.empty()), ImageBytesChanged(imageBytes) {
+      Whole(Comparison.Compared && Comparison.Reports.empty()),
+      AreaBytesChanged(TAreaDiff::TotalBytes(Comparison.Areas)), OutsideBytesChanged(outsideBytes) {
     for (const TAreaDiff& diff : Comparison.Areas) {
         if (diff.Row < 1 || static_cast<std::size_t>(diff.Row) > Areas.size())
             continue;

@@ -29,12 +29,12 @@ public:
                                 const TCompareOptions& options);
 
     TLoadChanges() = default;
-    // From a comparison of every area and the count of changed bytes in the whole window.
-    TLoadChanges(TCompareRun::TResult result, std::size_t imageBytes);
+    // From a comparison of every area and the count of changed bytes of the window outside every area.
+    TLoadChanges(TCompareRun::TResult result, std::size_t outsideBytes);
 
     // Both loads built without a report and were compared.
     bool Known() const { return Whole; }
-    bool Any() const { return Changed > 0 || ImageBytesChanged > 0; }
+    bool Any() const { return Changed > 0 || OutsideBytesChanged > 0; }
     const TCompareRun::TResult& Result() const { return Comparison; }
 
     // Row 1..21 of the area table; a row without an area never changes.
@@ -42,7 +42,10 @@ public:
     std::size_t Lines(int row) const { return Area(row).Lines; }
     std::size_t Bytes(int row) const { return Area(row).Bytes; }
     std::size_t ImageLines() const { return TotalLines; }
-    std::size_t ImageBytes() const { return ImageBytesChanged; }
+    // The changed bytes of every area, as x19list --diff --stat counts them (F6 steps to them).
+    std::size_t ImageBytes() const { return AreaBytesChanged; }
+    // The changed bytes of the window that no area holds.
+    std::size_t OutsideBytes() const { return OutsideBytesChanged; }
     int AreasChanged() const { return Changed; }
     // The first row after / the last row before the given one whose area changed; 0 for none.
     int NextArea(int row) const;
@@ -73,6 +76,7 @@ private:
     std::vector<TArea> Areas; // index 0 is row 1
     bool Whole = false;
     std::size_t TotalLines = 0;
-    std::size_t ImageBytesChanged = 0;
+    std::size_t AreaBytesChanged = 0;
+    std::size_t OutsideBytesChanged = 0;
     int Changed = 0;
 };

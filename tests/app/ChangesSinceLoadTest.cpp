@@ -7,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
+#include "X19Fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -119,6 +120,31 @@ private slots:
         if (Form)
             Form->FormDestroy();
         Form.reset();
+    }
+
+    // The bytes counted in the areas are those of x19list --diff --stat --dump; bytes that no area holds are
+    // said apart.
+    void countsTheAreasBytesAsX19listAndThoseOutsideApart() {
+        const auto build = [](std::uint8_t text, std::uint8_t outside) {
+            return QByteArray::fromStdString(
+                "<UserSoftware>\r\n" +
+                CompilerOutput::Records({{0x40000, {text, 0}}, {0x3E000, {outside, outside, outside}}}) +
+                CompilerOutput::EndRecord());
+        };
+        const QString first = Folder.filePath(QStringLiteral("erster.x19"));
+        const QString second = Folder.filePath(QStringLiteral("zweiter.x19"));
+        QVERIFY(TX19Fixture::Write(first, build(1, 1)));
+        QVERIFY(TX19Fixture::Write(Path(), build(1, 1)));
+        QVERIFY(TX19Fixture::Write(second, build(2, 2)));
+        Form = FollowingForm("RadioButtonTexte41");
+        RenameOver(second);
+        QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("gesamt")), 10000);
+        const QByteArray stat =
+            Run(QStringLiteral(X19LIST), {QStringLiteral("--diff"), QStringLiteral("--stat"),
+                                          QStringLiteral("--dump"), first, second});
+        QVERIFY2(stat.trimmed().endsWith("1 byte changed"), stat.constData());
+        QVERIFY2(Status(*Form).contains(QStringLiteral("1 Bytes in 1 Bereichen, 3 Bytes außerhalb")),
+                 qPrintable(Status(*Form)));
     }
 
     // Renamed over, then overwritten in place in slow chunks: each load marks what x19list --diff finds.

@@ -2,6 +2,7 @@
 #include "AreaTable.h"
 #include "CompareRun.h"
 #include "CompilerOutput.h"
+#include "DiffText.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,22 @@ TEST(LoadChangesTest, CountsWrittenBytesOnlyWithTheGapsShown) {
     const TLoadChanges shown = TLoadChanges::Compare(before, after, "a", "b", gaps);
     EXPECT_EQ(shown.ImageBytes(), 1U);
     EXPECT_EQ(shown.Bytes(21), 1U);
+}
+
+// The areas' bytes are those of x19list --diff --stat; a byte that no area holds is counted apart.
+TEST(LoadChangesTest, CountsTheBytesOutsideTheAreasApart) {
+    const std::string before = CompilerOutput::File({{0x40000, {1, 2}}, {0x3E000, {1, 2, 3}}});
+    const std::string after = CompilerOutput::File({{0x40000, {1, 9}}, {0x3E000, {4, 5, 6}}});
+    const TLoadChanges changes = TLoadChanges::Compare(before, after, "a", "b", TCompareOptions{});
+    ASSERT_TRUE(changes.Known());
+    EXPECT_EQ(changes.ImageBytes(), 1U);
+    EXPECT_EQ(changes.OutsideBytes(), 3U);
+    EXPECT_EQ(changes.AreasChanged(), 1);
+    EXPECT_EQ(TDiffText::StatTotal(changes.Result().Areas),
+              "1 area differs: 2 lines changed (-1 +1), 1 byte changed");
+    EXPECT_TRUE(TLoadChanges::Compare(CompilerOutput::File({{0x3E000, {1}}}),
+                                      CompilerOutput::File({{0x3E000, {2}}}), "a", "b", TCompareOptions{})
+                    .Any());
 }
 
 TEST(LoadChangesTest, KnowsNothingOfALoadThatDidNotBuild) {
