@@ -5,8 +5,47 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
+
+struct TOutcome {
+    bool Found = false;
+    bool Result = false;
+    std::vector<TErrorReport::TShown> Reports;
+};
+
+TOutcome Build(THexFileData& image, TMemoryStream& stream, const std::string& name, TReportLog& log) {
+    TOutcome outcome;
+    log.Clear();
+    try {
+        outcome.Result = image.Read(stream, name);
+        outcome.Found = true;
+    } catch (const E_ErrorStr& error) {
+        FUZZ_CHECK(log.Count() == 1);
+        FUZZ_CHECK(error.GetText() == log.Shown().front().Whole());
+        FUZZ_CHECK(TReportLog::Message(log.Shown().front()) ==
+                   "THexFileData::Read: <" + name + "> not found!");
+    }
+    outcome.Reports = log.Shown();
+    return outcome;
+}
+
+// Both ways of taking a line leave the same image and say the same.
+void CompareWithTwin(const THexFileData& image, const TOutcome& outcome, const THexFileData& twin,
+                     const TOutcome& expected) {
+    FUZZ_CHECK(outcome.Found == expected.Found);
+    FUZZ_CHECK(outcome.Result == expected.Result);
+    FUZZ_CHECK(outcome.Reports.size() == expected.Reports.size());
+    for (std::size_t i = 0; i < outcome.Reports.size(); ++i) {
+        FUZZ_CHECK(outcome.Reports[i].Caption == expected.Reports[i].Caption);
+        FUZZ_CHECK(outcome.Reports[i].Whole() == expected.Reports[i].Whole());
+    }
+    FUZZ_CHECK(outcome.Result || !outcome.Found || image.RecordPos() == twin.RecordPos());
+    FUZZ_CHECK(std::memcmp(image.Data(), twin.Data(), image.BufferSize()) == 0);
+    FUZZ_CHECK(image.WrittenRanges() == twin.WrittenRanges());
+}
 
 // A byte that no record wrote keeps the erased value: every byte between the written runs.
 FUZZ_NO_COVERAGE void CheckUnwrittenBytes(const THexFileData& image) {
@@ -36,25 +75,16 @@ void CheckFailedLine(const THexFileData& image, const TMemoryStream& stream, con
 
 } // namespace
 
-void BuildCheck::CheckBuild(THexFileData& image, TMemoryStream& stream, const std::string& name,
-                            TReportLog& log) {
-    log.Clear();
-    bool found = false;
-    bool result = false;
-    try {
-        result = image.Read(stream, name);
-        found = true;
-    } catch (const E_ErrorStr& error) {
-        FUZZ_CHECK(log.Count() == 1);
-        FUZZ_CHECK(error.GetText() == log.Shown().front().Whole());
-        FUZZ_CHECK(TReportLog::Message(log.Shown().front()) ==
-                   "THexFileData::Read: <" + name + "> not found!");
-    }
-    FUZZ_CHECK(found || !name.empty());
-    FUZZ_CHECK(log.Count() <= 1);
-    if (found) {
-        FUZZ_CHECK(result == (log.Count() == 0));
-        if (!result)
+void BuildCheck::CheckBuild(THexFileData& image, TRecordByRecordImage& twin, TMemoryStream& stream,
+                            const std::string& name, TReportLog& log) {
+    const TOutcome expected = Build(twin, stream, name, log);
+    const TOutcome outcome = Build(image, stream, name, log);
+    CompareWithTwin(image, outcome, twin, expected);
+    FUZZ_CHECK(outcome.Found || !name.empty());
+    FUZZ_CHECK(outcome.Reports.size() <= 1);
+    if (outcome.Found) {
+        FUZZ_CHECK(outcome.Result == outcome.Reports.empty());
+        if (!outcome.Result)
             CheckFailedLine(image, stream, log);
     }
     FUZZ_CHECK(image.HasData() || image.BufferSize() == 0);

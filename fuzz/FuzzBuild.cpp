@@ -31,9 +31,10 @@ void FuzzBuild(const std::uint8_t* data, std::size_t size) {
     // The image starts blank for every input: a missing section leaves an image as it was.
     const std::size_t w = size % Windows.size();
     THexFileData image(Windows[w].Start, Windows[w].End, 0);
+    BuildCheck::TRecordByRecordImage twin(Windows[w].Start, Windows[w].End);
     TMemoryStream stream;
     stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
     TReportLog log;
     for (const std::string name : {"UserSoftware", ""})
-        BuildCheck::CheckBuild(image, stream, name, log);
+        BuildCheck::CheckBuild(image, twin, stream, name, log);
 }

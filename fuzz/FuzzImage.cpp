@@ -79,8 +79,9 @@ void FuzzImage(const std::uint8_t* data, std::size_t size) {
     stream.Assign(std::string_view(reinterpret_cast<const char*>(data), size));
     TReportLog log;
     THexFileData image(WindowStart, WindowEnd, 0);
+    BuildCheck::TRecordByRecordImage twin(WindowStart, WindowEnd);
     for (const std::string name : {"UserSoftware", ""}) {
-        BuildCheck::CheckBuild(image, stream, name, log);
+        BuildCheck::CheckBuild(image, twin, stream, name, log);
         if (IsNewImage(image))
             ListEveryArea(image, log);
     }

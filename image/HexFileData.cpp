@@ -138,7 +138,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     bool stop = false;
     while (!stop) {
         dwRecordPos = stream.Position();
-        if (TakePlainDataLine(stream, dwSegmentBase))
+        if (PlainLines && TakePlainDataLine(stream, dwSegmentBase))
             continue;
         if (!ReadLine(stream, line))
             break;

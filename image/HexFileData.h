@@ -91,6 +91,9 @@ protected:
     // Only for measuring what the written bits cost the build (the benchmark's image derives
     // from this class): false builds without them, and every byte then reads as unwritten.
     void KeepWrittenBits(bool keep) { KeepWritten = keep; }
+    // Only for holding the plain-line path to the record-by-record parse (the fuzz build
+    // check's twin image derives from this class): false takes every line through the parsers.
+    void TakePlainLines(bool take) { PlainLines = take; }
 
 private:
     bool EndsInWindow(std::uint32_t dwAddr, std::uint32_t dwCount) const;
@@ -117,6 +120,7 @@ private:
     std::uint32_t cbBufferSize;
     TPageArray<std::uint8_t> pData;
     bool KeepWritten = true;
+    bool PlainLines = true;
     std::string Name;
     std::string Info;
     std::uint32_t dwAddrStart;
