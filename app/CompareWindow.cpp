@@ -306,8 +306,7 @@ void TCompareWindow::ShowTrouble() {
         for (const TCompareRun::TReport& report : Shown.Reports)
             if (report.Side == side)
                 text += path + QStringLiteral(":\n") + TCodePage::ToUnicode(report.Shown.Caption) +
-                        QStringLiteral("\n") + TCodePage::ToUnicode(report.Shown.Whole()) +
-                        QStringLiteral("\n");
+                        QStringLiteral("\n") + TMessageBox::ReportText(report.Shown) + QStringLiteral("\n");
     }
     if (!text.isEmpty())
         TMessageBox::ShowError(this, {tr("Vergleich"), text.trimmed(), true});

@@ -1,5 +1,8 @@
 #include "MessageBox.h"
 
+#include "CodePage.h"
+#include "LongLine.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -46,19 +49,29 @@ QString TMessageBox::BoxText(const QString& text) {
     return lines.join(QChar(u'\n'));
 }
 
-// A record quoted as '…'! keeps its quotes and the mark behind them.
+// A record quoted as '…'! keeps its quotes and the mark behind them (TLongLine).
 QString TMessageBox::ShortLine(const QString& line) {
-    if (line.size() <= LongLine)
-        return line;
     const qsizetype open = line.indexOf(QChar(u'\''));
-    const bool quoted = open >= 0 && open < ShortenedTo && line.endsWith(QStringLiteral("'!"));
-    const qsizetype start = quoted ? open + 1 : 0;
-    const qsizetype length = quoted ? line.size() - start - 2 : line.size();
-    if (length <= LongLine)
+    const TLongLine::TCut cut = TLongLine::Of(static_cast<std::size_t>(line.size()),
+                                              open < 0 ? std::string::npos : static_cast<std::size_t>(open),
+                                              line.endsWith(QStringLiteral("'!")));
+    if (!cut.Shortened())
         return line;
-    return line.left(start + ShortenedTo) + QStringLiteral("…") +
-           (quoted ? QStringLiteral("'!") : QString()) +
-           QCoreApplication::translate("TMessageBox", " (%1 Zeichen)").arg(length);
+    return line.left(static_cast<qsizetype>(cut.Keep)) + QStringLiteral("…") +
+           (cut.Quoted ? QStringLiteral("'!") : QString()) + LengthNote(cut.Length);
+}
+
+QString TMessageBox::LengthNote(std::size_t length) {
+    return QCoreApplication::translate("TMessageBox", " (%1 Zeichen)").arg(length);
+}
+
+QString TMessageBox::ReportText(const TErrorReport::TShown& shown) {
+    if (shown.NoteLength == 0)
+        return TCodePage::ToUnicode(shown.Text);
+    const std::string_view text = shown.Text;
+    const std::size_t noteEnd = shown.NoteAt + TLongLine::Note(shown.NoteLength).size();
+    return TCodePage::ToUnicode(text.substr(0, shown.NoteAt)) + LengthNote(shown.NoteLength) +
+           TCodePage::ToUnicode(text.substr(noteEnd));
 }
 
 // A zero-width space after every 16 characters of a word lets the box wrap it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ErrorReport.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,16 +39,17 @@ public:
     static void ShowError(QWidget* parent, const TMessage& message);
 
     // The text as the box shows it, so that the box is laid out at once and fits
-    // the screen: a quoted record (or a line) of more than LongLine characters
+    // the screen: a quoted record (or a line) of more than TLongLine::LongLine characters
     // is shortened to its start, "…" and its length in characters, long words
     // may break anywhere, and at most MaxLines lines are shown.
     static QString BoxText(const QString& text);
-    static constexpr qsizetype LongLine = 600;
-    static constexpr qsizetype ShortenedTo = 80;
     static constexpr qsizetype MaxLines = 40;
+    // The text of a report of the image, its shortened record line's length in German.
+    static QString ReportText(const TErrorReport::TShown& shown);
 
 private:
     static TRecorder& Recorder();
     static QString ShortLine(const QString& line);
+    static QString LengthNote(std::size_t length);
     static QString Breakable(const QString& line);
 };

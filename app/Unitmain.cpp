@@ -850,7 +850,7 @@ void TFormMain::ShowReport(const TMessageBox::TMessage& message) {
 // A report about a record names the record's line of the input file beneath its text.
 void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     ++ImageReports;
-    QString text = TCodePage::ToUnicode(shown.Whole());
+    QString text = TMessageBox::ReportText(shown);
     if (DecodeRun && TReportCaption::IsAboutRecord(shown.Caption)) {
         text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
         SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")

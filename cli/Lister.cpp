@@ -332,7 +332,7 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
         TRecordReport::WriteNoSectionLine(Err, TInputLoader::Shown(Options.File));
     FileNamed |= aboutRecord || shown.Caption == TReportCaption::Read;
     if (Json)
-        Json->AddReport(shown.Caption, TRecordReport::Text(shown), aboutRecord ? RecordLineNumber() : 0);
+        Json->AddReport(shown.Caption, shown.Text, aboutRecord ? RecordLineNumber() : 0);
     Err.Flush();
 }
 

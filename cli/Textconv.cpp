@@ -72,7 +72,7 @@ void TTextconv::Take(const TErrorReport::TShown& shown, std::size_t line) {
 // git gives textconv a temporary file whose name changes from run to run.
 void TTextconv::WriteNotes() {
     for (const TNote& note : Notes) {
-        std::string text = note.Shown.Caption + "\n" + TRecordReport::Text(note.Shown);
+        std::string text = note.Shown.Caption + "\n" + note.Shown.Text;
         if (text.ends_with('\n'))
             text.pop_back();
         for (std::size_t at = 0; at <= text.size();) {

@@ -24,7 +24,7 @@ TOutcome Build(THexFileData& image, TMemoryStream& stream, const std::string& na
         outcome.Found = true;
     } catch (const E_ErrorStr& error) {
         FUZZ_CHECK(log.Count() == 1);
-        FUZZ_CHECK(error.GetText() == log.Shown().front().Whole());
+        FUZZ_CHECK(error.GetText() == log.Shown().front().Text);
         FUZZ_CHECK(TReportLog::Message(log.Shown().front()) ==
                    "THexFileData::Read: <" + name + "> not found!");
     }
@@ -40,7 +40,7 @@ void CompareWithTwin(const THexFileData& image, const TOutcome& outcome, const T
     FUZZ_CHECK(outcome.Reports.size() == expected.Reports.size());
     for (std::size_t i = 0; i < outcome.Reports.size(); ++i) {
         FUZZ_CHECK(outcome.Reports[i].Caption == expected.Reports[i].Caption);
-        FUZZ_CHECK(outcome.Reports[i].Whole() == expected.Reports[i].Whole());
+        FUZZ_CHECK(outcome.Reports[i].Text == expected.Reports[i].Text);
     }
     FUZZ_CHECK(outcome.Result || !outcome.Found || image.RecordPos() == twin.RecordPos());
     FUZZ_CHECK(std::memcmp(image.Data(), twin.Data(), image.BufferSize()) == 0);

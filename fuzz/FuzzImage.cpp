@@ -40,7 +40,7 @@ void ListArea(const TAreaRow& row, bool dump, TUser& user, const THexFileData& i
         const TErrorReport::TShown& shown = log.Shown().front();
         FUZZ_CHECK(shown.Caption == TReportCaption::GetPointer);
         FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
-        FUZZ_CHECK(error.GetText() == shown.Whole());
+        FUZZ_CHECK(error.GetText() == shown.Text);
     }
 }
 

@@ -18,12 +18,12 @@ TReportLog::TReportLog() : Scope([this](const TErrorReport::TShown& shown) { Rec
 void TReportLog::Record(const TErrorReport::TShown& shown) {
     FUZZ_CHECK(IsKnownCaption(shown.Caption));
     FUZZ_CHECK(shown.Foreground);
-    FUZZ_CHECK(shown.Whole().find(NameLine) != std::string::npos);
+    FUZZ_CHECK(shown.Text.find(NameLine) != std::string::npos);
     Reports.push_back(shown);
 }
 
 std::string TReportLog::Message(const TErrorReport::TShown& shown) {
-    return shown.Text.substr(0, shown.Whole().find(NameLine));
+    return shown.Text.substr(0, shown.Text.find(NameLine));
 }
 
 bool TReportLog::IsKnownCaption(const std::string& caption) {

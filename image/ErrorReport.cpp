@@ -1,7 +1,9 @@
 #include "ErrorReport.h"
 
 #include "E_ErrorStr.h"
+#include "LongLine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -9,9 +11,7 @@ namespace {
 void WriteToStderr(const TErrorReport::TShown& shown) {
     std::fwrite(shown.Caption.data(), 1, shown.Caption.size(), stderr);
     std::fputc('\n', stderr);
-    std::fwrite(shown.Text.data(), 1, shown.QuoteAt, stderr);
-    std::fwrite(shown.Quote.data(), 1, shown.Quote.size(), stderr);
-    std::fwrite(shown.Text.data() + shown.QuoteAt, 1, shown.Text.size() - shown.QuoteAt, stderr);
+    std::fwrite(shown.Text.data(), 1, shown.Text.size(), stderr);
     std::fflush(stderr);
 }
 
@@ -23,15 +23,6 @@ TErrorReport::THandler& CurrentHandler() {
 }
 
 } // namespace
-
-std::string TErrorReport::TShown::Whole() const {
-    if (Quote.empty())
-        return Text;
-    std::string whole;
-    whole.reserve(Text.size() + Quote.size());
-    whole.append(Text, 0, QuoteAt).append(Quote).append(Text, QuoteAt);
-    return whole;
-}
 
 TErrorReport::TScope::TScope(THandler handler) : Outer(SetHandler(std::move(handler))) {}
 
@@ -78,25 +69,24 @@ void TErrorReport::Raise(std::string_view caption, std::string message, const st
     throw E_ErrorStr(std::move(shown.Text));
 }
 
-void TErrorReport::Raise(std::string_view caption, TQuote message, const std::string& name,
+// The quoted line is the end of the head, the quote and the start of the tail.
+void TErrorReport::Raise(std::string_view caption, const TQuote& message, const std::string& name,
                          const std::string& info, const char* file, int line) {
-    std::string head = std::move(message.Head);
-    const std::string_view quote = message.Line;
-    if (quote.size() <= QuoteCopyLimit) {
-        head.append(quote).append(message.Tail);
-        Raise(caption, std::move(head), name, info, file, line);
+    const std::string_view head = message.Head;
+    const std::string_view tail = message.Tail;
+    const std::size_t lineStart = head.rfind('\n') + 1; // 0 without a line feed
+    const std::size_t lineEnd = std::min(tail.find('\n'), tail.size());
+    TLongLine::TShown quoted =
+        TLongLine::Shorten(head.substr(lineStart), message.Line, tail.substr(0, lineEnd));
+    std::string text(head.substr(0, lineStart));
+    text += quoted.Text;
+    const std::size_t noteEnd = text.size();
+    text += tail.substr(lineEnd);
+    TShown shown{std::string(caption), Compose(std::move(text), name, info, file, line), true};
+    if (quoted.Length != 0) {
+        shown.NoteAt = noteEnd - TLongLine::Note(quoted.Length).size();
+        shown.NoteLength = quoted.Length;
     }
-    const std::size_t at = head.size();
-    head.append(message.Tail);
-    // Without an owner (a line of the caller's), the report keeps a copy of its own.
-    std::shared_ptr<const std::string> owner = std::move(message.Owner);
-    std::string_view view = quote;
-    if (!owner) {
-        owner = std::make_shared<const std::string>(quote);
-        view = *owner;
-    }
-    TShown shown{
-        std::string(caption), Compose(std::move(head), name, info, file, line), true, view, at, owner};
     Show(shown);
-    throw E_ErrorStr(std::move(shown.Text), view, at, std::move(owner));
+    throw E_ErrorStr(std::move(shown.Text));
 }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,21 +15,16 @@
 // The handler belongs to the thread that installed it.
 class TErrorReport {
 public:
-    // The text of a report. An over-long record line that a report quotes is not copied into it:
-    // Text then lacks the line, and Quote (a view of the line, kept alive by QuoteOwner for as
-    // long as any copy of the report lives) belongs at QuoteAt. Whole() puts the two together.
+    // A report. A record line that it quotes is shortened in Text by the one rule (TLongLine);
+    // then the note of the line's length, TLongLine::Note(NoteLength), stands at NoteAt, for a
+    // front end that gives the length in its own words.
     struct TShown {
         std::string Caption;
         std::string Text;
         bool Foreground = true; // false only for the box of a foreign exception
-        std::string_view Quote{};
-        std::size_t QuoteAt = 0;
-        std::shared_ptr<const std::string> QuoteOwner{};
-
-        std::string Whole() const;
+        std::size_t NoteAt = 0;
+        std::size_t NoteLength = 0; // 0: nothing shortened
     };
-    // Lines longer than this are quoted by reference (no valid record line comes near it).
-    static constexpr std::size_t QuoteCopyLimit = std::size_t{64} * 1024;
     using THandler = std::function<void(const TShown&)>;
 
     // Installs a handler for the lifetime of the scope, then restores the previous one.
@@ -58,14 +52,13 @@ public:
     // Shows the report with the caption (ReportCaption.h) and throws E_ErrorStr with its text.
     [[noreturn]] static void Raise(std::string_view caption, std::string message, const std::string& name,
                                    const std::string& info, const char* file, int line);
-    // A message that quotes a record line: Head + Line + Tail. Owner, when set, holds Line.
+    // A message that quotes a record line: Head + Line + Tail.
     struct TQuote {
         std::string Head;
         std::string_view Line;
         std::string_view Tail;
-        std::shared_ptr<const std::string> Owner{};
     };
-    // The same for a quoting message; a line over QuoteCopyLimit is not copied.
-    [[noreturn]] static void Raise(std::string_view caption, TQuote message, const std::string& name,
+    // The same for a quoting message, its quoted line shortened (TLongLine) as it is composed.
+    [[noreturn]] static void Raise(std::string_view caption, const TQuote& message, const std::string& name,
                                    const std::string& info, const char* file, int line);
 };

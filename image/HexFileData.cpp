@@ -131,7 +131,7 @@ bool THexFileData::BuildImage(TMemoryStream& stream) {
     ResetWritten();
     stream.Seek(dwSectionPos);
 
-    std::string& line = FreshRecordLine(); // kept: a report may quote it by reference
+    std::string line;
     std::uint8_t buffer[256];
     std::uint32_t dwAddr = 0;
     std::uint32_t dwCount = 0;
@@ -427,19 +427,7 @@ std::vector<TAddressRange> THexFileData::WrittenRanges(std::uint32_t dwFirst, st
     return pData ? Written.Ranges(dwFirst, dwLast) : std::vector<TAddressRange>{};
 }
 
-// A quote from the line being built shares that line with the report instead of copying it.
-void THexFileData::Report(std::string_view caption, TErrorReport::TQuote message, const char* file,
+void THexFileData::Report(std::string_view caption, const TErrorReport::TQuote& message, const char* file,
                           int line) const {
-    const std::string* built = RecordLine.get();
-    if (built != nullptr && message.Line.data() >= built->data() &&
-        message.Line.data() + message.Line.size() <= built->data() + built->size())
-        message.Owner = RecordLine;
-    TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
-}
-
-// A line that a report still holds is left to it; the build reads into a line of its own.
-std::string& THexFileData::FreshRecordLine() {
-    if (!RecordLine || RecordLine.use_count() > 1)
-        RecordLine = std::make_shared<std::string>();
-    return *RecordLine;
+    TErrorReport::Raise(caption, message, Name, Info, file, line);
 }

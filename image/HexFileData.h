@@ -107,10 +107,9 @@ private:
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
     [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
-    [[noreturn]] void Report(std::string_view caption, TErrorReport::TQuote message, const char* file,
+    [[noreturn]] void Report(std::string_view caption, const TErrorReport::TQuote& message, const char* file,
                              int line) const;
     bool BuildImage(TMemoryStream& stream);
-    std::string& FreshRecordLine();
     bool TakeSRecord(const std::string& line, bool& stop);
     void ResetWritten();
     void StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t dwCount, const std::uint8_t* buffer,
@@ -128,5 +127,4 @@ private:
     TWrittenBits Written; // after the window's bounds, which it is made from
     std::size_t dwRecordPos = 0;
     bool Ended = false;
-    std::shared_ptr<std::string> RecordLine; // the line being built; reports of over-long lines share it
 };

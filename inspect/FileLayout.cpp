@@ -1,5 +1,7 @@
 #include "FileLayout.h"
 
+#include "LongLine.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -9,7 +11,7 @@ namespace {
 // A line as the image's line reader sees it (carriage returns dropped), without a copy of it:
 // its start, its last character and its length. A line of a hostile file may be 100 MB long.
 struct TLineView {
-    static constexpr std::size_t Kept = 640; // more than a long name is shown of (LongName)
+    static constexpr std::size_t Kept = 640; // more than a name is shown whole (TLongLine::LongLine)
     std::string Head;                        // the first Kept characters
     char Last = 0;
     std::size_t Length = 0;
@@ -30,14 +32,13 @@ struct TLineView {
     bool Is(const std::string& text) const { return Length == text.size() && Head == text; }
 };
 
-// A section name of over LongName characters is kept as its start, "…" and its length.
+// A long section name is kept as its start, "…" and its length (TLongLine).
 std::string SectionName(const TLineView& line) {
-    constexpr std::size_t LongName = 600;
-    constexpr std::size_t ShortenedTo = 80;
     const std::size_t length = line.Length - 2;
-    if (length <= LongName)
+    const TLongLine::TCut cut = TLongLine::OfName(length);
+    if (!cut.Shortened())
         return line.Head.substr(1, length);
-    return line.Head.substr(1, ShortenedTo) + "\x85 (" + std::to_string(length) + " characters)";
+    return TLongLine::Shortened(std::string_view(line.Head).substr(1), cut);
 }
 
 // The record kinds the build takes; an end record (Intel type 01, S9) ends the build.

@@ -10,7 +10,7 @@ TBuildCheck::TResult TBuildCheck::Check(const std::string& path, std::string& wh
     why.clear();
     TErrorReport::TScope scope([&why](const TErrorReport::TShown& shown) {
         if (why.empty())
-            why = shown.Whole();
+            why = shown.Text;
     });
     TMemoryStream stream;
     if (!stream.LoadFromFile(path)) {

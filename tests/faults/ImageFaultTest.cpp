@@ -44,14 +44,14 @@ TEST_P(ImageFault, ReportsAtMostOnceAndListsEveryArea) {
         found = true;
     } catch (const E_ErrorStr& error) {
         ASSERT_EQ(recorder.Shown.size(), 1u);
-        EXPECT_EQ(error.GetText(), recorder.Shown[0].Whole());
+        EXPECT_EQ(error.GetText(), recorder.Shown[0].Text);
     }
     EXPECT_EQ(found, fault.Found);
     EXPECT_EQ(result, found && fault.Caption.empty());
     ASSERT_EQ(recorder.Shown.size(), fault.Caption.empty() ? 0u : 1u);
     if (!fault.Caption.empty()) {
         EXPECT_EQ(recorder.Shown[0].Caption, fault.Caption);
-        EXPECT_EQ(recorder.Shown[0].Whole().substr(0, fault.Message.size()), fault.Message);
+        EXPECT_EQ(recorder.Shown[0].Text.substr(0, fault.Message.size()), fault.Message);
     }
 
     for (std::uint32_t dwAddr = 0x20000; dwAddr <= 0x7FFFF; ++dwAddr)

@@ -239,14 +239,14 @@ TEST(ImageBuilder, HugeLineWithoutLineFeedIsOneRefusedRecord) {
     const TBuilt b = Build(image, ":02000000AABB98\n:" + std::string(8 << 20, 'F'));
     EXPECT_FALSE(b.Result);
     ASSERT_EQ(b.Shown.size(), 1u);
-    // The report refers to the line instead of holding a copy; put together, it quotes it whole.
-    EXPECT_EQ(b.Shown[0].Quote.size(), (8u << 20) + 1);
-    const std::string message = "IntelHex-Record too short ':" + std::string(8 << 20, 'F') + "'!\n";
-    EXPECT_EQ(b.Shown[0].Whole().rfind(message, 0), 0u);
+    // The report quotes the line shortened: its start, "…" and its length.
+    const std::string message = "IntelHex-Record too short ':" + std::string(79, 'F') + "\x85'! (" +
+                                std::to_string((8 << 20) + 1) + " characters)\nTHexFileData::Name: ''\n";
+    EXPECT_EQ(b.Shown[0].Text.rfind(message, 0), 0u) << b.Shown[0].Text.substr(0, 200);
     EXPECT_EQ(image.GetByte(0), 0xAA);
 }
 
-// A report that refers to its over-long line keeps it: the image's next build and its end change nothing.
+// A report of an over-long line keeps its text: the image's next build and its end change nothing.
 TEST(ImageBuilder, QuotedLongLineOutlivesTheImage) {
     std::vector<TErrorReport::TShown> shown;
     {
@@ -255,8 +255,8 @@ TEST(ImageBuilder, QuotedLongLineOutlivesTheImage) {
         EXPECT_EQ(Build(image, ":" + std::string(100000, 'D')).Shown.size(), 1u);
     }
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_FALSE(shown[0].Quote.empty());
-    EXPECT_EQ(shown[0].Whole().rfind("IntelHex-Record too short ':" + std::string(100000, 'E') + "'!\n", 0),
+    EXPECT_EQ(shown[0].Text.rfind(
+                  "IntelHex-Record too short ':" + std::string(79, 'E') + "\x85'! (100001 characters)\n", 0),
               0u);
 }
 

@@ -11,7 +11,7 @@
 class TReportRecorder : public TRecorder<TErrorReport::TScope, TErrorReport::TShown> {
 public:
     std::string FirstLine(std::size_t i = 0) const {
-        const std::string text = Shown.at(i).Whole();
+        const std::string& text = Shown.at(i).Text;
         return text.substr(0, text.find('\n'));
     }
 };
