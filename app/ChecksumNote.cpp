@@ -10,7 +10,7 @@
 
 void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
                          const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed,
-                         const TChecksumSpec& spec) {
+                         const TChecksumSpec& spec, bool incomplete) {
     if (listed.empty() || !image.HasData()) {
         if (Label != nullptr)
             Label->clear();
@@ -26,7 +26,10 @@ void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
     for (const auto& [first, last] : listed)
         ranges.push_back({first, last});
     const std::uint64_t value = TChecksum::OverRanges(image, ranges, spec);
-    Label->setText(tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
+    QString text = tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
                        .arg(QString::fromStdString(spec.Name), TExportDialog::RangeText(ranges),
-                            QString::fromStdString(spec.Hex(value))));
+                            QString::fromStdString(spec.Hex(value)));
+    if (incomplete)
+        text += tr(" – Abbild unvollständig");
+    Label->setText(text);
 }

@@ -17,9 +17,11 @@ class TChecksumNote {
     Q_DECLARE_TR_FUNCTIONS(TFormMain)
 
 public:
-    // Nothing listed, or an image without data: no checksum.
+    // Nothing listed, or an image without data: no checksum. The checksum of an image that its build left
+    // incomplete says so.
     void Show(QStatusBar& status, const THexFileData& image,
-              const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed, const TChecksumSpec& spec);
+              const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed, const TChecksumSpec& spec,
+              bool incomplete);
 
 private:
     QLabel* Label = nullptr; // in the status bar once an area was listed

@@ -358,17 +358,18 @@ void TFormMain::RelistFollowedFile(bool unended) {
         return;
     // The largest listing takes longer than the event loop may wait: its memo fills in pieces.
     FillInPieces = true;
+    const QString note = tr("Datei verfolgen: \"%1\" unvollständig: kein Endesatz")
+                             .arg(QFileInfo(ui->EditX19->text()).fileName());
+    // Before the listing, whose checksum it marks.
+    if (unended || !ImageNote.isEmpty())
+        SetImageNote(unended ? note : QString());
     ListingUnended = unended;
     KeepTopAddress(LastListing);
     ListingUnended = false;
     if (unended) {
-        const QString note = tr("Datei verfolgen: \"%1\" unvollständig: kein Endesatz")
-                                 .arg(QFileInfo(ui->EditX19->text()).fileName());
         WhenListed([this, note] { SetImageNote(note); });
         return;
     }
-    if (!ImageNote.isEmpty())
-        SetImageNote({});
     const QString reloaded =
         tr("Neu geladen: %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
     WhenListed([this, reloaded] { Changes->Reloaded(reloaded); });
@@ -600,6 +601,8 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
     try {
         DecodeRun->Run(path, rows, dump);
     } catch (...) {
+        // A build that failed lists nothing a checksum could be of.
+        ListedRanges.clear();
         NoteLoad(path, false);
         ShowListing();
         throw;
@@ -730,7 +733,7 @@ void TFormMain::WhenListed(const std::function<void()>& then) {
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.
 void TFormMain::ShowChecksum() {
-    ChecksumNote.Show(*ui->StatusBar1, *FileData, ListedRanges, ChecksumSpec);
+    ChecksumNote.Show(*ui->StatusBar1, *FileData, ListedRanges, ChecksumSpec, !ImageNote.isEmpty());
 }
 
 void TFormMain::ChooseChecksum() {

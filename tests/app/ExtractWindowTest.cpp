@@ -160,6 +160,34 @@ private slots:
         QVERIFY2(box.endsWith(QStringLiteral("Es wird nicht exportiert.")), qPrintable(box));
     }
 
+    // After a Start that built nothing no checksum shows; one of an image that a bad record cut says so.
+    void TheChecksumBelongsToWhatIsListed() {
+        QByteArray text = Read(QStringLiteral(EXAMPLE_FILE));
+        const qsizetype record = text.indexOf("\r\n:", text.indexOf("<UserSoftware>")) + 2;
+        const qsizetype digit = text.indexOf('\r', record) - 1;
+        text[digit] = text[digit] == '0' ? '1' : '0'; // a wrong checksum
+        const QString bad = Folder.filePath(QStringLiteral("cut.x19"));
+        const QString garbage = Folder.filePath(QStringLiteral("garbage.x19"));
+        for (const auto& [path, contents] :
+             {std::pair{bad, text}, std::pair{garbage, QByteArray("kein Compiler-Output\r\n")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        }
+        auto form = NewForm();
+        const auto checksum = [&form] {
+            return form->findChild<QLabel*>(QStringLiteral("ChecksumLabel"))->text();
+        };
+        Start(*form, "RadioButtonGeraeteParameter");
+        QVERIFY(checksum().startsWith(QStringLiteral("CRC-32 von 020000-0201FF: ")));
+        QVERIFY(!checksum().contains(QStringLiteral("unvollständig")));
+        Start(*form, "RadioButtonGeraeteParameter", garbage);
+        QCOMPARE(checksum(), QString());
+        Start(*form, "RadioButtonGeraeteParameter", bad);
+        QVERIFY2(checksum().endsWith(QStringLiteral(" – Abbild unvollständig")), qPrintable(checksum()));
+        Start(*form, "RadioButtonGeraeteParameter");
+        QVERIFY(!checksum().contains(QStringLiteral("unvollständig")));
+    }
+
     void ChosenChecksumShowsInStatusBarAndMapAndStaysInTheProfile() {
         const auto image = Image();
         {
