@@ -1,8 +1,9 @@
 #include "FollowedFile.h"
 
 #include "BuildCheck.h"
-#include "CodePage.h"
 #include "FileFollower.h"
+#include "InputCheck.h"
+#include "InputProblem.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
@@ -41,13 +42,24 @@ void TFollowedFile::Listed(const QString& path) {
 }
 
 TBuildCheck::TResult TFollowedFile::Check() {
+    const std::string path = InputFile();
+    if (const TInputCheck::TProblem problem = TInputCheck::Check(path); problem != TInputCheck::None) {
+        Follower->Built(false);
+        Status.showMessage(tr("Datei verfolgen: %1 Das letzte gute Listing bleibt.")
+                               .arg(TInputProblem::Text(problem, Shown())));
+        return TBuildCheck::Fails;
+    }
     std::string why;
-    const TBuildCheck::TResult result = TBuildCheck::Check(InputFile(), why);
+    std::size_t line = 0;
+    const TBuildCheck::TResult result = TBuildCheck::Check(path, why, line);
     Follower->Built(result == TBuildCheck::Builds);
+    // The report names the program's own workings; the user is told the file's line.
     if (result == TBuildCheck::Fails)
-        Status.showMessage(
-            tr("Datei verfolgen: der neue Stand ist nicht lesbar, das letzte gute Listing bleibt. %1")
-                .arg(TCodePage::ToUnicode(why).simplified()));
+        Status.showMessage(line > 0 ? tr("Datei verfolgen: der neue Stand ist nicht lesbar, Zeile %1 ist "
+                                         "fehlerhaft; das letzte gute Listing bleibt.")
+                                          .arg(line)
+                                    : tr("Datei verfolgen: der neue Stand ist nicht lesbar, der Abschnitt "
+                                         "<UserSoftware> fehlt; das letzte gute Listing bleibt."));
     if (result == TBuildCheck::Unended) {
         Follower->WaitForEnd();
         Status.showMessage(

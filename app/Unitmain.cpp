@@ -24,6 +24,7 @@
 #include "HexFileData.h"
 #include "InputCheck.h"
 #include "InputPath.h"
+#include "InputProblem.h"
 #include "ListingNavigator.h"
 #include "ListingNotes.h"
 #include "ListingPrinter.h"
@@ -70,27 +71,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <exception>
-
-namespace {
-
-// Why the input file cannot be read, naming it.
-QString ProblemText(TInputCheck::TProblem problem, const QString& path) {
-    switch (problem) {
-    case TInputCheck::None:
-        break;
-    case TInputCheck::Missing:
-        return TFormMain::tr("Die Datei \"%1\" gibt es nicht.").arg(path);
-    case TInputCheck::Folder:
-        return TFormMain::tr("\"%1\" ist ein Ordner, keine Datei.").arg(path);
-    case TInputCheck::NotRegular:
-        return TFormMain::tr("\"%1\" ist keine gewöhnliche Datei.").arg(path);
-    case TInputCheck::Unreadable:
-        return TFormMain::tr("Die Datei \"%1\" darf nicht gelesen werden.").arg(path);
-    }
-    return {};
-}
-
-} // namespace
 
 TFormMain::TFormMain(std::string profileName, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::FormMain>()), Client(new QWidget(this)),
@@ -574,7 +554,7 @@ bool TFormMain::InputReadable(const std::string& path) {
     const TInputCheck::TProblem problem = path.empty() ? TInputCheck::None : TInputCheck::Check(path);
     if (problem == TInputCheck::None)
         return true;
-    ShowReport({QStringLiteral("Disassembler"), ProblemText(problem, ui->EditX19->text()), true});
+    ShowReport({QStringLiteral("Disassembler"), TInputProblem::Text(problem, ui->EditX19->text()), true});
     return false;
 }
 

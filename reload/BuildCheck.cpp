@@ -5,24 +5,29 @@
 #include "HexFileData.h"
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
+#include "ReportCaption.h"
 
-TBuildCheck::TResult TBuildCheck::Check(const std::string& path, std::string& why) {
+TBuildCheck::TResult TBuildCheck::Check(const std::string& path, std::string& why, std::size_t& line) {
     why.clear();
-    TErrorReport::TScope scope([&why](const TErrorReport::TShown& shown) {
-        if (why.empty())
-            why = shown.Text;
-    });
+    line = 0;
     TMemoryStream stream;
+    THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
+    TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) {
+        if (!why.empty())
+            return;
+        why = shown.Text;
+        if (TReportCaption::IsAboutRecord(shown.Caption))
+            line = stream.LineNumber(image.RecordPos());
+    });
     if (!stream.LoadFromFile(path)) {
         why = "Die Datei kann nicht gelesen werden.";
         return Fails;
     }
-    THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
     try {
-        if (!image.Read(stream, MemoryWindow::SectionName) || !why.empty())
-            return Fails;
+        if (image.Read(stream, MemoryWindow::SectionName) && why.empty())
+            return image.SectionEnded() ? Builds : Unended;
     } catch (const E_ErrorStr&) {
         return Fails;
     }
-    return image.SectionEnded() ? Builds : Unended;
+    return Fails;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Whether the file's text builds an image of the user software without a report: a file still being
@@ -11,6 +12,7 @@ public:
         Unended, // built without a report, but its section stops at the end of the text: still being written
         Fails,   // a report; why holds its text
     };
-    // The first report's text (Windows-1252) in why when the build did not succeed.
-    static TResult Check(const std::string& path, std::string& why);
+    // The first report's text (Windows-1252) in why when the build did not succeed, and the line of the file
+    // (from 1) where it stopped; 0 where no line is to blame.
+    static TResult Check(const std::string& path, std::string& why, std::size_t& line);
 };

@@ -9,6 +9,7 @@
 #include "X19Fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -148,8 +149,10 @@ private slots:
         broken[broken.indexOf("\r\n", record) - 1] =
             broken[broken.indexOf("\r\n", record) - 1] == '0' ? '1' : '0';
         ReplaceByRename(broken);
-        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("nicht lesbar")),
-                                  qPrintable(Status(*Form)), 10000);
+        // In German, with the file's line, not the program's classes and source lines.
+        const QString line =
+            QStringLiteral("Zeile %1 ist fehlerhaft").arg(broken.left(record).count("\r\n") + 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(line), qPrintable(Status(*Form)), 10000);
         QVERIFY(Memo(*Form).contains(FirstLine(1)));
         QVERIFY(Boxes.Shown.empty());
         ReplaceByRename(Build(8));
@@ -191,6 +194,16 @@ private slots:
                                  10000);
         QVERIFY(!Status(*Form).contains(QStringLiteral("Endesatz")));
         ChangedOnlyTheFirstByte();
+    }
+
+    // A file replaced by a folder is named as Start names it.
+    void aFolderInItsPlaceIsSaidAsStartSaysIt() {
+        QVERIFY(QFile::remove(Path()));
+        QVERIFY(QDir().mkdir(Path()));
+        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("ist ein Ordner, keine Datei.")),
+                                  qPrintable(Status(*Form)), 10000);
+        QVERIFY(Memo(*Form).contains(FirstLine(1)));
+        QVERIFY(QDir().rmdir(Path()));
     }
 
     void aRemovedFileIsNamedOnceAndTheListingStays() {

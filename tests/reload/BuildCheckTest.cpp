@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -16,34 +17,40 @@ TEST(BuildCheck, OnlyAWholeGoodFileBuilds) {
     const std::string good = CompilerOutput::File({{0x20000, CompilerOutput::Bytes(64, 0x12)}});
     std::string badSum = good;
     const std::size_t record = badSum.find("<UserSoftware>\r\n:") + 16;
-    badSum[badSum.find("\r\n", record) - 1] ^= 1; // the first data record's checksum
+    badSum[badSum.find("\r\n", record) - 1] ^= 1; // the section's first record's checksum
+    const auto badLine =
+        std::size_t(std::count(good.begin(), good.begin() + std::ptrdiff_t(record), '\n')) + 1;
     struct TCase {
         const char* Name;
         std::string Text;
         TBuildCheck::TResult Result;
+        std::size_t Line; // where a failed build stopped
     };
     const std::string next =
         "<UserSoftware>\r\n" + CompilerOutput::Records({{0x20000, CompilerOutput::Bytes(64, 0x12)}});
     const std::string s1 = "<UserSoftware>\r\nS113000012121212121212121212121212121212CC\r\n";
     const TCase cases[] = {
-        {"whole", good, TBuildCheck::Builds},
-        {"ended by the next section", next + "<SystemSoftware>\r\n", TBuildCheck::Builds},
-        {"S1 ended by S9", s1 + "S9030000FC\r\n", TBuildCheck::Builds},
-        {"cut at a line end", good.substr(0, good.find("\r\n", record) + 2), TBuildCheck::Unended},
-        {"cut before its end record", next, TBuildCheck::Unended},
-        {"S1 without S9", s1, TBuildCheck::Unended},
-        {"cut inside a record", good.substr(0, record + 20), TBuildCheck::Fails},
-        {"empty", "", TBuildCheck::Fails},
-        {"bad checksum", badSum, TBuildCheck::Fails},
-        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), TBuildCheck::Fails},
+        {"whole", good, TBuildCheck::Builds, 0},
+        {"ended by the next section", next + "<SystemSoftware>\r\n", TBuildCheck::Builds, 0},
+        {"S1 ended by S9", s1 + "S9030000FC\r\n", TBuildCheck::Builds, 0},
+        {"cut at a line end", good.substr(0, good.find("\r\n", record) + 2), TBuildCheck::Unended, 0},
+        {"cut before its end record", next, TBuildCheck::Unended, 0},
+        {"S1 without S9", s1, TBuildCheck::Unended, 0},
+        {"cut inside a record", good.substr(0, record + 20), TBuildCheck::Fails, badLine + 1},
+        {"empty", "", TBuildCheck::Fails, 0},
+        {"bad checksum", badSum, TBuildCheck::Fails, badLine},
+        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), TBuildCheck::Fails, 0},
     };
     for (const TCase& c : cases) {
         std::string why = "old";
-        EXPECT_EQ(TBuildCheck::Check(folder.Write("f.x19", c.Text), why), c.Result) << c.Name;
+        std::size_t line = 99;
+        EXPECT_EQ(TBuildCheck::Check(folder.Write("f.x19", c.Text), why, line), c.Result) << c.Name;
+        EXPECT_EQ(line, c.Line) << c.Name;
         EXPECT_EQ(why.empty(), c.Result != TBuildCheck::Fails) << c.Name << ": " << why;
     }
     std::string why;
-    EXPECT_EQ(TBuildCheck::Check(folder.File("missing.x19").string(), why), TBuildCheck::Fails);
+    std::size_t line = 0;
+    EXPECT_EQ(TBuildCheck::Check(folder.File("missing.x19").string(), why, line), TBuildCheck::Fails);
     EXPECT_FALSE(why.empty());
 }
 
