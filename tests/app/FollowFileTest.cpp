@@ -4,6 +4,7 @@
 #include "InputPath.h"
 #include "LoadChanges.h"
 #include "MemoFill.h"
+#include "TestSystem.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
 #include "X19Fixture.h"
@@ -162,6 +163,9 @@ private slots:
     // A section without its end is still being written: the last good listing stays, and the change marks
     // of the whole new build are against it.
     void aFileStoppedAtALineEndIsWaitedFor() {
+#ifdef _WIN32
+        QSKIP(TestSystem::NoShell);
+#endif
         QProcess writer;
         WriteWithAPause(writer, Build(2), 2);
         QTRY_VERIFY_WITH_TIMEOUT(Status(*Form).contains(QStringLiteral("wird noch geschrieben…")), 5000);
@@ -177,6 +181,9 @@ private slots:
     // One that stays so is listed as it is with a lasting note, and is never what a later load is compared
     // with.
     void aFileThatStaysWithoutAnEndIsListedWithANote() {
+#ifdef _WIN32
+        QSKIP(TestSystem::NoShell);
+#endif
         Form->SetNoteTime(300);
         QProcess writer;
         WriteWithAPause(writer, Build(2), (TFileFollower::UnendedMs + 3000) / 1000);

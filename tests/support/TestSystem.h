@@ -27,6 +27,7 @@ inline constexpr const char* NoPermissionBits =
     "which does not stop creating files in a folder)";
 inline constexpr const char* NoFileSizeLimit = "Windows has no per-process file size limit";
 inline constexpr const char* NoProcFolder = "Windows has no /proc";
+inline constexpr const char* NoShell = "a writer in another process is a POSIX shell, which Windows has not";
 inline constexpr const char* NoSymlinks =
     "symbolic links on Windows need a privilege (or developer mode) that a test run does not have";
 
