@@ -56,6 +56,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -192,6 +193,23 @@ void TFormMain::ConnectHandlers() {
     bind(ui->ButtonEnde, &TFormMain::Beenden);
     bind(ui->ButtonDruckerSetup, &TFormMain::DruckerSetup);
     bind(ui->ButtonDrucken, &TFormMain::ButtonDruckenClick);
+    // Return in the file's edit or on an area starts, as F5 does.
+    const auto start = [this] { Guarded([this] { ButtonStartClick(); }); };
+    connect(ui->EditX19, &QLineEdit::returnPressed, this, start);
+    for (QRadioButton* button : ui->GroupBoxAuswahl->findChildren<QRadioButton*>())
+        button->installEventFilter(this);
+}
+
+// Return on an area button starts; the button itself would ignore the key.
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched) != nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Guarded([this] { ButtonStartClick(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TCompareWindow& TFormMain::MadeCompareWindow() {

@@ -45,6 +45,28 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(Folder.isValid()); }
+
+    // Return in the file's edit or on an area button starts, as F5 does.
+    void returnStarts_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("file edit") << QStringLiteral("EditX19");
+        QTest::newRow("area button") << QStringLiteral("RadioButtonUserData");
+    }
+    void returnStarts() {
+        QFETCH(QString, control);
+        const QString path = Folder.filePath(QStringLiteral("return.x19"));
+        QVERIFY(TX19Fixture::Write(path, TX19Fixture::Section(0x70000, std::vector<std::uint8_t>(16, 0x42))));
+        auto form = NewActiveForm();
+        Child<QLineEdit>(*form, "EditX19")->setText(path);
+        Child<QRadioButton>(*form, "RadioButtonUserData")->setChecked(true);
+        auto* widget = form->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+        widget->setFocus();
+        QTRY_VERIFY(widget->hasFocus());
+        QVERIFY(!Memo(*form).contains(QStringLiteral("070000: 42")));
+        QTest::keyClick(widget, Qt::Key_Return);
+        QVERIFY2(Memo(*form).contains(QStringLiteral("070000: 42")), qPrintable(Memo(*form).left(200)));
+    }
     void init() {
         Fresh();
         Failures.clear();
