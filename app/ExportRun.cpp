@@ -29,7 +29,7 @@ QString TExportRun::Run(QWidget& parent, const TRunner& run, const TReporter& re
         return {};
     }
     TExportDialog ranges(listed, &parent);
-    if (run(ranges) != QDialog::Accepted)
+    if (run(ranges) != QDialog::Accepted || ranges.Ranges().empty())
         return {};
     QFileDialog dialog(&parent, tr("Exportieren"));
     dialog.setObjectName(QStringLiteral("ExportSaveDialog"));
