@@ -37,6 +37,17 @@ inline void AppendDec(std::string& line, std::uint32_t value, int minDigits) {
         line += digits[--n];
 }
 
+// Unsigned decimal in groups of three, "1,234,567" with ',' as the separator.
+inline void AppendGrouped(std::string& line, std::uint32_t value, char separator) {
+    std::string digits;
+    AppendDec(digits, value, 1);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            line += separator;
+        line += digits[i];
+    }
+}
+
 // An image address as the listings show it: "%06lX".
 inline void AppendAddress(std::string& line, std::uint32_t address) {
     AppendHex(line, address, 6);

@@ -9,14 +9,8 @@ constexpr std::size_t AddressDigits = TDumpLayout::AddressDigits;
 
 // "1,234,567"
 std::string Grouped(std::uint32_t value) {
-    std::string digits;
-    LineFormat::AppendDec(digits, value, 1);
     std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
+    LineFormat::AppendGrouped(text, value, ',');
     return text;
 }
 
