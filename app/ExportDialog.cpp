@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TExportDialog::TExportDialog(const std::vector<TAddressRange>& listed, QWidget* parent)
     : QDialog(parent), RangeEdit(new QLineEdit(RangeText(listed), this)), FillEdit(new QLineEdit(this)),
       RecordSize(new QComboBox(this)), Problem(new QLabel(this)) {
@@ -68,6 +70,21 @@ QStringList TExportDialog::Filters() {
 
 QStringList TExportDialog::Suffixes() {
     return {QStringLiteral("hex"), QStringLiteral("s28"), QStringLiteral("bin"), QStringLiteral("c")};
+}
+
+TExportFormat TExportDialog::FormatOf(const QString& path, qsizetype chosenFilter) {
+    const QString name = path.section(QChar(u'/'), -1);
+    const qsizetype dot = name.lastIndexOf(QChar(u'.'));
+    const QStringList filters = Filters();
+    if (dot > 0) {
+        const QString pattern = QStringLiteral("*") + name.mid(dot).toLower();
+        for (qsizetype index = 0; index < filters.size(); ++index) {
+            const QString inner = filters.at(index).section(QChar(u'('), -1).chopped(1);
+            if (inner.split(QChar(u' ')).contains(pattern))
+                return Formats().at(std::size_t(index));
+        }
+    }
+    return Formats().at(std::size_t(std::clamp<qsizetype>(chosenFilter, 0, filters.size() - 1)));
 }
 
 TExportOptions TExportDialog::Options(TExportFormat format) const {

@@ -31,6 +31,9 @@ public:
     static const std::vector<TExportFormat>& Formats();
     // The file suffix of each filter, in the same order.
     static QStringList Suffixes();
+    // The format of a file's name: the filter whose patterns hold its extension ("x.bin" is Binary
+    // whatever the filter), else the filter chosen (an index of Filters()).
+    static TExportFormat FormatOf(const QString& path, qsizetype chosenFilter);
     static QString RangeText(const std::vector<TAddressRange>& ranges);
 
     void accept() override;

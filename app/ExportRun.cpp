@@ -11,8 +11,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include <algorithm>
-
 QString TExportRun::Run(QWidget& parent, const TRunner& run, const TReporter& report,
                         const THexFileData& image, const std::vector<TAddressRange>& listed,
                         const QString& imageNote, const std::string& inputFile) {
@@ -47,11 +45,11 @@ QString TExportRun::Run(QWidget& parent, const TRunner& run, const TReporter& re
                       TExportDialog::RangeText({ranges.Ranges().front()}));
     if (run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const auto index =
-        std::size_t(std::max<qsizetype>(0, TExportDialog::Filters().indexOf(dialog.selectedNameFilter())));
-    const TExportFormat format = TExportDialog::Formats().at(index);
-    const std::string text = TImageExport::Text(image, ranges.Ranges(), ranges.Options(format));
     QString path = dialog.selectedFiles().first();
+    // The typed extension names the format; one that names none follows the filter.
+    const TExportFormat format =
+        TExportDialog::FormatOf(path, TExportDialog::Filters().indexOf(dialog.selectedNameFilter()));
+    const std::string text = TImageExport::Text(image, ranges.Ranges(), ranges.Options(format));
     TWholeFile file;
     if (!file.Write(path, QByteArray::fromStdString(text))) {
         report({QStringLiteral("Disassembler"),

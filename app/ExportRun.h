@@ -15,8 +15,8 @@ class QWidget;
 class THexFileData;
 
 // The listed ranges of the image, or ranges typed in the export dialog, as a file for other tools: the
-// export dialog, then the save dialog whose file type chooses the format; the file is replaced as a whole
-// or not at all.
+// export dialog, then the save dialog whose typed extension, else its file type, chooses the format; the
+// file is replaced as a whole or not at all.
 class TExportRun {
     Q_DECLARE_TR_FUNCTIONS(TFormMain)
 

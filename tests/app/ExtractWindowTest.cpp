@@ -111,6 +111,32 @@ private slots:
         QVERIFY(Boxes.Shown.empty());
     }
 
+    void TheTypedExtensionPicksTheFormat_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<int>("format"); // an index of Formats()
+        QTest::newRow(".bin under Intel HEX") << QStringLiteral("a.bin") << 0 << 2;
+        QTest::newRow(".HEX under Binär") << QStringLiteral("b.HEX") << 2 << 0;
+        QTest::newRow(".s19 under C-Array") << QStringLiteral("c.s19") << 3 << 1;
+        QTest::newRow(".c under S-Records") << QStringLiteral("d.c") << 1 << 3;
+        QTest::newRow(".dat follows the filter") << QStringLiteral("e.dat") << 1 << 1;
+    }
+    void TheTypedExtensionPicksTheFormat() {
+        QFETCH(QString, name);
+        QFETCH(int, filter);
+        QFETCH(int, format);
+        auto form = NewForm();
+        Start(*form, "RadioButtonGeraeteParameter");
+        const QString path = Folder.filePath(name);
+        AnswerExport(*form, QString(), QString(), path, filter);
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        TExportOptions options;
+        options.Format = TExportDialog::Formats().at(std::size_t(format));
+        QCOMPARE(Read(path),
+                 QByteArray::fromStdString(TImageExport::Text(*Image(), {{0x20000, 0x201FF}}, options)));
+        QVERIFY(Boxes.Shown.empty());
+    }
+
     void ExportsTypedRangesWithAFillAndRefusesABadRange() {
         auto form = NewForm();
         Start(*form, "RadioButtonTexte41");
