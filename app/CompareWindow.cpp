@@ -29,6 +29,7 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -112,6 +113,10 @@ void TCompareWindow::BuildControls() {
     LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
     LabelAenderung = new QLabel(this);
     LabelAenderung->setObjectName(QStringLiteral("LabelAenderung"));
+    LabelHinweis = new QLabel(this);
+    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+    LabelHinweis->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    LabelHinweis->hide();
     // The keys hex editors step through changes with, beside the buttons' own.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
             &TCompareWindow::NextChange);
@@ -140,6 +145,7 @@ void TCompareWindow::BuildControls() {
     buttons->addWidget(ButtonNaechste);
     buttons->addWidget(LabelAenderung);
     buttons->addSpacing(12);
+    buttons->addWidget(LabelHinweis);
     buttons->addWidget(LabelStatus, 1);
     buttons->addWidget(ButtonDrucken);
     buttons->addWidget(ButtonSpeichern);
@@ -292,8 +298,30 @@ void TCompareWindow::TakeResult(TPrepared& prepared) {
     else
         LabelStatus->setText(differing == 1 ? tr("1 Bereich verschieden.")
                                             : tr("%1 Bereiche verschieden.").arg(differing));
+    ShowNote();
     ShowTrouble();
     emit Finished();
+}
+
+QString TCompareWindow::IncompleteNote() const {
+    QStringList notes;
+    for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
+        const auto report =
+            std::find_if(Shown.Reports.begin(), Shown.Reports.end(),
+                         [side](const TCompareRun::TReport& r) { return r.Side == side && r.Line > 0; });
+        if (report != Shown.Reports.end())
+            notes.append(side == TComparison::Old
+                             ? tr("alte Datei unvollständig (Zeile %1)").arg(report->Line)
+                             : tr("neue Datei unvollständig (Zeile %1)").arg(report->Line));
+    }
+    return notes.join(QStringLiteral(", "));
+}
+
+// The note stays while the result is shown, beside the status that moving through changes rewrites.
+void TCompareWindow::ShowNote() {
+    const QString note = IncompleteNote();
+    LabelHinweis->setText(note);
+    LabelHinweis->setVisible(!note.isEmpty());
 }
 
 // One box for everything that went wrong, each part named by its file.
@@ -381,6 +409,8 @@ void TCompareWindow::NextChange() {
                 MoveTo(area, change);
                 return;
             }
+    if (!Views.empty())
+        LabelAenderung->setText(tr("Keine weitere Änderung."));
 }
 
 void TCompareWindow::PreviousChange() {
@@ -393,6 +423,8 @@ void TCompareWindow::PreviousChange() {
                 return;
             }
     }
+    if (!Views.empty())
+        LabelAenderung->setText(tr("Keine vorige Änderung."));
 }
 
 QStringList TCompareWindow::ResultLines() const {
@@ -406,13 +438,16 @@ QStringList TCompareWindow::ResultLines() const {
     return lines;
 }
 
-// Equal files save as a line that says so, not as an empty file.
+// Equal files save as a line that says so, not as an empty file; a file that a bad record cut is said
+// in the first line, as the window says it.
 bool TCompareWindow::SaveTo(const QString& path) const {
     QByteArray bytes;
     for (const QString& line : ResultLines())
         bytes += line.toUtf8() + '\n';
     if (bytes.isEmpty())
         bytes = tr("keine Unterschiede").toUtf8() + '\n';
+    if (const QString note = IncompleteNote(); !note.isEmpty())
+        bytes.prepend(note.toUtf8() + '\n');
     return TWholeFile().Write(path, bytes);
 }
 

@@ -74,6 +74,8 @@ public:
 
     // The whole comparison, every area that differs, as x19list --diff writes it.
     QStringList ResultLines() const;
+    // A file that a bad record cut: "neue Datei unvollständig (Zeile 12)"; empty when both are whole.
+    QString IncompleteNote() const;
     bool SaveTo(const QString& path) const;
     bool PrintTo(QPrinter& printer) const;
 
@@ -104,6 +106,7 @@ private:
     void TakeResult(TPrepared& prepared);
     void ShowTrouble();
     void MoveTo(int area, int line);
+    void ShowNote();
     static TPrepared Prepare(TCompareRun::TResult result);
     void CompareFiles();
 
@@ -122,6 +125,7 @@ private:
     QPushButton* ButtonSpeichern = nullptr;
     QLabel* LabelStatus = nullptr;
     QLabel* LabelAenderung = nullptr;
+    QLabel* LabelHinweis = nullptr;
     TDiffHighlighter* Highlighter = nullptr;
 
     QString OldPath;

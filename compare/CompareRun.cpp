@@ -1,6 +1,7 @@
 #include "CompareRun.h"
 
 #include "ComparedFiles.h"
+#include "ReportCaption.h"
 
 bool TCompareRun::TResult::Trouble() const {
     if (Problems[0] != TInputCheck::None || Problems[1] != TInputCheck::None || !Reports.empty() || !Compared)
@@ -18,6 +19,11 @@ bool TCompareRun::TResult::Differs() const {
     return false;
 }
 
+TCompareRun::TReport TCompareRun::Recorded(const TComparedFiles& files, const TErrorReport::TShown& shown) {
+    const TComparison::TSide side = files.Comparison().Building();
+    return {side, shown, TReportCaption::IsAboutRecord(shown.Caption) ? files.RecordLine(side) : 0};
+}
+
 TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::string& newPath,
                                       const TCompareOptions& options) {
     TResult result;
@@ -25,7 +31,7 @@ TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::str
     result.Paths[1] = newPath;
     TComparedFiles files(options);
     TErrorReport::TScope scope([&result, &files](const TErrorReport::TShown& shown) {
-        result.Reports.push_back({files.Comparison().Building(), shown});
+        result.Reports.push_back(Recorded(files, shown));
     });
     files.LoadAndBuild([&result](TComparison::TSide side, TMemoryStream& stream) {
         if (stream.LoadFromFile(result.Paths[side]))

@@ -7,8 +7,11 @@
 #include "InputCheck.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
+
+class TComparedFiles;
 
 // A whole comparison of two files at once, for a front end that shows the
 // result after it is complete (the compare window runs it off its thread):
@@ -22,6 +25,7 @@ public:
     struct TReport {
         TComparison::TSide Side;
         TErrorReport::TShown Shown;
+        std::size_t Line = 0; // the file's line of the record reported about (from 1); 0: no record's
     };
     struct TResult {
         std::array<std::string, 2> Paths;
@@ -37,4 +41,6 @@ public:
 
     static TResult Run(const std::string& oldPath, const std::string& newPath,
                        const TCompareOptions& options);
+    // A report shown while files builds, with its side and the line of a record it is about.
+    static TReport Recorded(const TComparedFiles& files, const TErrorReport::TShown& shown);
 };

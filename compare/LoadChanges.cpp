@@ -42,7 +42,7 @@ TLoadChanges TLoadChanges::Compare(std::string_view before, std::string_view aft
     result.Paths[1] = afterName;
     TComparedFiles loads(options);
     TErrorReport::TScope scope([&result, &loads](const TErrorReport::TShown& shown) {
-        result.Reports.push_back({loads.Comparison().Building(), shown});
+        result.Reports.push_back(TCompareRun::Recorded(loads, shown));
     });
     loads.LoadAndBuild([&](TComparison::TSide side, TMemoryStream& stream) {
         stream.Assign(side == TComparison::Old ? before : after);

@@ -130,8 +130,9 @@ private slots:
             seen << CurrentLineText(window);
         }
         QCOMPARE(seen, expected);
-        QTest::mouseClick(next, Qt::LeftButton); // past the last change: stays
+        QTest::mouseClick(next, Qt::LeftButton); // past the last change: stays and says so
         QCOMPARE(CurrentLineText(window), expected.last());
+        QCOMPARE(Child<QLabel>(window, "LabelAenderung")->text(), QStringLiteral("Keine weitere Änderung."));
         QCOMPARE(window.CurrentArea(), RowOf(window, QStringLiteral("UserData")));
 
         QTest::mouseClick(previous, Qt::LeftButton);
@@ -150,6 +151,7 @@ private slots:
         QCOMPARE(CurrentLineText(window), expected[0]);
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(CurrentLineText(window), expected[0]);
+        QCOMPARE(Child<QLabel>(window, "LabelAenderung")->text(), QStringLiteral("Keine vorige Änderung."));
     }
 
     // Each step puts its change at the top of the pane and marks it, by button or by key.
@@ -319,6 +321,45 @@ private slots:
         QVERIFY(!Child<QPushButton>(window, "ButtonNaechste")->isEnabled());
         QVERIFY(window.ResultLines().isEmpty());
         QVERIFY(Child<QPlainTextEdit>(window, "MemoVergleich")->toPlainText().isEmpty());
+    }
+
+    // A new file that a bad record cut: a note that stays while the result is shown and heads the save.
+    void aBadRecordLeavesALastingNoteThatTheSaveCarries() {
+        QFile example(QStringLiteral(EXAMPLE_FILE_2));
+        QVERIFY(example.open(QIODevice::ReadOnly));
+        QByteArray text = example.readAll();
+        const qsizetype record = text.indexOf("\r\n:", text.indexOf("<UserSoftware>") + 1000) + 2;
+        const qsizetype digit = text.indexOf('\r', record) - 1;
+        text[digit] = text[digit] == '0' ? '1' : '0'; // a wrong checksum
+        const QString bad = Folder.filePath(QStringLiteral("cut.x19"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        const auto line = text.left(record).count('\n') + 1;
+        const QString note = QStringLiteral("neue Datei unvollständig (Zeile %1)").arg(line);
+
+        Boxes.Shown.clear();
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), bad));
+        QLabel* shown = Child<QLabel>(window, "LabelHinweis");
+        QCOMPARE(shown->text(), note);
+        QVERIFY(!shown->isHidden());
+        window.NextChange();
+        window.NextChange();
+        QCOMPARE(shown->text(), note);
+
+        const QString path = Folder.filePath(QStringLiteral("unvollstaendig.txt"));
+        window.SetFileAsker([&path](QWidget*, bool save) { return save ? path : QString(); });
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonSpeichern"), Qt::LeftButton);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(saved.readAll()).split(QChar(u'\n'));
+        QCOMPARE(lines.first(), note);
+        QCOMPARE(lines.mid(1, lines.size() - 2), window.ResultLines());
+
+        // A whole file again: the note goes.
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QVERIFY(shown->isHidden());
     }
 
     void troubleIsNamedByFile() {

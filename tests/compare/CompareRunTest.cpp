@@ -79,6 +79,7 @@ TEST_F(CompareRunTest, RecordsEachReportWithItsFile) {
     EXPECT_TRUE(missing.Trouble());
     ASSERT_FALSE(missing.Reports.empty());
     EXPECT_EQ(missing.Reports.front().Side, TComparison::New);
+    EXPECT_EQ(missing.Reports.front().Line, 0U); // about no record
 
     std::string broken = CompilerOutput::File({{0x50000, {1, 2, 3}}});
     broken.replace(broken.find(":03000000010203"), 15, ":03000000010204");
@@ -88,6 +89,12 @@ TEST_F(CompareRunTest, RecordsEachReportWithItsFile) {
     EXPECT_TRUE(bad.Trouble());
     ASSERT_FALSE(bad.Reports.empty());
     EXPECT_EQ(bad.Reports.front().Side, TComparison::Old);
+    // The bad record's own line, for the note of an incomplete file.
+    const auto recordLine = static_cast<std::size_t>(
+        std::count(broken.begin(), broken.begin() + static_cast<std::ptrdiff_t>(broken.find(":03000000")),
+                   '\n') +
+        1);
+    EXPECT_EQ(bad.Reports.front().Line, recordLine);
 }
 
 } // namespace
