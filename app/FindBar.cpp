@@ -143,12 +143,15 @@ void TFindBar::hideEvent(QHideEvent* event) {
 
 // Typing finds the first match from the cursor on.
 void TFindBar::QueryChanged() {
+    const bool showing = SelectionIsCurrent();
     Search();
     Note.clear();
     CurrentMatch = -1;
     if (!Matches.empty()) {
         const int first = FirstAfter(Memo.textCursor().selectionStart());
         Show(first < int(Matches.size()) ? first : 0);
+    } else if (showing) {
+        ClearSelection();
     }
     Highlight();
     Label->setText(Status());
@@ -162,22 +165,17 @@ void TFindBar::Search() {
     if (query.isEmpty())
         return;
     const QString text = Memo.toPlainText();
-    SearchBytes(text, query);
-    SearchText(text, query);
-    std::sort(Matches.begin(), Matches.end(), [this](const TMatch& a, const TMatch& b) {
-        return Runs[a.FirstRun].Position < Runs[b.FirstRun].Position;
-    });
-    // A hex query also matches as text inside one dump line: keep each match once.
-    Matches.erase(std::unique(Matches.begin(), Matches.end(),
-                              [this](const TMatch& a, const TMatch& b) {
-                                  return Runs[a.FirstRun].Position == Runs[b.FirstRun].Position;
-                              }),
-                  Matches.end());
+    // A query of hex bytes, also while its last byte is being typed, finds bytes only, never its
+    // digits inside an address or a text.
+    std::vector<std::uint8_t> bytes;
+    if (TDumpSearch::ParseTyped(TCodePage::FromUnicode(query), bytes))
+        SearchBytes(text, bytes);
+    else
+        SearchText(text, query);
 }
 
-void TFindBar::SearchBytes(const QString& text, const QString& query) {
-    std::vector<std::uint8_t> bytes;
-    if (!ByteFinder || !TDumpSearch::ParseBytes(TCodePage::FromUnicode(query), bytes))
+void TFindBar::SearchBytes(const QString& text, const std::vector<std::uint8_t>& bytes) {
+    if (!ByteFinder)
         return;
     const std::vector<TDumpSearch::TMatch> found = ByteFinder(bytes);
     if (found.empty())
@@ -274,6 +272,13 @@ void TFindBar::Highlight() {
     }
     Memo.setExtraSelections(selections);
     ColourSelection();
+}
+
+// The old match stays no longer marked; the cursor stays where it began.
+void TFindBar::ClearSelection() {
+    QTextCursor cursor = Memo.textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    Memo.setTextCursor(cursor);
 }
 
 bool TFindBar::SelectionIsCurrent() const {

@@ -19,9 +19,10 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The find bar under the memo: finds text in the listing (case-insensitive
-// unless asked otherwise) and, for a query of hex bytes such as "4B 44 33",
-// those bytes in dump lines (the byte finder, TDumpSearch over the image, finds them),
-// and highlights them. Every match in view is highlighted; the label says "n von m".
+// unless asked otherwise) or, for a query of hex bytes such as "4B 44 33" (also
+// "4B" or "4B 4" while it is being typed), those bytes in dump lines only (the
+// byte finder, TDumpSearch over the image, finds them), and highlights them. Every match in view is
+// highlighted; the label says "n von m".
 class TFindBar : public QWidget {
     Q_OBJECT
 
@@ -65,12 +66,13 @@ private:
 
     void QueryChanged();
     void Search();
-    void SearchBytes(const QString& text, const QString& query);
+    void SearchBytes(const QString& text, const std::vector<std::uint8_t>& bytes);
     void SearchText(const QString& text, const QString& query);
     void AddMatch(std::initializer_list<TRun> runs);
     void Step(int direction);
     void Show(int match);
     void Highlight();
+    void ClearSelection();
     bool SelectionIsCurrent() const;
     void ColourSelection();
     int FirstAfter(int position) const;

@@ -77,9 +77,8 @@ bool InImage(const THexFileData& image, const TLineInfo& line) {
            line.Count <= image.BufferSize() - (line.Address - image.AddrStart());
 }
 
-} // namespace
-
-bool TDumpSearch::ParseBytes(std::string_view query, std::vector<std::uint8_t>& bytes) {
+// Hex bytes separated by blanks, at least minimum of them.
+bool ParseHex(std::string_view query, std::size_t minimum, std::vector<std::uint8_t>& bytes) {
     std::vector<std::uint8_t> found;
     std::size_t i = 0;
     while (i < query.size()) {
@@ -96,10 +95,26 @@ bool TDumpSearch::ParseBytes(std::string_view query, std::vector<std::uint8_t>& 
         found.push_back(static_cast<std::uint8_t>(high * 16 + low));
         i += 2;
     }
-    if (found.size() < 2)
+    if (found.size() < minimum)
         return false;
     bytes = std::move(found);
     return true;
+}
+
+} // namespace
+
+bool TDumpSearch::ParseBytes(std::string_view query, std::vector<std::uint8_t>& bytes) {
+    return ParseHex(query, 2, bytes);
+}
+
+bool TDumpSearch::ParseTyped(std::string_view query, std::vector<std::uint8_t>& bytes) {
+    std::size_t end = query.size();
+    while (end > 0 && IsBlank(query[end - 1]))
+        --end;
+    // A last digit alone, after a blank, is a byte whose second digit is still to come.
+    if (end >= 2 && HexDigitValue(query[end - 1]) >= 0 && IsBlank(query[end - 2]))
+        end -= 1;
+    return ParseHex(query.substr(0, end), 1, bytes);
 }
 
 std::vector<TDumpSearch::TMatch> TDumpSearch::Find(const std::vector<TLineInfo>& lines,

@@ -32,6 +32,9 @@ public:
     // "4B 44 33": two or more bytes in hex, separated by blanks; false for any other query.
     // The query is Windows-1252 text.
     static bool ParseBytes(std::string_view query, std::vector<std::uint8_t>& bytes);
+    // A query of hex bytes, also one still being typed: one byte or more ("FF"), the last one's second
+    // digit possibly still to come ("FF F"); bytes holds the whole ones. False for any other query.
+    static bool ParseTyped(std::string_view query, std::vector<std::uint8_t>& bytes);
     // Every place the bytes stand, in the order of the listing. With unwritten bytes shown as "--"
     // (gaps), such a byte matches nothing.
     static std::vector<TMatch> Find(const std::vector<TLineInfo>& lines, const THexFileData& image, bool gaps,

@@ -2,12 +2,31 @@
 
 #include "DumpLayout.h"
 
+#include <algorithm>
+
+namespace {
+
+// A text line: its address, ": ", then a character for each byte of the text; its terminator has none.
+constexpr std::size_t TextColumn = TDumpLayout::AddressDigits + 2;
+
+// The byte of the character a cursor at the column stands before: the first one before the text,
+// the terminator after it.
+std::uint32_t TextCharAt(std::size_t column, std::uint32_t count) {
+    if (column <= TextColumn)
+        return 0;
+    return static_cast<std::uint32_t>(std::min<std::size_t>(column - TextColumn, count - 1));
+}
+
+} // namespace
+
 bool TListingIndex::ByteAt(const TLineInfo& line, std::size_t column, std::uint32_t& address) {
     if (!line.Addressed())
         return false;
     address = line.Address;
     if (line.Kind == TLineInfo::TKind::Dump)
         address += TDumpLayout::CellAt(column, line.Count);
+    else if (line.Kind == TLineInfo::TKind::Text && line.Count > 0)
+        address += TextCharAt(column, line.Count);
     return true;
 }
 

@@ -266,12 +266,69 @@ private slots:
         QCOMPARE(cursor.selectionStart() - cursor.block().position(), 8 + 3 * 5);
     }
 
-    void findFieldKeepsItsWidthWithTheNote() {
+    // Typed key by key, a hex query marks only bytes: never its digits in an address ("03FF00"), also
+    // while its last byte is not whole yet; the bytes that follow are found across the cells.
+    void hexQueryMarksBytesOnlyWhileTyping() {
+        const QString path = Folder.filePath(QStringLiteral("system.x19"));
+        TX19Fixture::Write(path, TX19Fixture::Section(0x3FF00, {0x5A, 0xA5, 0x01, 0x00, 0xFF, 0xFF}));
         auto form = NewForm();
-        Memo(*form).setPlainText(QStringLiteral("4B\n4B"));
+        Start(*form, "RadioButtonSystemfunktionen", path);
         form->findChild<QAction*>(QStringLiteral("ActionSuchen"))->trigger();
         auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
-        QTest::keyClicks(&bar->Field(), QStringLiteral("4B"));
+        const int cells = 8; // "03FF00: " and then the cells
+        for (const QChar key : QStringLiteral("FF FF")) {
+            QTest::keyClicks(&bar->Field(), QString(key));
+            const QString typed = bar->Field().text();
+            if (typed == QStringLiteral("F"))
+                continue; // one digit is text
+            QList<QTextEdit::ExtraSelection> marked = Memo(*form).extraSelections();
+            QVERIFY2(!marked.isEmpty(), qPrintable(typed));
+            marked.append({Memo(*form).textCursor(), {}});
+            for (const QTextEdit::ExtraSelection& mark : marked) {
+                const QTextCursor& cursor = mark.cursor;
+                const QString line = cursor.block().text();
+                QVERIFY2(cursor.selectionStart() - cursor.block().position() >= cells,
+                         qPrintable(typed + QStringLiteral(": ") + line));
+                QVERIFY2(cursor.selectedText().startsWith(QStringLiteral("FF")), qPrintable(typed));
+            }
+        }
+        const QTextCursor first = Memo(*form).textCursor();
+        QCOMPARE(first.block().text().left(7), QStringLiteral("03FF00:"));
+        QCOMPARE(first.selectionStart() - first.block().position(), cells + 3 * 4);
+        QCOMPARE(first.selectedText(), QStringLiteral("FF FF"));
+    }
+
+    // A query that no longer finds anything leaves no old match marked.
+    void notFoundClearsTheOldMatch() {
+        const QString path = Folder.filePath(QStringLiteral("system.x19"));
+        TX19Fixture::Write(path, TX19Fixture::Section(0x3FF00, {0x5A, 0xA5, 0x01, 0x00}));
+        auto form = NewForm();
+        Start(*form, "RadioButtonSystemfunktionen", path);
+        form->findChild<QAction*>(QStringLiteral("ActionSuchen"))->trigger();
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
+        const struct {
+            QString Query;
+        } cases[] = {{QStringLiteral("5A A5 77")}, {QStringLiteral("Systemfunktionenx")}};
+        for (const auto& c : cases) {
+            bar->Field().clear();
+            const QString found = c.Query.left(c.Query.size() - 1);
+            QTest::keyClicks(&bar->Field(), found);
+            QVERIFY2(Memo(*form).textCursor().hasSelection(), qPrintable(found));
+            const int at = Memo(*form).textCursor().selectionStart();
+            QTest::keyClicks(&bar->Field(), c.Query.right(1));
+            QCOMPARE(bar->Status(), QStringLiteral("nicht gefunden"));
+            QVERIFY2(!Memo(*form).textCursor().hasSelection(), qPrintable(c.Query));
+            QCOMPARE(Memo(*form).textCursor().position(), at);
+            QVERIFY(Memo(*form).extraSelections().isEmpty());
+        }
+    }
+
+    void findFieldKeepsItsWidthWithTheNote() {
+        auto form = NewForm();
+        Memo(*form).setPlainText(QStringLiteral("KD\nKD"));
+        form->findChild<QAction*>(QStringLiteral("ActionSuchen"))->trigger();
+        auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
+        QTest::keyClicks(&bar->Field(), QStringLiteral("KD"));
         QApplication::processEvents();
         const int width = bar->Field().width();
         QVERIFY(width >= 100);

@@ -157,6 +157,31 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Auswahl    2 Bytes")), qPrintable(text));
         form->FormDestroy();
     }
+
+    // In a stored text's line the panel shows the byte of the character under the cursor, not the text's
+    // first.
+    void followsTheCursorInATextLine() {
+        const QString path = Folder.filePath(QStringLiteral("texte.x19"));
+        TX19Fixture::Write(
+            path, QByteArray::fromStdString(
+                      "<UserSoftware>\r\n" +
+                      CompilerOutput::Records({{0x40000, {'H', 'e', 'i', 'z', 'u', 'n', 'g', 0x00}}}) +
+                      CompilerOutput::EndRecord()));
+        auto form = NewForm();
+        form->FormCreate();
+        form->SetValuePanel(true);
+        Start(*form, "RadioButtonTexte41", path);
+        const std::vector<std::pair<int, QString>> cases{
+            {8, QStringLiteral("040000")}, {11, QStringLiteral("040003")}, {15, QStringLiteral("040007")}};
+        for (const auto& [column, address] : cases) {
+            PlaceCursor(*form, QStringLiteral("040000: Heizung"), column);
+            QVERIFY2(Panel(*form).contains(QStringLiteral("Adresse    ") + address),
+                     qPrintable(Panel(*form)));
+        }
+        PlaceCursor(*form, QStringLiteral("040000: Heizung"), 11);
+        QVERIFY2(Panel(*form).contains(QStringLiteral("u8/s8      0x7A")), qPrintable(Panel(*form)));
+        form->FormDestroy();
+    }
 };
 
 QTEST_MAIN(ValuePanelTest)

@@ -113,7 +113,7 @@ private slots:
                  bar->geometry().bottom() + 1);
 
         QTest::keyClicks(&bar->Field(), QStringLiteral("4b 44 33"));
-        // Three in dump lines, one across a line end; two of them are also found as text, and count once.
+        // Three in dump lines, one across a line end, each found once, as bytes.
         QCOMPARE(bar->MatchCount(), 3);
         QCOMPARE(Marked(*form), QStringLiteral("4B 44 33"));
         QCOMPARE(Memo(*form).textCursor().blockNumber(), 1);
@@ -156,7 +156,8 @@ private slots:
         Memo(*form).setPlainText(QStringLiteral("040000: 41 42 43 00\n040008: 4B 44 33 01\n"));
         QTest::keySequence(form.get(), QKeySequence(QStringLiteral("Ctrl+F")));
         auto* bar = form->findChild<TFindBar*>(QStringLiteral("FindBar"));
-        QTest::keyClicks(&bar->Field(), QStringLiteral("4B 44 33"));
+        // A memo without a listing holds no bytes: the match is text.
+        QTest::keyClicks(&bar->Field(), QStringLiteral("8: 4B 44 33"));
         QCOMPARE(bar->Status(), QStringLiteral("1 von 1"));
         QCOMPARE(QApplication::focusWidget(), &bar->Field());
         const QList<QTextEdit::ExtraSelection> marks = Memo(*form).extraSelections();
@@ -232,6 +233,38 @@ private slots:
             QVERIFY(Shown[0].Text.contains(QStringLiteral("keine Adresse")));
         }
         QCOMPARE(Memo(*form).toPlainText(), before);
+    }
+
+    // Through the real dialog: Return on what is no address reports it and leaves the dialog open with the
+    // text selected, so that the next keys replace it.
+    void goToStaysOpenOnWhatIsNoAddress() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonUserData", ImageFile());
+        for (const QString& typed : {QStringLiteral("80000"), QStringLiteral("xyz")}) {
+            Shown.clear();
+            bool open = false;
+            QString selected;
+            form->SetDialogRunner([&](QDialog& dialog) {
+                QTimer::singleShot(0, &dialog, [&] {
+                    auto* edit = dialog.findChild<QLineEdit*>();
+                    edit->selectAll();
+                    QTest::keyClicks(edit, typed);
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    open = dialog.isVisible();
+                    selected = edit->selectedText();
+                    QTest::keyClicks(edit, QStringLiteral("70020"));
+                    QTest::keyClick(edit, Qt::Key_Return);
+                });
+                return dialog.exec();
+            });
+            form->findChild<QAction*>(QStringLiteral("ActionGeheZu"))->trigger();
+            QVERIFY2(open, qPrintable(typed));
+            QCOMPARE(selected, typed);
+            QCOMPARE(Shown.size(), std::size_t(1));
+            QVERIFY2(Shown[0].Text.contains(typed + QStringLiteral("\" ist keine Adresse")),
+                     qPrintable(Shown[0].Text));
+            QCOMPARE(Marked(*form), QStringLiteral("070020: 20 21 22 23 24 25 26 27"));
+        }
     }
 
     void savesAsShownInUtf8() {

@@ -39,6 +39,32 @@ TEST(DumpSearchTest, AQueryOfTwoOrMoreHexBytes) {
     }
 }
 
+// As it is typed, a query of hex bytes is one from its first whole byte on; a last digit alone waits.
+TEST(DumpSearchTest, AQueryOfHexBytesBeingTyped) {
+    struct {
+        std::string Query;
+        TBytes Bytes; // empty: not a byte query
+    } cases[] = {{"F", {}},
+                 {"FF", {0xFF}},
+                 {"FF ", {0xFF}},
+                 {"FF F", {0xFF}},
+                 {"FF FF", {0xFF, 0xFF}},
+                 {" 4b\t44 3 ", {0x4B, 0x44}},
+                 {"4B4", {}},
+                 {"4B 4G", {}},
+                 {"4B  ", {0x4B}},
+                 {"Heizung", {}},
+                 {"ab c", {0xAB}},
+                 {"abc", {}},
+                 {"", {}},
+                 {" ", {}}};
+    for (const auto& c : cases) {
+        TBytes bytes{7};
+        EXPECT_EQ(TDumpSearch::ParseTyped(c.Query, bytes), !c.Bytes.empty()) << c.Query;
+        EXPECT_EQ(bytes, c.Bytes.empty() ? TBytes{7} : c.Bytes) << c.Query;
+    }
+}
+
 // Where each match stands, as (line, column, length) of its runs.
 using TFound = std::vector<std::vector<std::size_t>>;
 

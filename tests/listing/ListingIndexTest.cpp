@@ -77,8 +77,14 @@ TEST_F(ListingFixture, CursorColumnNamesTheByteOfTheCellItTouches) {
     std::uint32_t address = 0;
     ASSERT_TRUE(TListingIndex::ByteAt(TLineInfo::Of(TKind::Entry, 0x20A04, 2), 22, address));
     EXPECT_EQ(address, 0x20A04u);
-    ASSERT_TRUE(TListingIndex::ByteAt(TLineInfo::Of(TKind::Text, 0x40010, 9), 12, address));
-    EXPECT_EQ(address, 0x40010u);
+    // "040010: Brenner¬2", its terminator the ninth byte: the character the cursor stands before.
+    const TLineInfo text = TLineInfo::Of(TKind::Text, 0x40010, 9);
+    const std::vector<std::pair<std::size_t, std::uint32_t>> textCases{
+        {0, 0x40010}, {8, 0x40010}, {9, 0x40011}, {12, 0x40014}, {15, 0x40017}, {16, 0x40018}, {30, 0x40018}};
+    for (const auto& [column, expected] : textCases) {
+        ASSERT_TRUE(TListingIndex::ByteAt(text, column, address)) << column;
+        EXPECT_EQ(address, expected) << "text column " << column;
+    }
 }
 
 TEST(ListingIndexTest, CellColumnOnlyInADumpLineThatShowsTheByte) {
