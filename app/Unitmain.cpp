@@ -794,9 +794,9 @@ void TFormMain::Print(QPrinter& target) {
         ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
         return;
     }
-    if (target.outputFormat() == QPrinter::PdfFormat)
+    if (!target.outputFileName().isEmpty())
         ui->StatusBar1->showMessage(
-            tr("Ausdruck gespeichert: %1").arg(QDir::toNativeSeparators(target.outputFileName())), NoteTime);
+            tr("Gedruckt nach %1").arg(QDir::toNativeSeparators(target.outputFileName())), NoteTime);
 }
 
 // Beside the input, named as the saved listing is: "geraet_UserTexte.pdf".

@@ -249,6 +249,15 @@ private slots:
         QCOMPARE(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->toPlainText().count(u'\n'), 3);
     }
 
+    // A print to a file says where it went.
+    void printToAFileSaysWhere() {
+        auto form = NewForm();
+        const QString pdf = Folder.filePath(QStringLiteral("wohin.pdf"));
+        PrintTo(*form, pdf);
+        QVERIFY(Shown.empty());
+        QCOMPARE(StatusText(*form), QStringLiteral("Gedruckt nach ") + QDir::toNativeSeparators(pdf));
+    }
+
     void emptyMemoStillMakesATitledJob() {
         auto form = NewForm();
         const QString pdf = Folder.filePath(QStringLiteral("leer.pdf"));
