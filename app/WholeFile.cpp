@@ -1,5 +1,6 @@
 #include "WholeFile.h"
 
+#include "FileReplace.h"
 #include "FileSystemPath.h"
 #include "InputPath.h"
 
@@ -8,7 +9,10 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <cerrno>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 bool TWholeFile::Write(const QString& path, const TWriter& writer) {
@@ -44,11 +48,38 @@ bool TWholeFile::Write(const QString& path, const TWriter& writer) {
 }
 
 bool TWholeFile::Write(const QString& path, const QByteArray& bytes) {
-    return Write(path, [this, &bytes](const QString& part) {
-        QFile file(part);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush())
-            return true;
-        ErrorText = file.errorString();
-        return false;
-    });
+    ErrorText.clear();
+    // Absolute, so that a file named "-" is a file and not standard output.
+    const std::string target = TInputPath::Bytes(QFileInfo(path).absoluteFilePath());
+    errno = 0;
+    if (TFileReplace::Write(target, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        return true;
+    ErrorText = Cause(errno);
+    return false;
+}
+
+QString TWholeFile::Cause(int error) {
+    switch (error) {
+    case ENOENT:
+        return tr("der Ordner ist nicht da");
+    case ENOTDIR:
+        return tr("ein Teil des Pfads ist kein Ordner");
+    case EACCES:
+    case EPERM:
+        return tr("keine Berechtigung");
+    case EROFS:
+        return tr("der Datenträger ist schreibgeschützt");
+    case ENOSPC:
+        return tr("der Datenträger ist voll");
+    case EISDIR:
+        return tr("das ist ein Ordner");
+    case ENAMETOOLONG:
+        return tr("der Name ist zu lang");
+    case ELOOP:
+        return tr("zu viele symbolische Verknüpfungen");
+    case 0:
+        return tr("unbekannter Fehler");
+    default:
+        return tr("Systemfehler %1").arg(error);
+    }
 }

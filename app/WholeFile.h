@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
 
-// Writes a file whole or not at all: everything goes to a hidden file beside
-// it, which takes the file's place only once it is complete. A failed write
-// leaves the file as it was and nothing beside it.
+// Writes a file whole or not at all. The bytes go through the platform's
+// writer (FileReplace.h): a regular file keeps its mode and owner and is
+// replaced at the end of its chain of symbolic links, a device or FIFO is
+// written as it is. A failed write leaves the file as it was and nothing
+// beside it.
 class TWholeFile {
+    Q_DECLARE_TR_FUNCTIONS(TWholeFile)
+
 public:
-    // Fills the file it is given; false when it could not write all of it.
+    // Fills the file it is given; false when it could not write all of it. The
+    // file it is given is a hidden one beside the path, which takes the path's
+    // place once it is complete (for a writer that can only name a file).
     using TWriter = std::function<bool(const QString& part)>;
 
     // False when the file was not replaced; Error() then says why, unless the
@@ -18,6 +25,9 @@ public:
     bool Write(const QString& path, const TWriter& writer);
     bool Write(const QString& path, const QByteArray& bytes);
     const QString& Error() const { return ErrorText; }
+
+    // Why a write failed, in German, from the cause the system gave.
+    static QString Cause(int error);
 
 private:
     QString ErrorText;

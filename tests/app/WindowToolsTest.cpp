@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -27,6 +28,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <memory>
 
 // The window's daily tools: find, go to address, save, and the error box of a
@@ -336,6 +341,49 @@ private slots:
         QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("alt.txt*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("alt.txt")});
     }
+
+#ifndef Q_OS_WIN
+    // A save through a symbolic link writes the file it points to and keeps the link.
+    void saveThroughASymbolicLinkReplacesItsTarget() {
+        auto form = NewForm();
+        const QString target = Folder.filePath(QStringLiteral("ziel.txt"));
+        const QString link = Folder.filePath(QStringLiteral("verweis.txt"));
+        QVERIFY(TX19Fixture::Write(target, "alt\n"));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(QStringLiteral("ziel.txt"), link));
+        Memo(*form).setPlainText(QStringLiteral("neu"));
+        QString error;
+        QVERIFY2(form->WriteListing(link, false, error), qPrintable(error));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("neu\n"));
+        QCOMPARE(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                 QFile::WriteUser | QFile::ReadGroup);
+    }
+
+    // A device is written into, never replaced by a regular file.
+    void saveIntoADeviceLeavesTheDevice() {
+        if (geteuid() != 0)
+            QSKIP("only root may replace a file in /dev, so only as root could the save harm /dev/null");
+        auto form = NewForm();
+        Memo(*form).setPlainText(QStringLiteral("weg"));
+        QString error;
+        QVERIFY2(form->WriteListing(QStringLiteral("/dev/null"), false, error), qPrintable(error));
+        struct stat status {};
+        QCOMPARE(stat("/dev/null", &status), 0);
+        QVERIFY(S_ISCHR(status.st_mode));
+    }
+
+    void failedSaveSaysWhyInGerman() {
+        auto form = NewForm();
+        const QString path = Folder.filePath(QStringLiteral("datei.txt"));
+        QVERIFY(TX19Fixture::Write(path, "alt\n"));
+        QString error;
+        QVERIFY(!form->WriteListing(path + QStringLiteral("/unter.txt"), false, error));
+        QCOMPARE(error, QStringLiteral("ein Teil des Pfads ist kein Ordner"));
+    }
+#endif
 
     void recordReportNamesItsLine() {
         QByteArray text = TX19Fixture::Section(0x70000, {1, 2, 3, 4});
