@@ -1,50 +1,40 @@
 #include "WholeFile.h"
 
 #include "FileReplace.h"
-#include "FileSystemPath.h"
 #include "InputPath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
+// The writer fills a file of the temporary folder, whose bytes then go to the path as any others do.
 bool TWholeFile::Write(const QString& path, const TWriter& writer) {
     ErrorText.clear();
-    const QFileInfo info(path);
     QString part;
     {
-        QTemporaryFile made(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                            QStringLiteral(".XXXXXX.part"));
+        QTemporaryFile made(QDir::tempPath() + QStringLiteral("/Disassembler-XXXXXX.part"));
         if (!made.open()) {
             ErrorText = made.errorString();
             return false;
         }
         made.setAutoRemove(false);
         part = made.fileName();
-    } // A temporary file keeps its handle until it goes, and Windows renames no open file.
-    auto removePart = qScopeGuard([&part] { QFile::remove(part); });
+    } // A temporary file keeps its handle until it goes, and Windows lets no other handle write it.
+    const auto removePart = qScopeGuard([&part] { QFile::remove(part); });
     if (!writer(part))
         return false;
-    // A new file gets the permissions a new file has, not the private ones of a temporary file.
-    QFile::setPermissions(part, info.exists() ? info.permissions()
-                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                    QFile::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(TFileSystemPath::From(TInputPath::Bytes(part)),
-                            TFileSystemPath::From(TInputPath::Bytes(path)), error);
-    if (error) {
-        ErrorText = QString::fromLocal8Bit(error.message());
+    QFile written(part);
+    if (!written.open(QIODevice::ReadOnly)) {
+        ErrorText = written.errorString();
         return false;
     }
-    removePart.dismiss();
-    return true;
+    return Write(path, written.readAll());
 }
 
 bool TWholeFile::Write(const QString& path, const QByteArray& bytes) {

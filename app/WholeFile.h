@@ -15,9 +15,8 @@ class TWholeFile {
     Q_DECLARE_TR_FUNCTIONS(TWholeFile)
 
 public:
-    // Fills the file it is given; false when it could not write all of it. The
-    // file it is given is a hidden one beside the path, which takes the path's
-    // place once it is complete (for a writer that can only name a file).
+    // Fills the file it is given (a temporary one, for a writer that can only
+    // name a file); false when it could not write all of it.
     using TWriter = std::function<bool(const QString& part)>;
 
     // False when the file was not replaced; Error() then says why, unless the

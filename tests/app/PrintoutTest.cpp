@@ -258,6 +258,24 @@ private slots:
         QCOMPARE(StatusText(*form), QStringLiteral("Gedruckt nach ") + QDir::toNativeSeparators(pdf));
     }
 
+#ifndef _WIN32
+    // A PDF printed through a symbolic link goes to the file the link points to.
+    void printThroughASymbolicLinkKeepsTheLink() {
+        auto form = NewForm();
+        form->findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->setPlainText(QStringLiteral("verwiesen"));
+        const QString target = Folder.filePath(QStringLiteral("ziel.pdf"));
+        const QString link = Folder.filePath(QStringLiteral("verweis.pdf"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+        old.close();
+        QVERIFY(QFile::link(QStringLiteral("ziel.pdf"), link));
+        PrintTo(*form, link);
+        QVERIFY(Shown.empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(PrintedLines(PdfText(target)), QStringList{QStringLiteral("verwiesen")});
+    }
+#endif
+
     void emptyMemoStillMakesATitledJob() {
         auto form = NewForm();
         const QString pdf = Folder.filePath(QStringLiteral("leer.pdf"));
