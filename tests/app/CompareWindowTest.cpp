@@ -357,9 +357,11 @@ private slots:
         QCOMPARE(lines.first(), note);
         QCOMPARE(lines.mid(1, lines.size() - 2), window.ResultLines());
 
-        // A whole file again: the note goes.
+        // A whole file again: the note goes; the old file cut says so of the old one.
         QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
         QVERIFY(shown->isHidden());
+        QVERIFY(Compare(window, bad, QStringLiteral(EXAMPLE_FILE)));
+        QCOMPARE(shown->text(), QStringLiteral("alte Datei unvollständig (Zeile %1)").arg(line));
     }
 
     void troubleIsNamedByFile() {
