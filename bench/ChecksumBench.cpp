@@ -3,30 +3,17 @@
 
 #include "Checksum.h"
 #include "ChecksumSpec.h"
-#include "HexFileData.h"
 #include "ImageExport.h"
-#include "MemoryStream.h"
 #include "MemoryWindow.h"
+#include "WorstCaseImage.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-const THexFileData& WorstCaseImage() {
-    static const std::unique_ptr<THexFileData> image = [] {
-        auto built = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
-        TMemoryStream stream;
-        stream.LoadFromFile(WORST_CASE_FILE);
-        built->Read(stream, MemoryWindow::SectionName);
-        return built;
-    }();
-    return *image;
-}
 
 void BM_ZlibCrc32Window(benchmark::State& state) {
     const THexFileData& image = WorstCaseImage();

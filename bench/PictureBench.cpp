@@ -2,30 +2,16 @@
 // window shows of it at any zoom) drawn for each packing: the most a frame of the window's picture
 // view costs in the core; and the PNG of the whole area, as x19list writes it.
 
-#include "HexFileData.h"
-#include "MemoryStream.h"
-#include "MemoryWindow.h"
 #include "Picture.h"
 #include "PicturePng.h"
+#include "WorstCaseImage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-const THexFileData& WorstCaseImage() {
-    static const std::unique_ptr<THexFileData> image = [] {
-        auto built = std::make_unique<THexFileData>(MemoryWindow::First, MemoryWindow::Last, 0);
-        TMemoryStream stream;
-        stream.LoadFromFile(WORST_CASE_FILE);
-        built->Read(stream, MemoryWindow::SectionName);
-        return built;
-    }();
-    return *image;
-}
 
 const char* const Specs[] = {"bitmap", "lcd128x64", "bpp=4,width=256,bits=lsb", "font8x8,columns=64",
                              "glyph=5x7,layout=pages,bits=lsb,columns=64"};
