@@ -3,6 +3,7 @@
 #include "CompareRun.h"
 #include "CompilerOutput.h"
 #include "DiffText.h"
+#include "LoadChangesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +15,12 @@
 
 namespace {
 
+using LoadChangesFixture::Differing;
+using LoadChangesFixture::Hunk;
+using LoadChangesFixture::WithAreas;
+
 using TLines = std::vector<std::size_t>;
 constexpr int UserTexte = 15;
-
-// A hunk of the new listing from its 1-based start and its lines' marks (' ', '-', '+').
-THunk Hunk(std::size_t newStart, const std::string& marks) {
-    THunk hunk;
-    hunk.NewStart = newStart;
-    for (const char mark : marks)
-        hunk.Lines.push_back({mark, "line"});
-    return hunk;
-}
-
-TLoadChanges WithAreas(const std::vector<TAreaDiff>& areas) {
-    TCompareRun::TResult result;
-    result.Compared = true;
-    result.Areas = areas;
-    return {result, 0};
-}
-
-TAreaDiff Differing(int row, std::vector<THunk> hunks = {}) {
-    TAreaDiff diff;
-    diff.Row = row;
-    diff.Differs = true;
-    diff.Hunks = std::move(hunks);
-    return diff;
-}
 
 std::string ReadFile(const char* path) {
     std::ifstream file(path, std::ios::binary);

@@ -1,4 +1,5 @@
 #include "LoadHistory.h"
+#include "LoadChangesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 
 namespace {
 
+using LoadChangesFixture::Differing;
+using LoadChangesFixture::Hunk;
+using LoadChangesFixture::WithAreas;
+
 constexpr int AdressTabelle = 2;
 constexpr int UserTexte = 15;
 constexpr int UserData = 21;
@@ -16,30 +21,6 @@ TDecodeRun::TSelection Rows(int row) {
     TDecodeRun::TSelection rows{};
     rows[std::size_t(row - 1)] = true;
     return rows;
-}
-
-// A hunk of the new listing from its 1-based start and its lines' marks (' ', '-', '+').
-THunk Hunk(std::size_t newStart, const std::string& marks) {
-    THunk hunk;
-    hunk.NewStart = newStart;
-    for (const char mark : marks)
-        hunk.Lines.push_back({mark, "line"});
-    return hunk;
-}
-
-TAreaDiff Differing(int row, std::vector<THunk> hunks = {}) {
-    TAreaDiff diff;
-    diff.Row = row;
-    diff.Differs = true;
-    diff.Hunks = std::move(hunks);
-    return diff;
-}
-
-TLoadChanges WithAreas(const std::vector<TAreaDiff>& areas) {
-    TCompareRun::TResult result;
-    result.Compared = true;
-    result.Areas = areas;
-    return {result, 0};
 }
 
 struct TLoad {
