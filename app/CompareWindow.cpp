@@ -1,13 +1,13 @@
 #include "CompareWindow.h"
 
 #include "AreaCaptions.h"
+#include "ChangeRuns.h"
 #include "CodePage.h"
 #include "CoreJob.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
 #include "InputPath.h"
 #include "ListingPrinter.h"
-#include "LoadChanges.h"
 #include "MessageBox.h"
 #include "NameIconProvider.h"
 #include "WholeFile.h"
@@ -223,17 +223,15 @@ TCompareWindow::TPrepared TCompareWindow::Prepare(TCompareRun::TResult result) {
     for (const TAreaDiff& diff : prepared.Result.Areas) {
         std::vector<std::string> lines;
         TAreaView view;
-        TDiffText::UnifiedWithKinds(
-            diff, oldName, newName, [&](std::string_view line, TDiffText::TLineKind kind) {
-                const bool runStarts = TDiffText::IsChange(kind) &&
-                                       (view.Kinds.empty() || !TDiffText::IsChange(view.Kinds.back()));
-                if (runStarts)
-                    view.Changes.push_back(static_cast<int>(lines.size()));
-                lines.emplace_back(line);
-                view.Kinds.push_back(kind);
-            });
+        TDiffText::UnifiedWithKinds(diff, oldName, newName,
+                                    [&](std::string_view line, TDiffText::TLineKind kind) {
+                                        lines.emplace_back(line);
+                                        view.Kinds.push_back(kind);
+                                    });
         view.Text = TCodePage::ListingText(lines);
         prepared.Views.push_back(std::move(view));
+        const TChangeRuns runs(diff);
+        prepared.Steps.Add(!runs.TextLines().empty(), runs.TextLines());
     }
     return prepared;
 }
@@ -247,9 +245,8 @@ void TCompareWindow::StartComparison() {
     if (ComparesLoads())
         Job->Run(
             [loads = Loads, options] {
-                return Prepare(TLoadChanges::Compare(*loads.Before, *loads.After, loads.Names[0],
-                                                     loads.Names[1], options)
-                                   .Result());
+                return Prepare(TCompareRun::Run({loads.Names[0], *loads.Before},
+                                                {loads.Names[1], *loads.After}, options));
             },
             take);
     else
@@ -265,6 +262,7 @@ bool TCompareWindow::Running() const {
 void TCompareWindow::TakeResult(TPrepared& prepared) {
     Shown = std::move(prepared.Result);
     Views = std::move(prepared.Views);
+    Steps = std::move(prepared.Steps);
 
     Area = -1;
     const QSignalBlocker blocker(ListBereiche);
@@ -272,7 +270,7 @@ void TCompareWindow::TakeResult(TPrepared& prepared) {
     int first = -1;
     int differing = 0;
     for (std::size_t i = 0; i < Shown.Areas.size(); ++i) {
-        const int count = static_cast<int>(Views[i].Changes.size());
+        const int count = ChangeCount(static_cast<int>(i));
         auto* item = new QListWidgetItem(
             AreaName(Shown.Areas[i].Row) + QStringLiteral(": ") + ChangeText(count), ListBereiche);
         if (Shown.Areas[i].Differs) {
@@ -365,9 +363,7 @@ int TCompareWindow::CurrentLine() const {
 }
 
 int TCompareWindow::ChangeCount(int index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < Views.size()
-               ? static_cast<int>(Views[static_cast<std::size_t>(index)].Changes.size())
-               : 0;
+    return static_cast<int>(Steps.Starts(index).size());
 }
 
 // The change's first line at the top of the pane (as far as the text reaches), its lines marked.
@@ -385,46 +381,31 @@ void TCompareWindow::MoveTo(int area, int line) {
          block.isValid() && i < kinds.size() && TDiffText::IsChange(kinds[i]); ++i, block = block.next())
         marks.append({QTextCursor(block), current});
     MemoVergleich->setExtraSelections(marks);
-    int number = 0;
-    int total = 0;
-    for (std::size_t i = 0; i < Views.size(); ++i)
-        for (const int change : Views[i].Changes) {
-            ++total;
-            if (static_cast<int>(i) < area || (static_cast<int>(i) == area && change <= line))
-                number = total;
-        }
-    LabelAenderung->setText(tr("Änderung %1 von %2").arg(number).arg(total));
+    LabelAenderung->setText(tr("Änderung %1 von %2")
+                                .arg(Steps.Ordinal({area, static_cast<std::size_t>(line)}))
+                                .arg(Steps.Total()));
 }
 
 QColor TCompareWindow::CurrentBackground() {
     return {255, 214, 102};
 }
 
-// Changes are ordered by area, then line; the search runs over all of them.
+// Changes are ordered by area, then line; the step runs over all of them.
 void TCompareWindow::NextChange() {
-    const int line = CurrentLine();
-    for (int area = std::max(Area, 0); static_cast<std::size_t>(area) < Views.size(); ++area)
-        for (const int change : Views[static_cast<std::size_t>(area)].Changes)
-            if (area > Area || change > line) {
-                MoveTo(area, change);
-                return;
-            }
-    if (!Views.empty())
-        LabelAenderung->setText(tr("Keine weitere Änderung."));
+    StepChange(+1);
 }
 
 void TCompareWindow::PreviousChange() {
-    const int line = CurrentLine();
-    for (int area = std::min(Area, static_cast<int>(Views.size()) - 1); area >= 0; --area) {
-        const std::vector<int>& changes = Views[static_cast<std::size_t>(area)].Changes;
-        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-            if (area < Area || *change < line) {
-                MoveTo(area, *change);
-                return;
-            }
-    }
-    if (!Views.empty())
-        LabelAenderung->setText(tr("Keine vorige Änderung."));
+    StepChange(-1);
+}
+
+void TCompareWindow::StepChange(int direction) {
+    const TChangeSteps::TPlace from{Area, static_cast<std::size_t>(CurrentLine())};
+    const TChangeSteps::TPlace to = direction > 0 ? Steps.Next(from) : Steps.Previous(from);
+    if (to.Area >= 0)
+        MoveTo(to.Area, static_cast<int>(to.Line));
+    else if (!Views.empty())
+        LabelAenderung->setText(direction > 0 ? tr("Keine weitere Änderung.") : tr("Keine vorige Änderung."));
 }
 
 QStringList TCompareWindow::ResultLines() const {

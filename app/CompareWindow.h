@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangeSteps.h"
 #include "CompareRun.h"
 #include "DiffText.h"
 #include "PdfTarget.h"
@@ -86,11 +87,11 @@ private:
     struct TAreaView {
         QString Text;
         std::vector<TDiffText::TLineKind> Kinds; // of each line of the text
-        std::vector<int> Changes;                // first line of each run of changed lines
     };
     struct TPrepared {
         TCompareRun::TResult Result;
         std::vector<TAreaView> Views;
+        TChangeSteps Steps; // the runs of changed lines of each view's text
     };
     struct TLoads {
         std::shared_ptr<const std::string> Before;
@@ -105,6 +106,7 @@ private:
     void Print();
     void TakeResult(TPrepared& prepared);
     void ShowTrouble();
+    void StepChange(int direction);
     void MoveTo(int area, int line);
     void ShowNote();
     static TPrepared Prepare(TCompareRun::TResult result);
@@ -133,5 +135,6 @@ private:
     TLoads Loads;
     TCompareRun::TResult Shown;
     std::vector<TAreaView> Views;
+    TChangeSteps Steps;
     int Area = -1;
 };

@@ -24,16 +24,21 @@ TCompareRun::TReport TCompareRun::Recorded(const TComparedFiles& files, const TE
     return {side, shown, TReportCaption::IsAboutRecord(shown.Caption) ? files.RecordLine(side) : 0};
 }
 
-TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::string& newPath,
+TCompareRun::TResult TCompareRun::Run(const TInput& oldInput, const TInput& newInput,
                                       const TCompareOptions& options) {
     TResult result;
-    result.Paths[0] = oldPath;
-    result.Paths[1] = newPath;
+    result.Paths[0] = oldInput.Path;
+    result.Paths[1] = newInput.Path;
     TComparedFiles files(options);
     TErrorReport::TScope scope([&result, &files](const TErrorReport::TShown& shown) {
         result.Reports.push_back(Recorded(files, shown));
     });
-    files.LoadAndBuild([&result](TComparison::TSide side, TMemoryStream& stream) {
+    const TInput* inputs[2] = {&oldInput, &newInput};
+    files.LoadAndBuild([&result, &inputs](TComparison::TSide side, TMemoryStream& stream) {
+        if (const std::optional<std::string_view>& text = inputs[side]->Text) {
+            stream.Assign(*text);
+            return true;
+        }
         if (stream.LoadFromFile(result.Paths[side]))
             return true;
         result.Problems[side] = TInputCheck::Check(result.Paths[side]);
@@ -43,6 +48,8 @@ TCompareRun::TResult TCompareRun::Run(const std::string& oldPath, const std::str
     });
     if (!files.Comparable())
         return result;
+    TComparison& comparison = files.Comparison();
+    result.OutsideBytes = comparison.ImagesEqual() ? 0 : comparison.BytesChangedOutsideTheAreas();
     result.Areas = files.CompareEveryArea();
     result.Compared = true;
     return result;

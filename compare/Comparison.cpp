@@ -7,7 +7,10 @@
 #include "MemoryWindow.h"
 #include "User.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,29 @@ std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) c
         changed += oldBytes[i] != newBytes[i] || writtenDiffers ? 1 : 0;
     }
     return changed;
+}
+
+// The window's addresses between the areas, counted from one area's end (or the window's start) to the next
+// area's start (or the window's end); areas that overlap count as one.
+std::size_t TComparison::BytesChangedOutsideTheAreas() const {
+    if (!OldImage.HasData() || !NewImage.HasData())
+        return 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> areas;
+    for (const TAreaRow& row : AreaTable)
+        if (row.Area != nullptr)
+            areas.emplace_back(row.Area->First, row.Area->Last);
+    std::sort(areas.begin(), areas.end());
+    const std::uint32_t last = OldImage.AddrStart() + (OldImage.BufferSize() - 1);
+    std::uint32_t next = OldImage.AddrStart(); // the first address not yet counted nor in an area
+    std::size_t changed = 0;
+    for (const auto& [areaFirst, areaLast] : areas) {
+        if (areaFirst > next)
+            changed += BytesChanged(next, std::min(areaFirst - 1, last));
+        if (areaLast >= last)
+            return changed;
+        next = std::max(next, areaLast + 1);
+    }
+    return next <= last ? changed + BytesChanged(next, last) : changed;
 }
 
 // The buffers of a listing keep their room from area to area. They get room

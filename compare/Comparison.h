@@ -44,6 +44,8 @@ public:
     TAreaDiff CompareRange(const TAddressRange& range);
     // Every selected row (index 0 is row 1), in table order.
     std::vector<TAreaDiff> CompareRows(const std::vector<bool>& selected);
+    // The changed bytes of the window that no area of the table holds.
+    std::size_t BytesChangedOutsideTheAreas() const;
 
     const TCompareOptions& Options() const { return Opts; }
 

@@ -2,6 +2,7 @@
 
 #include "AreaDiff.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     enum class TLineKind : char { Header, OldPath, NewPath, HunkHeader, Same, Removed, Added };
     using TKindSink = std::function<void(std::string_view line, TLineKind kind)>;
     static bool IsChange(TLineKind kind) { return kind == TLineKind::Removed || kind == TLineKind::Added; }
+    // The lines of an area's unified text before its first hunk: the header and the two file names.
+    static constexpr std::size_t HeadLines = 3;
 
     static std::string Header(const TAreaDiff& diff);
     static std::string HunkHeader(const THunk& hunk);

@@ -84,26 +84,29 @@ int TLoadHistory::ListedRow() const {
     return ShownArea ? FirstRow(ShownRows) : 0;
 }
 
+// Within the marked area from the line on; else from beside the listed area, so that it is the first one
+// stepped into when its listing left its changes unmarked; else from beside the whole table.
 TLoadHistory::TStep TLoadHistory::Step(int direction, std::size_t line) const {
     if (!ChangesReady)
         return {};
     if (!Found.Known() || !Found.Any())
         return {ReplacedText == nullptr ? TStep::NoEarlierLoad : TStep::NothingChanged};
-    if (Marked != 0) {
-        const std::size_t at =
-            direction > 0 ? Found.NextChange(Marked, line) : Found.PreviousChange(Marked, line);
-        if (at != TLoadChanges::None)
-            return {TStep::ToLine, at};
-    }
-    // The listed area, when a listing of it left its changes unmarked; else the next one that changed.
-    const int listed = ListedRow();
-    int row = direction > 0 ? Found.NextArea(listed)
-                            : Found.PreviousArea(listed == 0 ? TDecodeRun::AreaCount + 1 : listed);
-    if (Marked == 0 && listed != 0 && Found.Differs(listed))
-        row = listed;
-    if (row == 0)
+    using TPlace = TChangeSteps::TPlace;
+    const TChangeSteps& steps = Found.Steps();
+    const int listed = ListedRow() - 1; // the listed row's area; -1 for none
+    TPlace from;
+    if (Marked != 0)
+        from = {Marked - 1, line};
+    else if (listed >= 0)
+        from = direction > 0 ? TPlace{listed - 1, TChangeSteps::None} : TPlace{listed + 1, 0};
+    else
+        from = direction > 0 ? TPlace{-1, TChangeSteps::None} : TPlace{steps.Areas(), 0};
+    const TPlace to = direction > 0 ? steps.Next(from) : steps.Previous(from);
+    if (to.Area < 0)
         return {TStep::NoFurther};
-    return {TStep::ToArea, TLoadChanges::None, row};
+    if (to.Area == Marked - 1)
+        return {TStep::ToLine, to.Line};
+    return {TStep::ToArea, TLoadChanges::None, to.Area + 1};
 }
 
 std::size_t TLoadHistory::StepInto(int row, int direction) const {
@@ -114,6 +117,5 @@ std::size_t TLoadHistory::StepInto(int row, int direction) const {
 }
 
 std::size_t TLoadHistory::ChangeNumber(std::size_t line) const {
-    const std::vector<std::size_t>& starts = Found.Starts(Marked);
-    return std::size_t(std::lower_bound(starts.begin(), starts.end(), line) - starts.begin()) + 1;
+    return Found.Steps().Number({Marked - 1, line});
 }

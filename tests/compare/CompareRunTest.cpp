@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,56 @@ TEST_F(CompareRunTest, ComparesEveryAreaOfTheTable) {
     EXPECT_TRUE(changed.Differs());
     EXPECT_EQ(changed.Paths[0], Plain);
     EXPECT_EQ(changed.Paths[1], Changed);
+}
+
+// A text already read (a load of the window's file) compares as its file does; its name is no path.
+TEST_F(CompareRunTest, ComparesTextsAsTheirFiles) {
+    const std::string before = CompilerOutput::File({{0x50000, {1, 2, 3}}, {0x3E000, {1, 2}}});
+    const std::string after = CompilerOutput::File({{0x50000, {1, 9, 3}}, {0x3E000, {5, 6}}});
+    const TCompareRun::TResult texts =
+        TCompareRun::Run({"vorher", before}, {"missing/jetzt", after}, TCompareOptions{});
+    const TCompareRun::TResult files = TCompareRun::Run(Folder.Write("before.x19", before),
+                                                        Folder.Write("after.x19", after), TCompareOptions{});
+    EXPECT_EQ(texts.Paths[0], "vorher");
+    EXPECT_EQ(texts.Paths[1], "missing/jetzt");
+    EXPECT_FALSE(texts.Trouble());
+    ASSERT_EQ(texts.Areas.size(), files.Areas.size());
+    for (std::size_t i = 0; i < files.Areas.size(); ++i) {
+        EXPECT_EQ(texts.Areas[i].Differs, files.Areas[i].Differs) << i;
+        EXPECT_EQ(texts.Areas[i].BytesChanged, files.Areas[i].BytesChanged) << i;
+        EXPECT_EQ(texts.Areas[i].Hunks.size(), files.Areas[i].Hunks.size()) << i;
+    }
+    EXPECT_TRUE(texts.Differs());
+    EXPECT_EQ(texts.OutsideBytes, 2U);
+    EXPECT_EQ(files.OutsideBytes, 2U);
+}
+
+// The changed bytes of the window between the areas, before the first and after the last, each once; with
+// the unwritten bytes shown, a byte that only one side wrote counts too.
+TEST_F(CompareRunTest, CountsTheChangedBytesThatNoAreaHolds) {
+    struct TCase {
+        const char* What;
+        std::vector<CompilerOutput::TPatch> Before;
+        std::vector<CompilerOutput::TPatch> After;
+        bool Gaps;
+        std::size_t Outside;
+    };
+    const TCase cases[] = {
+        {"below every area", {{0x00010, {1, 2}}}, {{0x00010, {3, 4}}}, false, 2},
+        {"between two areas", {{0x3E000, {1}}}, {{0x3E000, {2}}}, false, 1},
+        {"in an area only", {{0x40000, {1}}}, {{0x40000, {2}}}, false, 0},
+        {"the window's last byte", {{0x7FFFF, {1}}}, {{0x7FFFF, {2}}}, false, 1},
+        {"written by one side, as FF", {{0x3E000, {0xFF}}}, {}, false, 0},
+        {"written by one side, gaps shown", {{0x3E000, {0xFF}}}, {}, true, 1},
+    };
+    for (const TCase& c : cases) {
+        TCompareOptions options;
+        options.Listing.Gaps = c.Gaps;
+        const TCompareRun::TResult result = TCompareRun::Run({"a", CompilerOutput::File(c.Before)},
+                                                             {"b", CompilerOutput::File(c.After)}, options);
+        EXPECT_TRUE(result.Compared) << c.What;
+        EXPECT_EQ(result.OutsideBytes, c.Outside) << c.What;
+    }
 }
 
 // A file that cannot be loaded is named by its problem, and nothing is compared.

@@ -52,23 +52,14 @@ TEST(LoadChangesTest, MarksTheNewListingsLinesThatDiffer) {
     }
 }
 
-TEST(LoadChangesTest, StepsFromChangeToChangeWithinAnArea) {
+TEST(LoadChangesTest, StepsFromChangeToChangeAlongTheNewListings) {
     const TLoadChanges changes = WithAreas({Differing(UserTexte, {Hunk(1, "-+ + -")})}); // starts 0, 2, 4
-    struct TCase {
-        std::size_t Line;
-        std::size_t Next;
-        std::size_t Previous;
-    };
-    const TCase cases[] = {
-        {0, 2, TLoadChanges::None}, {1, 2, 0}, {2, 4, 0}, {3, 4, 2}, {4, TLoadChanges::None, 2},
-        {9, TLoadChanges::None, 4},
-    };
-    for (const TCase& c : cases) {
-        EXPECT_EQ(changes.NextChange(UserTexte, c.Line), c.Next) << c.Line;
-        EXPECT_EQ(changes.PreviousChange(UserTexte, c.Line), c.Previous) << c.Line;
-    }
-    EXPECT_EQ(changes.NextChange(2, 0), TLoadChanges::None);
-    EXPECT_EQ(changes.PreviousChange(2, 9), TLoadChanges::None);
+    const TChangeSteps& steps = changes.Steps();
+    ASSERT_EQ(steps.Areas(), 21);
+    EXPECT_EQ(steps.Starts(UserTexte - 1), changes.Starts(UserTexte));
+    EXPECT_EQ(steps.Next({UserTexte - 1, 2}), (TChangeSteps::TPlace{UserTexte - 1, 4}));
+    EXPECT_EQ(steps.Previous({UserTexte - 1, 0}), TChangeSteps::TPlace{});
+    EXPECT_EQ(steps.Next({0, TChangeSteps::None}), (TChangeSteps::TPlace{UserTexte - 1, 0}));
 }
 
 // From the listed area to the next and previous one that changed; rows outside the table hold none.

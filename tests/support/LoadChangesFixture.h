@@ -33,7 +33,7 @@ inline TLoadChanges WithAreas(const std::vector<TAreaDiff>& areas) {
     TCompareRun::TResult result;
     result.Compared = true;
     result.Areas = areas;
-    return {result, 0};
+    return TLoadChanges(result);
 }
 
 } // namespace LoadChangesFixture
