@@ -1,5 +1,6 @@
 #include "Unitmain.h"
 
+#include "AboutBox.h"
 #include "AreaButtons.h"
 #include "AreaCaptions.h"
 #include "AreaTable.h"
@@ -27,14 +28,13 @@
 #include "InputProblem.h"
 #include "ListingNavigator.h"
 #include "ListingNotes.h"
-#include "ListingPrinter.h"
+#include "ListingPrint.h"
 #include "ListingSave.h"
 #include "MainMenu.h"
 #include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
 #include "NameIconProvider.h"
-#include "PdfTarget.h"
 #include "PictureView.h"
 #include "Privatprofile.h"
 #include "ReportCaption.h"
@@ -46,30 +46,17 @@
 #include "WindowSettings.h"
 #include "ui_Unitmain.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTime>
-#include <QTimer>
 #include <algorithm>
 #include <exception>
 
@@ -101,6 +88,15 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
          },
          [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); }},
         this);
+    Printing = std::make_unique<TListingPrint>(
+        *this,
+        TListingPrint::THooks{[this] { return MemoLines(); },
+                              [this] { return TListingPrint::PdfBeside(InputFile(), ListedAreaName()); },
+                              [this](QDialog& dialog) { return RunDialog(dialog); },
+                              [this](const QString& text) {
+                                  ShowReport({QStringLiteral("Disassembler"), text, true});
+                              },
+                              [this](const QString& note) { ui->StatusBar1->showMessage(note, NoteTime); }});
     setCentralWidget(Client);
     setAcceptDrops(true);
     SetUpControls();
@@ -164,11 +160,7 @@ QFileDialog& TFormMain::OpenDialog() {
 }
 
 QPrinter& TFormMain::Printer() {
-    if (!PrinterDevice) {
-        PrinterDevice = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        PrinterDevice->setDocName(QLatin1String(TListingPrinter::JobTitle));
-    }
-    return *PrinterDevice;
+    return Printing->Printer();
 }
 
 template <class THandler> void TFormMain::Guarded(THandler handler) {
@@ -446,32 +438,9 @@ void TFormMain::SetViewOption(bool TListingOptions::*option, bool on) {
         Guarded(LastListing);
 }
 
-// The parts of others that the program holds, and where their licences are.
-QString TFormMain::PartsByOthers() {
-#ifdef _WIN32
-    return tr("Enthält Qt %1 (LGPL-3) mit zlib, PCRE2, libpng, FreeType und HarfBuzz, dazu zlib, Boost.CRC, "
-              "nlohmann/json, dtl und die Laufzeit von mingw-w64 und GCC, jeden unter seiner Lizenz. Die "
-              "Lizenztexte, den Weg zu Qts Quelltext und zum neu Binden nennen LICENSE.txt und der Ordner "
-              "„Lizenzen“ neben dem Programm.")
-        .arg(QString::fromLatin1(qVersion()));
-#else
-    return tr("Verwendet Qt %1 (LGPL-3) und zlib; enthält Boost.CRC, nlohmann/json und dtl, jeden unter "
-              "seiner Lizenz. Die Lizenztexte nennt /usr/share/doc/disassembler/copyright.")
-        .arg(QString::fromLatin1(qVersion()));
-#endif
-}
-
 void TFormMain::ShowAbout() {
-    QMessageBox box(QMessageBox::NoIcon, tr("Über Disassembler"),
-                    tr("<p><b>KD358vano Disassembler</b></p><p>Version %1</p>"
-                       "<p>Listet das User-Software-Speicherabbild des KD358 aus seiner "
-                       "Compiler-Ausgabedatei (.x19).</p><p>%2</p>")
-                        .arg(TCodePage::ToUnicode(FileInfo->GetItem(3)).toHtmlEscaped(), PartsByOthers()),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("AboutBox"));
-    if (!QApplication::windowIcon().isNull())
-        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-    RunDialog(box);
+    TAboutBox::Show(*this, TCodePage::ToUnicode(FileInfo->GetItem(3)),
+                    [this](QDialog& dialog) { return RunDialog(dialog); });
 }
 
 void TFormMain::FormCreate() {
@@ -763,53 +732,16 @@ void TFormMain::Beenden() {
     close();
 }
 
-// Without a printer the set-up dialog has nothing to offer (on Windows it does
-// not even open): a PDF file is offered instead.
 void TFormMain::DruckerSetup() {
-    if (!TPdfTarget::PrinterInstalled()) {
-        TPdfTarget::Offer(this, Printer(), SuggestedPdf(), PdfDialogRunner());
-        return;
-    }
-    QPrintDialog dialog(&Printer(), this);
-    RunDialog(dialog);
+    Printing->Setup();
 }
 
 void TFormMain::ButtonDruckenClick() {
-    if (Printer().outputFileName().isEmpty() && !TPdfTarget::PrinterInstalled() &&
-        !TPdfTarget::Offer(this, Printer(), SuggestedPdf(), PdfDialogRunner()))
-        return;
-    Print(Printer());
+    Printing->Print();
 }
 
-// A PDF file of its own, whatever the printer set up: the next "Drucken" prints as before.
 void TFormMain::PrintToPdf() {
-    const std::unique_ptr<QPrinter> pdf = TListingPrinter::Renewed(Printer());
-    if (TPdfTarget::Choose(this, *pdf, SuggestedPdf(), PdfDialogRunner()))
-        Print(*pdf);
-}
-
-void TFormMain::Print(QPrinter& target) {
-    TListingPrinter printer(target);
-    if (!printer.Print(MemoLines())) {
-        ShowReport({QStringLiteral("Disassembler"), printer.Failure(), true});
-        return;
-    }
-    if (!target.outputFileName().isEmpty())
-        ui->StatusBar1->showMessage(
-            tr("Gedruckt nach %1").arg(QDir::toNativeSeparators(target.outputFileName())), NoteTime);
-}
-
-// Beside the input, named as the saved listing is: "geraet_UserTexte.pdf".
-QString TFormMain::SuggestedPdf() const {
-    const TDateiName input(InputFile());
-    QString name = TListingSave::SuggestedName(TInputPath::Shown(input.GetFileName()), ListedAreaName());
-    name.replace(name.size() - 4, 4, QStringLiteral(".pdf"));
-    const QString folder = TInputPath::Shown(input.GetDir());
-    return folder.isEmpty() ? name : QDir(folder).filePath(name);
-}
-
-TPdfTarget::TDialogRunner TFormMain::PdfDialogRunner() {
-    return [this](QDialog& dialog) { return RunDialog(dialog); };
+    Printing->PrintToPdf();
 }
 
 QStringList TFormMain::MemoLines() const {

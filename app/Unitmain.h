@@ -8,7 +8,6 @@
 #include "ErrorReport.h"
 #include "LoadChanges.h"
 #include "MessageBox.h"
-#include "PdfTarget.h"
 #include "ScreenFit.h"
 
 #include <QColor>
@@ -35,6 +34,7 @@ class QRadioButton;
 class TFindBar;
 class TFormFind;
 class TListingNavigator;
+class TListingPrint;
 class TFollowedFile;
 class QPrinter;
 class TAusgabe;
@@ -95,7 +95,6 @@ public:
     void PrintToPdf();
     void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
-    static QString PartsByOthers();
     void SaveListing();
     // Writes the memo's lines; false with the reason when the file was left as it was.
     bool WriteListing(const QString& path, bool windows1252, QString& error) const;
@@ -169,9 +168,6 @@ private:
     bool MarkAddress(std::uint32_t address);
     bool InputReadable(const std::string& path);
     void SetImageNote(const QString& note);
-    QString SuggestedPdf() const;
-    void Print(QPrinter& target);
-    TPdfTarget::TDialogRunner PdfDialogRunner();
     void ShowReport(const TMessageBox::TMessage& message);
     void ShowImageReport(const TErrorReport::TShown& shown);
     void ShowException(const QString& text);
@@ -195,7 +191,7 @@ private:
     std::string ProfileName;
     TDialogRunner DialogRunner;
     std::unique_ptr<QFileDialog> OpenDialogX19;
-    std::unique_ptr<QPrinter> PrinterDevice;
+    std::unique_ptr<TListingPrint> Printing;
     TMemo Lines;
     TErrorReport::TScope ReportScope;
 
