@@ -1,6 +1,7 @@
 #include "FollowedFile.h"
 
 #include "BuildCheck.h"
+#include "FaultNote.h"
 #include "FileFollower.h"
 #include "InputCheck.h"
 #include "InputProblem.h"
@@ -43,23 +44,25 @@ void TFollowedFile::Listed(const QString& path) {
 
 TBuildCheck::TResult TFollowedFile::Check() {
     const std::string path = InputFile();
-    if (const TInputCheck::TProblem problem = TInputCheck::Check(path); problem != TInputCheck::None) {
-        Follower->Built(false);
-        Status.showMessage(tr("Datei verfolgen: %1 Das letzte gute Listing bleibt.")
-                               .arg(TInputProblem::Text(problem, Shown())));
-        return TBuildCheck::Fails;
-    }
-    std::string why;
-    std::size_t line = 0;
-    const TBuildCheck::TResult result = TBuildCheck::Check(path, why, line);
+    TBuildCheck::TWhy why;
+    TInputCheck::TProblem problem = TInputCheck::Check(path);
+    const TBuildCheck::TResult result =
+        problem == TInputCheck::None ? TBuildCheck::Check(path, why) : TBuildCheck::Unreadable;
     Follower->Built(result == TBuildCheck::Builds);
-    // The report names the program's own workings; the user is told the file's line.
+    if (result == TBuildCheck::Unreadable) {
+        // A file that changed between the check and the read is named by its cause now.
+        if (problem == TInputCheck::None)
+            problem = TInputCheck::Check(path);
+        const QString cause = problem != TInputCheck::None
+                                  ? TInputProblem::Text(problem, Shown())
+                                  : tr("Die Datei \"%1\" kann nicht gelesen werden.").arg(Shown());
+        Status.showMessage(tr("Datei verfolgen: %1 Das letzte gute Listing bleibt.").arg(cause));
+    }
+    // The report names the program's own workings; the user is told the file's line and what is wrong there.
     if (result == TBuildCheck::Fails)
-        Status.showMessage(line > 0 ? tr("Datei verfolgen: der neue Stand ist nicht lesbar, Zeile %1 ist "
-                                         "fehlerhaft; das letzte gute Listing bleibt.")
-                                          .arg(line)
-                                    : tr("Datei verfolgen: der neue Stand ist nicht lesbar, der Abschnitt "
-                                         "<UserSoftware> fehlt; das letzte gute Listing bleibt."));
+        Status.showMessage(tr("Datei verfolgen: der neue Stand ist nicht lesbar, %1; das letzte gute Listing "
+                              "bleibt.")
+                               .arg(TFaultNote::Text(why.Report, why.Line)));
     if (result == TBuildCheck::Unended) {
         Follower->WaitForEnd();
         Status.showMessage(

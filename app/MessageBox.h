@@ -46,10 +46,11 @@ public:
     static constexpr qsizetype MaxLines = 40;
     // The text of a report of the image, its shortened record line's length in German.
     static QString ReportText(const TErrorReport::TShown& shown);
+    // " (1000001 Zeichen)": the length of a shortened line.
+    static QString LengthNote(std::size_t length);
 
 private:
     static TRecorder& Recorder();
     static QString ShortLine(const QString& line);
-    static QString LengthNote(std::size_t length);
     static QString Breakable(const QString& line);
 };

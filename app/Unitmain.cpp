@@ -15,6 +15,7 @@
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
 #include "ExportRun.h"
+#include "FaultNote.h"
 #include "FileDrop.h"
 #include "FileInfo.h"
 #include "FollowedFile.h"
@@ -786,9 +787,9 @@ void TFormMain::ShowImageReport(const TErrorReport::TShown& shown) {
     QString text = TMessageBox::ReportText(shown);
     if (DecodeRun && TReportCaption::IsAboutRecord(shown.Caption)) {
         text += tr("\nZeile %1 der Eingabedatei").arg(DecodeRun->RecordLine());
-        SetImageNote(tr("Abbild unvollständig: sein Aufbau brach in Zeile %1 von %2 ab.")
-                         .arg(DecodeRun->RecordLine())
-                         .arg(QFileInfo(ui->EditX19->text()).fileName()));
+        SetImageNote(tr("Abbild unvollständig (%1): %2")
+                         .arg(QFileInfo(ui->EditX19->text()).fileName(),
+                              TFaultNote::Text(shown, DecodeRun->RecordLine())));
     }
     ShowReport({TCodePage::ToUnicode(shown.Caption), text, shown.Foreground});
 }

@@ -22,6 +22,18 @@ TErrorReport::THandler& CurrentHandler() {
     return handler;
 }
 
+// The record by the rule for long lines, without the note of its length, which the front end words.
+void SetRecord(TErrorReport::TShown& shown, std::string_view record) {
+    const TLongLine::TCut cut = TLongLine::OfName(record.size());
+    if (!cut.Shortened()) {
+        shown.Record = record;
+        return;
+    }
+    shown.Record = record.substr(0, cut.Keep);
+    shown.Record += "\x85"; // "…" in Windows-1252
+    shown.RecordLength = cut.Length;
+}
+
 } // namespace
 
 TErrorReport::TScope::TScope(THandler handler) : Outer(SetHandler(std::move(handler))) {}
@@ -62,9 +74,10 @@ std::string TErrorReport::Compose(std::string message, const std::string& name, 
     return text;
 }
 
-void TErrorReport::Raise(std::string_view caption, std::string message, const std::string& name,
+void TErrorReport::Raise(std::string_view caption, TFault fault, std::string message, const std::string& name,
                          const std::string& info, const char* file, int line) {
     TShown shown{std::string(caption), Compose(std::move(message), name, info, file, line), true};
+    shown.Fault = fault;
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));
 }
@@ -87,6 +100,8 @@ void TErrorReport::Raise(std::string_view caption, const TQuote& message, const 
         shown.NoteAt = noteEnd - TLongLine::Note(quoted.Length).size();
         shown.NoteLength = quoted.Length;
     }
+    shown.Fault = message.Fault;
+    SetRecord(shown, message.Line);
     Show(shown);
     throw E_ErrorStr(std::move(shown.Text));
 }

@@ -15,6 +15,17 @@
 // The handler belongs to the thread that installed it.
 class TErrorReport {
 public:
+    // What a report says is wrong, for a front end that says it in its own words.
+    enum class TFault {
+        Other,        // the program's own workings
+        NoSection,    // the section to read is not in the file
+        Short,        // a record shorter than its byte count asks
+        Long,         // a record longer than its byte count asks
+        NotHex,       // a character of a record that is no hex digit
+        Checksum,     // a record whose checksum does not match
+        UnknownType,  // a record type this format does not know
+        OutsideImage, // a record's bytes outside the memory image
+    };
     // A report. A record line that it quotes is shortened in Text by the one rule (TLongLine);
     // then the note of the line's length, TLongLine::Note(NoteLength), stands at NoteAt, for a
     // front end that gives the length in its own words.
@@ -24,6 +35,11 @@ public:
         bool Foreground = true; // false only for the box of a foreign exception
         std::size_t NoteAt = 0;
         std::size_t NoteLength = 0; // 0: nothing shortened
+        TFault Fault = TFault::Other;
+        // The record a report quotes, shortened by the rule (TLongLine) to its start and "…" without the
+        // note, and its length where it was shortened (0: whole).
+        std::string Record{};
+        std::size_t RecordLength = 0;
     };
     using THandler = std::function<void(const TShown&)>;
 
@@ -50,10 +66,12 @@ public:
                                const char* file, int line);
 
     // Shows the report with the caption (ReportCaption.h) and throws E_ErrorStr with its text.
-    [[noreturn]] static void Raise(std::string_view caption, std::string message, const std::string& name,
-                                   const std::string& info, const char* file, int line);
+    [[noreturn]] static void Raise(std::string_view caption, TFault fault, std::string message,
+                                   const std::string& name, const std::string& info, const char* file,
+                                   int line);
     // A message that quotes a record line: Head + Line + Tail.
     struct TQuote {
+        TFault Fault;
         std::string Head;
         std::string_view Line;
         std::string_view Tail;

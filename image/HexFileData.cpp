@@ -10,6 +10,7 @@
 
 // Each use is a report site of its own: File and Line name it in the report text.
 #define HFD_REPORT(operation, message) Report(operation, message, __FILE__, __LINE__)
+#define HFD_FAULT(operation, fault, message) Report(operation, fault, message, __FILE__, __LINE__)
 
 namespace {
 
@@ -21,8 +22,16 @@ constexpr std::string_view kS1 = TReportCaption::AuswertungS1;
 constexpr std::string_view kIntel = TReportCaption::AuswertungIntelHex;
 constexpr std::string_view kPatch = TReportCaption::MakePatchData;
 
-TErrorReport::TQuote Quoted(std::string head, std::string_view line, std::string_view tail = "'!") {
-    return {std::move(head), line, tail};
+using TFault = TErrorReport::TFault;
+
+TErrorReport::TQuote Quoted(TFault fault, std::string head, std::string_view line,
+                            std::string_view tail = "'!") {
+    return {fault, std::move(head), line, tail};
+}
+
+// A record whose length is not the one its byte count asks.
+TFault LengthFault(std::size_t length, std::size_t asked) {
+    return length < asked ? TFault::Short : TFault::Long;
 }
 
 void AppendWithoutCR(std::string& line, const char* begin, const char* end) {
@@ -47,8 +56,9 @@ THexFileData::THexFileData(std::uint32_t dwStart, std::uint32_t dwEnd, std::uint
 
 THexFileData::~THexFileData() = default;
 
-void THexFileData::Report(std::string_view caption, std::string message, const char* file, int line) const {
-    TErrorReport::Raise(caption, std::move(message), Name, Info, file, line);
+void THexFileData::Report(std::string_view caption, TErrorReport::TFault fault, std::string message,
+                          const char* file, int line) const {
+    TErrorReport::Raise(caption, fault, std::move(message), Name, Info, file, line);
 }
 
 std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAddr) const {
@@ -67,7 +77,7 @@ std::uint8_t* THexFileData::GetPointer(std::uint8_t* buffer, std::uint32_t dwAdd
                       "* %s *\n\ndwAddr \t\t= 0x%08X\ndwAddrStart \t= 0x%08X\ndwAddrEnd \t= 0x%08X\n", check,
                       static_cast<unsigned>(dwAddr), static_cast<unsigned>(dwAddrStart),
                       static_cast<unsigned>(dwAddrEnd));
-        HFD_REPORT(kGetPointer, message);
+        HFD_FAULT(kGetPointer, TFault::Other, message);
     }
     return buffer + (dwAddr - dwAddrStart);
 }
@@ -98,7 +108,7 @@ bool THexFileData::Read(TMemoryStream& stream, const std::string& name) {
         std::string line;
         for (;;) {
             if (!ReadLine(stream, line))
-                HFD_REPORT(kRead, "THexFileData::Read: " + header + " not found!");
+                HFD_FAULT(kRead, TFault::NoSection, "THexFileData::Read: " + header + " not found!");
             if (line == header)
                 break;
         }
@@ -182,12 +192,12 @@ bool THexFileData::TakeSRecord(const std::string& line, bool& stop) {
         StoreRecord(false, dwAddr, dwCount, buffer, line);
         return true;
     case '2':
-        HFD_REPORT(kPatch, Quoted("unknown Motorola-S29 not supported '", line));
+        HFD_REPORT(kPatch, Quoted(TFault::UnknownType, "unknown Motorola-S29 not supported '", line));
     case '9':
         stop = true;
         return true;
     default:
-        HFD_REPORT(kPatch, Quoted("unknown Motorola-S not supported '", line));
+        HFD_REPORT(kPatch, Quoted(TFault::UnknownType, "unknown Motorola-S not supported '", line));
     }
 }
 
@@ -195,13 +205,17 @@ void THexFileData::StoreRecord(bool intel, std::uint32_t dwAddr, std::uint32_t d
                                const std::uint8_t* buffer, const std::string& line) {
     if (dwAddr < dwAddrStart) {
         if (intel)
-            HFD_REPORT(kPatch, Quoted("Hex-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
-        HFD_REPORT(kPatch, Quoted("S1-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
+            HFD_REPORT(kPatch, Quoted(TFault::OutsideImage,
+                                      "Hex-Addr lower than Buffer-Start!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted(TFault::OutsideImage, "S1-Addr lower than Buffer-Start!\n" + WindowText(),
+                                  line, ""));
     }
     if (!EndsInWindow(dwAddr, dwCount)) {
         if (intel)
-            HFD_REPORT(kPatch, Quoted("Hex-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
-        HFD_REPORT(kPatch, Quoted("S1-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
+            HFD_REPORT(kPatch, Quoted(TFault::OutsideImage,
+                                      "Hex-Data bigger than Buffer-Size!\n" + WindowText(), line, ""));
+        HFD_REPORT(kPatch, Quoted(TFault::OutsideImage, "S1-Data bigger than Buffer-Size!\n" + WindowText(),
+                                  line, ""));
     }
     if (dwCount > 0) {
         std::memcpy(pData.get() + (dwAddr - dwAddrStart), buffer, dwCount);
@@ -225,14 +239,14 @@ std::uint8_t THexFileData::HexByteSlow(const char* text) {
     // Anything unusual (blanks, a sign, "0x", an early end) gets the library's own answer.
     unsigned value = 0;
     if (std::sscanf(text, "%02x", &value) != 1)
-        HFD_REPORT(kHexByte, "Convert-Error");
+        HFD_FAULT(kHexByte, TFault::NotHex, "Convert-Error");
     return static_cast<std::uint8_t>(value);
 }
 
 std::uint16_t THexFileData::HexWordSlow(const char* text) {
     unsigned value = 0;
     if (std::sscanf(text, "%04x", &value) != 1)
-        HFD_REPORT(kHexWord, "Convert-Error");
+        HFD_FAULT(kHexWord, TFault::NotHex, "Convert-Error");
     return static_cast<std::uint16_t>(value);
 }
 
@@ -241,7 +255,7 @@ bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::ui
     try {
         const std::size_t len = std::strlen(line);
         if (len < 12)
-            HFD_REPORT(kS1, Quoted("Motorola-S1-Record too short '", line));
+            HFD_REPORT(kS1, Quoted(TFault::Short, "Motorola-S1-Record too short '", line));
         dwAddr = 0;
         dwCount = 0;
         const char* p = line + 2;
@@ -249,7 +263,8 @@ bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::ui
         dwCount = static_cast<std::uint32_t>(sum) - 3;
         p += 2;
         if (len != 2 * std::size_t{dwCount} + 10)
-            HFD_REPORT(kS1, Quoted("Motorola-S1-Record too short '", line));
+            HFD_REPORT(kS1, Quoted(LengthFault(len, 2 * std::size_t{dwCount} + 10),
+                                   "Motorola-S1-Record too short '", line));
         sum += HexByte(p);
         sum += HexByte(p + 2);
         dwAddr = HexWord(p);
@@ -260,7 +275,7 @@ bool THexFileData::AuswertungS1(const char* line, std::uint32_t& dwAddr, std::ui
         }
         sum += HexByte(p);
         if (sum != 0xFF)
-            HFD_REPORT(kS1, Quoted("Motorola-S1-Record ChkSum-Error '", line));
+            HFD_REPORT(kS1, Quoted(TFault::Checksum, "Motorola-S1-Record ChkSum-Error '", line));
         return true;
     } catch (...) {
         return false;
@@ -273,7 +288,7 @@ std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& d
     try {
         const std::size_t len = std::strlen(line);
         if (len < 11)
-            HFD_REPORT(kIntel, Quoted("IntelHex-Record too short '", line));
+            HFD_REPORT(kIntel, Quoted(TFault::Short, "IntelHex-Record too short '", line));
         dwAddr = 0;
         dwCount = 0;
         const char* p = line + 1;
@@ -281,7 +296,8 @@ std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& d
         dwCount = sum;
         p += 2;
         if (len != 2 * std::size_t{dwCount} + 11)
-            HFD_REPORT(kIntel, Quoted("IntelHex-Record too short '", line));
+            HFD_REPORT(kIntel, Quoted(LengthFault(len, 2 * std::size_t{dwCount} + 11),
+                                      "IntelHex-Record too short '", line));
         sum += HexByte(p);
         sum += HexByte(p + 2);
         dwAddr = HexWord(p) + dwSegmentBase;
@@ -298,12 +314,12 @@ std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& d
             sum += HexByte(p);
             if (sum == 0xFF)
                 return IntelData;
-            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+            HFD_REPORT(kIntel, Quoted(TFault::Checksum, "checksumme-error '", line));
         case 0x01:
             sum += HexByte(p);
             if (sum == 0xFF)
                 return IntelEnd;
-            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+            HFD_REPORT(kIntel, Quoted(TFault::Checksum, "checksumme-error '", line));
         case 0x02:
             sum += HexByte(p);
             sum += HexByte(p + 2);
@@ -312,9 +328,9 @@ std::uint8_t THexFileData::AuswertungIntelHex(const char* line, std::uint32_t& d
             sum += HexByte(p);
             if (sum == 0xFF)
                 return IntelSegment;
-            HFD_REPORT(kIntel, Quoted("checksumme-error '", line));
+            HFD_REPORT(kIntel, Quoted(TFault::Checksum, "checksumme-error '", line));
         default:
-            HFD_REPORT(kIntel, Quoted("unknown code '", line));
+            HFD_REPORT(kIntel, Quoted(TFault::UnknownType, "unknown code '", line));
         }
     } catch (...) {
         return IntelFailed;

@@ -106,7 +106,8 @@ private:
                                                     std::uint32_t& dwAddr, std::uint32_t& dwCount);
     std::uint8_t HexByteSlow(const char* text);
     std::uint16_t HexWordSlow(const char* text);
-    [[noreturn]] void Report(std::string_view caption, std::string message, const char* file, int line) const;
+    [[noreturn]] void Report(std::string_view caption, TErrorReport::TFault fault, std::string message,
+                             const char* file, int line) const;
     [[noreturn]] void Report(std::string_view caption, const TErrorReport::TQuote& message, const char* file,
                              int line) const;
     bool BuildImage(TMemoryStream& stream);

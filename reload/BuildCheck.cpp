@@ -1,30 +1,28 @@
 #include "BuildCheck.h"
 
 #include "E_ErrorStr.h"
-#include "ErrorReport.h"
 #include "HexFileData.h"
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
 #include "ReportCaption.h"
 
-TBuildCheck::TResult TBuildCheck::Check(const std::string& path, std::string& why, std::size_t& line) {
-    why.clear();
-    line = 0;
+TBuildCheck::TResult TBuildCheck::Check(const std::string& path, TWhy& why) {
+    why = {};
+    bool reported = false;
     TMemoryStream stream;
     THexFileData image(MemoryWindow::First, MemoryWindow::Last, 0);
     TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) {
-        if (!why.empty())
+        if (reported)
             return;
-        why = shown.Text;
+        reported = true;
+        why.Report = shown;
         if (TReportCaption::IsAboutRecord(shown.Caption))
-            line = stream.LineNumber(image.RecordPos());
+            why.Line = stream.LineNumber(image.RecordPos());
     });
-    if (!stream.LoadFromFile(path)) {
-        why = "Die Datei kann nicht gelesen werden.";
-        return Fails;
-    }
+    if (!stream.LoadFromFile(path))
+        return Unreadable;
     try {
-        if (image.Read(stream, MemoryWindow::SectionName) && why.empty())
+        if (image.Read(stream, MemoryWindow::SectionName) && !reported)
             return image.SectionEnded() ? Builds : Unended;
     } catch (const E_ErrorStr&) {
         return Fails;

@@ -143,17 +143,41 @@ private slots:
         QVERIFY(Boxes.Shown.empty());
     }
 
-    // A broken build leaves the last good listing and says why in the status bar; the mended one is listed.
+    // A broken build leaves the last good listing and says why in the status bar, in German with the file's
+    // line and what is wrong there, not with the program's classes and source lines; the mended one is
+    // listed.
+    void aBrokenBuildKeepsTheLastGoodListing_data() {
+        QTest::addColumn<QByteArray>("broken");
+        QTest::addColumn<QString>("said");
+        const QByteArray good = Build(7);
+        const qsizetype record = good.indexOf("\r\n:", good.indexOf("\r\n:") + 1) + 2;
+        const qsizetype end = good.indexOf("\r\n", record);
+        const QString line = QString::number(good.left(record).count("\r\n") + 1);
+        const QByteArray shown = good.mid(record, end - record);
+        QByteArray sum = good;
+        sum[end - 1] = sum[end - 1] == '0' ? '1' : '0';
+        QTest::newRow("checksum") << sum
+                                  << QStringLiteral("Zeile %1 hat eine falsche Prüfsumme: %2")
+                                         .arg(line, QString::fromLatin1(sum.mid(record, end - record)));
+        QByteArray cut = good;
+        cut.remove(end - 2, 2);
+        QTest::newRow("cut") << cut
+                             << QString::fromUtf8("Zeile %1 ist unvollständig: %2")
+                                    .arg(line, QString::fromLatin1(shown.left(shown.size() - 2)));
+        QByteArray type = good;
+        type[record + 8] = '7';
+        QTest::newRow("unknown type") << type
+                                      << QStringLiteral("Zeile %1 hat einen unbekannten Satztyp: %2")
+                                             .arg(line, QString::fromLatin1(type.mid(record, end - record)));
+        QTest::newRow("no section") << QByteArray("<Header>\r\n")
+                                    << QStringLiteral("der Abschnitt <UserSoftware> fehlt");
+    }
     void aBrokenBuildKeepsTheLastGoodListing() {
-        QByteArray broken = Build(7);
-        const qsizetype record = broken.indexOf("\r\n:", broken.indexOf("\r\n:") + 1) + 2;
-        broken[broken.indexOf("\r\n", record) - 1] =
-            broken[broken.indexOf("\r\n", record) - 1] == '0' ? '1' : '0';
+        QFETCH(QByteArray, broken);
+        QFETCH(QString, said);
         ReplaceByRename(broken);
-        // In German, with the file's line, not the program's classes and source lines.
-        const QString line =
-            QStringLiteral("Zeile %1 ist fehlerhaft").arg(broken.left(record).count("\r\n") + 1);
-        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(line), qPrintable(Status(*Form)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Status(*Form).contains(said), qPrintable(Status(*Form)), 10000);
+        QVERIFY2(!Status(*Form).contains(QStringLiteral("THexFileData")), qPrintable(Status(*Form)));
         QVERIFY(Memo(*Form).contains(FirstLine(1)));
         QVERIFY(Boxes.Shown.empty());
         ReplaceByRename(Build(8));

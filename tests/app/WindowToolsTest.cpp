@@ -400,6 +400,11 @@ private slots:
                                          QStringLiteral("'!\n")));
         QVERIFY2(Shown[0].Text.endsWith(QStringLiteral("\nZeile 3 der Eingabedatei")),
                  qPrintable(Shown[0].Text));
+        // The status bar says it in German, without the program's workings.
+        QCOMPARE(
+            form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
+            QStringLiteral("Abbild unvollständig (pruefsumme.x19): Zeile 3 hat eine falsche Prüfsumme: ") +
+                QString::fromLatin1(bad));
     }
 
     // A character outside Windows-1252, and a name that is not valid UTF-8.

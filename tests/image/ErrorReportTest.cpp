@@ -38,8 +38,9 @@ TEST(ErrorReport, QuotedLineIsShortenedWhereTheReportIsComposed) {
     for (const TQuoteCase& c : cases) {
         TReportRecorder rec;
         try {
-            TErrorReport::Raise("Caption", TErrorReport::TQuote{c.Head, c.Line, c.Tail}, "name", "info",
-                                "File.cpp", 7);
+            TErrorReport::Raise("Caption",
+                                TErrorReport::TQuote{TErrorReport::TFault::Other, c.Head, c.Line, c.Tail},
+                                "name", "info", "File.cpp", 7);
             ADD_FAILURE() << c.Name << ": no E_ErrorStr";
         } catch (const E_ErrorStr& error) {
             ASSERT_EQ(rec.Shown.size(), 1u) << c.Name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,6 +209,50 @@ TEST(HexDigits, EarlyEndGivesTheDigitsBefore) {
     EXPECT_EQ(image.HexByte("7G"), 0x07);
     EXPECT_EQ(image.HexWord("12G4"), 0x12);
     EXPECT_EQ(image.HexByte(" 5A"), 0x5A);
+}
+
+// Each report says what is wrong with the file in a kind of its own and quotes the record by the rule for
+// long lines, so that a front end words it without reading the English text.
+TEST(RecordReport, NamesItsFaultAndRecord) {
+    using TFault = TErrorReport::TFault;
+    const std::string longRecord = ":" + std::string(1000, '0');
+    struct TCase {
+        const char* Name;
+        std::string Section;
+        TFault Fault;
+        std::string Record;
+        std::size_t RecordLength;
+    };
+    const TCase cases[] = {
+        {"no section", "<Header>\r\n", TFault::NoSection, "", 0},
+        {"short", ":0200000", TFault::Short, ":0200000", 0},
+        {"shorter than its count", ":02000000AABB", TFault::Short, ":02000000AABB", 0},
+        {"longer than its count", ":02000000AABB9800", TFault::Long, ":02000000AABB9800", 0},
+        {"S1 longer than its count", "S1050000AABB9500", TFault::Long, "S1050000AABB9500", 0},
+        {"checksum", ":02000000AABB99", TFault::Checksum, ":02000000AABB99", 0},
+        {"S1 checksum", "S1050000AABB96", TFault::Checksum, "S1050000AABB96", 0},
+        {"unknown type", ":020000040002F7", TFault::UnknownType, ":020000040002F7", 0},
+        {"S2", "S2060000000000F9", TFault::UnknownType, "S2060000000000F9", 0},
+        {"no hex digit", ":Z0000000FF", TFault::NotHex, "", 0},
+        {"beyond the image", ":0200000280007B\r\n:01000000AA54", TFault::OutsideImage, ":01000000AA54", 0},
+        {"long", longRecord, TFault::Long, std::string(":") + std::string(79, '0') + "\x85",
+         longRecord.size()},
+    };
+    for (const TCase& c : cases) {
+        THexFileData image(0, 0x7FFFF, 0);
+        TMemoryStream stream;
+        stream.Assign(c.Fault == TFault::NoSection ? c.Section : "<UserSoftware>\r\n" + c.Section + "\r\n");
+        TReportRecorder rec;
+        try {
+            image.Read(stream, "UserSoftware");
+        } catch (const E_ErrorStr&) {
+            EXPECT_EQ(c.Fault, TFault::NoSection) << c.Name; // the one report that is raised out of Read
+        }
+        ASSERT_EQ(rec.Shown.size(), 1u) << c.Name;
+        EXPECT_EQ(rec.Shown[0].Fault, c.Fault) << c.Name;
+        EXPECT_EQ(rec.Shown[0].Record, c.Record) << c.Name;
+        EXPECT_EQ(rec.Shown[0].RecordLength, c.RecordLength) << c.Name;
+    }
 }
 
 } // namespace

@@ -25,7 +25,9 @@ TEST(BuildCheck, OnlyAWholeGoodFileBuilds) {
         std::string Text;
         TBuildCheck::TResult Result;
         std::size_t Line; // where a failed build stopped
+        TErrorReport::TFault Fault = TErrorReport::TFault::Other;
     };
+    using TFault = TErrorReport::TFault;
     const std::string next =
         "<UserSoftware>\r\n" + CompilerOutput::Records({{0x20000, CompilerOutput::Bytes(64, 0x12)}});
     const std::string s1 = "<UserSoftware>\r\nS113000012121212121212121212121212121212CC\r\n";
@@ -36,22 +38,22 @@ TEST(BuildCheck, OnlyAWholeGoodFileBuilds) {
         {"cut at a line end", good.substr(0, good.find("\r\n", record) + 2), TBuildCheck::Unended, 0},
         {"cut before its end record", next, TBuildCheck::Unended, 0},
         {"S1 without S9", s1, TBuildCheck::Unended, 0},
-        {"cut inside a record", good.substr(0, record + 20), TBuildCheck::Fails, badLine + 1},
-        {"empty", "", TBuildCheck::Fails, 0},
-        {"bad checksum", badSum, TBuildCheck::Fails, badLine},
-        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), TBuildCheck::Fails, 0},
+        {"cut inside a record", good.substr(0, record + 20), TBuildCheck::Fails, badLine + 1, TFault::Short},
+        {"empty", "", TBuildCheck::Fails, 0, TFault::NoSection},
+        {"bad checksum", badSum, TBuildCheck::Fails, badLine, TFault::Checksum},
+        {"no user software", "<Header>\r\n" + CompilerOutput::EndRecord(), TBuildCheck::Fails, 0,
+         TFault::NoSection},
     };
     for (const TCase& c : cases) {
-        std::string why = "old";
-        std::size_t line = 99;
-        EXPECT_EQ(TBuildCheck::Check(folder.Write("f.x19", c.Text), why, line), c.Result) << c.Name;
-        EXPECT_EQ(line, c.Line) << c.Name;
-        EXPECT_EQ(why.empty(), c.Result != TBuildCheck::Fails) << c.Name << ": " << why;
+        TBuildCheck::TWhy why{{"old", "old", true, 0, 0, TFault::Long, "old", 1}, 99};
+        EXPECT_EQ(TBuildCheck::Check(folder.Write("f.x19", c.Text), why), c.Result) << c.Name;
+        EXPECT_EQ(why.Line, c.Line) << c.Name;
+        EXPECT_EQ(why.Report.Fault, c.Fault) << c.Name;
+        EXPECT_EQ(why.Report.Text.empty(), c.Result != TBuildCheck::Fails)
+            << c.Name << ": " << why.Report.Text;
     }
-    std::string why;
-    std::size_t line = 0;
-    EXPECT_EQ(TBuildCheck::Check(folder.File("missing.x19").string(), why, line), TBuildCheck::Fails);
-    EXPECT_FALSE(why.empty());
+    TBuildCheck::TWhy why;
+    EXPECT_EQ(TBuildCheck::Check(folder.File("missing.x19").string(), why), TBuildCheck::Unreadable);
 }
 
 } // namespace
