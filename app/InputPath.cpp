@@ -3,11 +3,13 @@
 #include "CodePage.h"
 #include "FileSystemPath.h"
 #include "HexDigits.h"
+#include "IniFile.h"
 #include "Privatprofile.h"
 
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -77,14 +79,18 @@ std::string TInputPath::FindShownName(const std::string& folder, const QString& 
     return matches == 1 ? found : std::string();
 }
 
+// A line break, which the profile's line cannot hold, stands as '?' as a character outside Windows-1252 does.
 std::string TInputPath::ProfileText(const std::string& bytes) {
-    return TCodePage::FromUnicode(Shown(bytes));
+    std::string text = TCodePage::FromUnicode(Shown(bytes));
+    std::replace_if(
+        text.begin(), text.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, '?');
+    return text;
 }
 
 std::string TInputPath::ProfileBytes(const std::string& bytes) {
     const std::string text = ProfileText(bytes);
-    const bool whole = text.size() <= TPrivatProfile::ReadLimit;
-    return whole && Encoded(TCodePage::ToUnicode(text)) == bytes ? std::string() : Escape(bytes);
+    return TPrivatProfile::KeepsWhole(text) && Encoded(TCodePage::ToUnicode(text)) == bytes ? std::string()
+                                                                                            : Escape(bytes);
 }
 
 // The text key names the same path when it is that path's text, or, for a path
@@ -93,7 +99,7 @@ std::string TInputPath::FromProfile(const std::string& text, const std::string& 
     std::string bytes;
     if (!escapedBytes.empty() && Unescape(escapedBytes, bytes)) {
         const std::string own = ProfileText(bytes);
-        if (own == text ||
+        if (TIniFile::ReadBack(own) == text ||
             (own.size() > TPrivatProfile::ReadLimit && own.compare(0, text.size(), text) == 0 &&
              text.size() == TPrivatProfile::ReadLimit))
             return bytes;

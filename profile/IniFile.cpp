@@ -92,7 +92,7 @@ bool TIniFile::Find(std::string_view section, std::string_view key, std::string&
     if (!FindSection(section, range) || !FindKey(range, key, line))
         return false;
     const std::string_view content = Content(Lines[line]);
-    value = Unquote(Trim(content.substr(KeyEquals(content) + 1)));
+    value = ReadBack(content.substr(KeyEquals(content) + 1));
     return true;
 }
 
@@ -143,6 +143,10 @@ bool TIniFile::IsSafe(std::string_view section, std::string_view key, std::strin
     if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos)
         return false;
     return name.empty() || (name.front() != '[' && name.front() != ';');
+}
+
+std::string_view TIniFile::ReadBack(std::string_view value) {
+    return Unquote(Trim(value));
 }
 
 std::string_view TIniFile::Trim(std::string_view text) {

@@ -40,6 +40,8 @@ public:
     // one that starts with '[' or ';'.
     static bool IsSafe(std::string_view section, std::string_view key, std::string_view value);
     static std::string_view Trim(std::string_view text);
+    // A value as a read gives it back: without the blanks around it and a pair of quotes enclosing it.
+    static std::string_view ReadBack(std::string_view value);
 
 private:
     struct TRange {

@@ -96,3 +96,8 @@ bool TPrivatProfile::WritePieces(const std::string& key, const std::string& valu
             return false;
     return true;
 }
+
+bool TPrivatProfile::KeepsWhole(std::string_view value) {
+    return value.size() <= ReadLimit && value.find_first_of("\r\n") == std::string_view::npos &&
+           TIniFile::ReadBack(value) == value;
+}

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // One section of a private profile (INI) file, read and written by key in the
 // manner of the Windows private profile functions (IniFile.h tells the format).
@@ -43,6 +44,9 @@ public:
     bool WriteString(const std::string& key, const std::string& value);
     std::string ReadPieces(const std::string& key) const;
     bool WritePieces(const std::string& key, const std::string& value);
+    // Whether a value written comes back whole from a read: no line break, no blanks around it, no pair of
+    // quotes enclosing it, within the read limit.
+    static bool KeepsWhole(std::string_view value);
 
     const std::string& GetFileName() const { return FileName; }
     const std::string& GetSection() const { return Section; }

@@ -416,6 +416,10 @@ private slots:
             << QString::fromUtf8("Wärme Ω.x19").toUtf8() << QByteArray("W\xE4rme ?.x19");
         QTest::newRow("latin-1") << QByteArray("Latin\xE9.x19") << QByteArray("Latin?.x19");
         QTest::newRow("plain") << QByteArray("Ger\xC3\xA4t.x19") << QByteArray("Ger\xE4t.x19");
+        // A line break, which the profile's line cannot hold, and blanks, which a read drops.
+        QTest::newRow("line feed") << QByteArray("Zeile\nzwei.x19") << QByteArray("Zeile?zwei.x19");
+        QTest::newRow("carriage return") << QByteArray("Zeile\rzwei.x19") << QByteArray("Zeile?zwei.x19");
+        QTest::newRow("blank at the end") << QByteArray("Ende.x19 ") << QByteArray("Ende.x19 ");
     }
     void pathsComeBackFromTheProfileExactly() {
         QFETCH(QByteArray, name);
@@ -424,6 +428,8 @@ private slots:
         // The window's paths are UTF-8 there, and every name is valid: Windows keeps names as UTF-16.
         if (QString::fromUtf8(name).toUtf8() != name)
             QSKIP(NamesAreUtf16);
+        if (name.contains('\n') || name.contains('\r') || name.endsWith(' '))
+            QSKIP("Windows names hold no line break and end in no blank");
         const QByteArray folder = Folder.path().toUtf8() + "/";
         const std::string path = (folder + name).toStdString();
         QVERIFY(QFile(ImageFile()).copy(QString::fromUtf8(folder + name)));
