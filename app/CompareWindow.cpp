@@ -421,7 +421,7 @@ QStringList TCompareWindow::ResultLines() const {
 
 // Equal files save as a line that says so, not as an empty file; a file that a bad record cut is said
 // in the first line, as the window says it.
-bool TCompareWindow::SaveTo(const QString& path) const {
+bool TCompareWindow::SaveTo(const QString& path, QString& error) const {
     QByteArray bytes;
     for (const QString& line : ResultLines())
         bytes += line.toUtf8() + '\n';
@@ -429,7 +429,11 @@ bool TCompareWindow::SaveTo(const QString& path) const {
         bytes = tr("keine Unterschiede").toUtf8() + '\n';
     if (const QString note = IncompleteNote(); !note.isEmpty())
         bytes.prepend(note.toUtf8() + '\n');
-    return TWholeFile().Write(path, bytes);
+    TWholeFile file;
+    if (file.Write(path, bytes))
+        return true;
+    error = file.Error();
+    return false;
 }
 
 // Qt's own file dialog, as the main window's: the new file is looked for, and the comparison saved,
@@ -460,9 +464,11 @@ bool TCompareWindow::PrintTo(QPrinter& printer) const {
 
 void TCompareWindow::Save() {
     const QString path = FileAsker(this, true);
-    if (!path.isEmpty() && !SaveTo(path))
+    QString error;
+    if (!path.isEmpty() && !SaveTo(path, error))
         TMessageBox::ShowError(this, {tr("Vergleich speichern"),
-                                      path + tr(":\nDie Datei kann nicht geschrieben werden."), true});
+                                      path + tr(":\nDie Datei kann nicht geschrieben werden: %1.").arg(error),
+                                      true});
 }
 
 // Without a printer a PDF file is offered, as in the main window; a print that fails says why.

@@ -77,7 +77,8 @@ public:
     QStringList ResultLines() const;
     // A file that a bad record cut: "neue Datei unvollständig (Zeile 12)"; empty when both are whole.
     QString IncompleteNote() const;
-    bool SaveTo(const QString& path) const;
+    // False when it was not saved; error then says why.
+    bool SaveTo(const QString& path, QString& error) const;
     bool PrintTo(QPrinter& printer) const;
 
 signals:

@@ -20,7 +20,8 @@ bool TWholeFile::Write(const QString& path, const TWriter& writer) {
     {
         QTemporaryFile made(QDir::tempPath() + QStringLiteral("/Disassembler-XXXXXX.part"));
         if (!made.open()) {
-            ErrorText = made.errorString();
+            ErrorText = tr("im Ordner für Zwischendateien (%1) lässt sich keine Datei anlegen")
+                            .arg(QDir::toNativeSeparators(QDir::tempPath()));
             return false;
         }
         made.setAutoRemove(false);
@@ -31,7 +32,7 @@ bool TWholeFile::Write(const QString& path, const TWriter& writer) {
         return false;
     QFile written(part);
     if (!written.open(QIODevice::ReadOnly)) {
-        ErrorText = written.errorString();
+        ErrorText = tr("die Zwischendatei %1 lässt sich nicht lesen").arg(QDir::toNativeSeparators(part));
         return false;
     }
     return Write(path, written.readAll());
@@ -44,7 +45,11 @@ bool TWholeFile::Write(const QString& path, const QByteArray& bytes) {
     errno = 0;
     if (TFileReplace::Write(target, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
         return true;
-    ErrorText = Cause(errno);
+    const int error = errno;
+    // A folder that is there but makes no file (/proc) gives the cause of a missing one.
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    ErrorText = error == ENOENT && folder.isDir() ? tr("in diesem Ordner lässt sich keine Datei anlegen")
+                                                  : Cause(error);
     return false;
 }
 
@@ -61,6 +66,8 @@ QString TWholeFile::Cause(int error) {
         return tr("der Datenträger ist schreibgeschützt");
     case ENOSPC:
         return tr("der Datenträger ist voll");
+    case EFBIG:
+        return tr("die Datei wird größer, als das System erlaubt");
     case EISDIR:
         return tr("das ist ein Ordner");
     case ENAMETOOLONG:

@@ -257,6 +257,10 @@ private slots:
         }
         QCOMPARE(static_cast<int>(Boxes.Shown.size()), 1);
         QVERIFY(Boxes.Shown[0].Text.startsWith(path));
+        // Why, in German as the main window's saves say it.
+        QVERIFY2(
+            Boxes.Shown[0].Text.endsWith(QStringLiteral(": die Datei wird größer, als das System erlaubt.")),
+            qPrintable(Boxes.Shown[0].Text));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("alt\n"));
         QCOMPARE(QDir(Folder.path()).entryList({QStringLiteral("*voll.txt*")}, QDir::Files | QDir::Hidden),

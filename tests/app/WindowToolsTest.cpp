@@ -375,13 +375,29 @@ private slots:
         QVERIFY(S_ISCHR(status.st_mode));
     }
 
+    // The cause as the system gives it, in German; a folder that is there but takes no new file (/proc) is
+    // not called missing.
+    void failedSaveSaysWhyInGerman_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("part of the path a file")
+            << QStringLiteral("datei.txt/unter.txt") << QStringLiteral("ein Teil des Pfads ist kein Ordner");
+        QTest::newRow("missing folder")
+            << QStringLiteral("fehlt/neu.txt") << QStringLiteral("der Ordner ist nicht da");
+        QTest::newRow("a folder") << QStringLiteral("ordner") << QStringLiteral("das ist ein Ordner");
+        QTest::newRow("a folder that takes no file") << QStringLiteral("/proc/neu.txt")
+                                                     << QStringLiteral("in diesem Ordner lässt sich keine "
+                                                                       "Datei anlegen");
+    }
     void failedSaveSaysWhyInGerman() {
+        QFETCH(QString, path);
+        QFETCH(QString, error);
         auto form = NewForm();
-        const QString path = Folder.filePath(QStringLiteral("datei.txt"));
-        QVERIFY(TX19Fixture::Write(path, "alt\n"));
-        QString error;
-        QVERIFY(!form->WriteListing(path + QStringLiteral("/unter.txt"), false, error));
-        QCOMPARE(error, QStringLiteral("ein Teil des Pfads ist kein Ordner"));
+        QVERIFY(TX19Fixture::Write(Folder.filePath(QStringLiteral("datei.txt")), "alt\n"));
+        QVERIFY(QDir(Folder.path()).mkpath(QStringLiteral("ordner")));
+        QString said;
+        QVERIFY(!form->WriteListing(QDir(Folder.path()).filePath(path), false, said));
+        QCOMPARE(said, error);
     }
 #endif
 
