@@ -79,9 +79,9 @@ void TChecksumDialog::accept() {
         return;
     }
     TChecksumSpec spec;
-    std::string reason;
-    if (!TChecksumSpec::Parse(Parameters->text().toStdString(), spec, reason)) {
-        Problem->setText(tr("Diese Parameter gehen nicht: ") + Latin1(reason));
+    TChecksumSpec::TProblem problem;
+    if (!TChecksumSpec::Parse(Parameters->text().toStdString(), spec, problem)) {
+        Problem->setText(tr("Diese Parameter gehen nicht: ") + ProblemText(problem));
         return;
     }
     Chosen = spec;
@@ -99,4 +99,45 @@ TChecksumSpec TChecksumDialog::FromProfileText(const std::string& text) {
     TChecksumSpec spec;
     std::string reason;
     return TChecksumSpec::Parse(text, spec, reason) ? spec : TChecksumSpec::Crc32();
+}
+
+QString TChecksumDialog::ProblemText(const TChecksumSpec::TProblem& problem) {
+    using enum TChecksumSpec::TProblem::TKind;
+    const QString key = QString::fromStdString(problem.Key);
+    const QString value = QString::fromStdString(problem.Value);
+    const QString given = QStringLiteral("%1='%2'").arg(key, value);
+    switch (problem.Kind) {
+    case None:
+        break;
+    case UnknownName:
+        return tr("„%1“ ist keine bekannte Prüfsumme").arg(key);
+    case EmptyItem:
+        return tr("ein Parameter ist leer (ein Komma am Anfang, am Ende oder doppelt)");
+    case UnknownParameter:
+        return tr("„%1“ ist kein Parameter (width, poly, init, refin, refout, xorout, check)").arg(key);
+    case Twice:
+        return tr("%1 steht zweimal da").arg(key);
+    case WidthNotDecimal:
+        return tr("%1 ist keine Dezimalzahl (width geht von 8 bis 64)").arg(given);
+    case WidthRange:
+        return tr("width geht von 8 bis 64, nicht %1").arg(value);
+    case NotBool:
+        return tr("%1 ist weder true noch false").arg(given);
+    case Empty:
+        return tr("%1 ist leer").arg(key);
+    case NotHex:
+        return tr("%1 ist keine Hex-Zahl").arg(given);
+    case TooLong:
+        return tr("%1 hat mehr als 16 Hex-Ziffern").arg(given);
+    case NoWidthOrPoly:
+        return tr("eine CRC braucht mindestens width und poly");
+    case TooWide:
+        return tr("%1=0x%2 ist breiter als %3 Bit").arg(key, value).arg(problem.Width);
+    case EvenPoly:
+        return tr("poly=0x%1 hat kein Glied x^0 (es braucht eine ungerade Zahl)").arg(value);
+    case WrongCheck:
+        return tr("diese Parameter ergeben 0x%1 für „123456789“, nicht check=0x%2")
+            .arg(value, QString::fromStdString(problem.Wanted));
+    }
+    return {};
 }

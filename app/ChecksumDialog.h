@@ -24,6 +24,8 @@ public:
     // The text a profile keeps for a checksum, and back (the default CRC-32 when it is not usable).
     static std::string ProfileText(const TChecksumSpec& spec);
     static TChecksumSpec FromProfileText(const std::string& text);
+    // Why the parameters name no checksum, in German.
+    static QString ProblemText(const TChecksumSpec::TProblem& problem);
 
     void accept() override;
 

@@ -133,6 +133,16 @@ const TChecksumSpec& TChecksumSpec::Crc32() {
 }
 
 bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::string& reason) {
+    TProblem problem;
+    if (Parse(text, spec, problem))
+        return true;
+    reason = problem.English();
+    return false;
+}
+
+bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, TProblem& problem) {
+    using enum TProblem::TKind;
+    problem = {};
     for (const TAlias& alias : Aliases)
         if (EqualNoCase(text, alias.Alias))
             text = alias.Name;
@@ -143,7 +153,7 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
         }
     }
     if (text.find('=') == std::string_view::npos) {
-        reason = "unknown checksum '" + std::string(text) + "'";
+        problem = {UnknownName, std::string(text)};
         return false;
     }
     TChecksumSpec custom;
@@ -157,7 +167,7 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
         more = comma != std::string_view::npos;
         text = more ? text.substr(comma + 1) : std::string_view();
         if (item.empty()) {
-            reason = "an empty CRC parameter (a leading, trailing or double comma)";
+            problem = {EmptyItem};
             return false;
         }
         const std::size_t equals = item.find('=');
@@ -165,24 +175,23 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
         const auto known =
             std::find_if(Keys.begin(), Keys.end(), [&](std::string_view k) { return EqualNoCase(k, key); });
         if (equals == std::string_view::npos || known == Keys.end()) {
-            reason = "unknown CRC parameter '" + std::string(item) +
-                     "' (width, poly, init, refin, refout, xorout, check)";
+            problem = {UnknownParameter, std::string(item)};
             return false;
         }
         bool& was = seen[static_cast<std::size_t>(known - Keys.begin())];
         if (was) {
-            reason = "the CRC parameter " + std::string(*known) + " is given twice";
+            problem = {Twice, std::string(*known)};
             return false;
         }
         was = true;
-        if (!custom.TakeParameter(*known, item.substr(equals + 1), reason))
+        if (!custom.TakeParameter(*known, item.substr(equals + 1), problem))
             return false;
     }
     if (!seen[0] || !seen[1]) {
-        reason = "a CRC needs at least width and poly";
+        problem = {NoWidthOrPoly};
         return false;
     }
-    if (!custom.CheckWellFormed(seen[6], reason))
+    if (!custom.CheckWellFormed(seen[6], problem))
         return false;
     if (!seen[6])
         custom.Check = TChecksum::Of(custom, "123456789");
@@ -194,74 +203,106 @@ bool TChecksumSpec::Parse(std::string_view text, TChecksumSpec& spec, std::strin
     return true;
 }
 
-bool TChecksumSpec::TakeParameter(std::string_view key, std::string_view value, std::string& reason) {
-    const std::string quoted = std::string(key) + "='" + std::string(value) + "'";
+bool TChecksumSpec::TakeParameter(std::string_view key, std::string_view value, TProblem& problem) {
+    using enum TProblem::TKind;
+    const auto fails = [&](TProblem::TKind kind) {
+        problem = {kind, std::string(key), std::string(value)};
+        return false;
+    };
     if (key == "width") {
         if (value.empty() ||
-            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            reason = "the CRC width must be a decimal number from 8 to 64 (" + quoted + ")";
-            return false;
-        }
+            !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return fails(WidthNotDecimal);
         const std::string_view digits =
             value.substr(std::min(value.find_first_not_of('0'), value.size() - 1));
         if (digits.size() > 2) {
-            reason = "the CRC width must be from 8 to 64, not " + std::string(digits);
+            problem = {WidthRange, std::string(key), std::string(digits)};
             return false;
         }
         Width = static_cast<unsigned>(std::stoul(std::string(digits)));
         return true;
     }
-    if (key == "refin" || key == "refout") {
-        if (!ParseBool(value, key == "refin" ? RefIn : RefOut)) {
-            reason = "the CRC parameter " + quoted + " must be true or false";
-            return false;
-        }
-        return true;
-    }
+    if (key == "refin" || key == "refout")
+        return ParseBool(value, key == "refin" ? RefIn : RefOut) || fails(NotBool);
     std::uint64_t number = 0;
     switch (ParseHex(value, number)) {
     case THexProblem::None:
         break;
     case THexProblem::Empty:
-        reason = "the CRC parameter " + std::string(key) + " is empty";
-        return false;
+        return fails(Empty);
     case THexProblem::NotHex:
-        reason = "the CRC parameter " + quoted + " is not a hex number";
-        return false;
+        return fails(NotHex);
     case THexProblem::TooLong:
-        reason = "the CRC parameter " + quoted + " must be at most 16 hex digits";
-        return false;
+        return fails(TooLong);
     }
     (key == "poly" ? Poly : key == "init" ? Init : key == "xorout" ? XorOut : Check) = number;
     return true;
 }
 
-bool TChecksumSpec::CheckWellFormed(bool hasCheck, std::string& reason) const {
+bool TChecksumSpec::CheckWellFormed(bool hasCheck, TProblem& problem) const {
+    using enum TProblem::TKind;
     if (Width < 8 || Width > 64) {
-        reason = "the CRC width must be from 8 to 64, not " + std::to_string(Width);
+        problem = {WidthRange, "width", std::to_string(Width)};
         return false;
     }
     const std::uint64_t mask = Mask();
     const std::pair<const char*, std::uint64_t> values[] = {
-        {"polynomial", Poly}, {"init value", Init}, {"xorout value", XorOut}, {"check value", Check}};
-    for (const auto& [what, value] : values) {
+        {"poly", Poly}, {"init", Init}, {"xorout", XorOut}, {"check", Check}};
+    for (const auto& [key, value] : values) {
         if ((value & ~mask) != 0) {
-            reason = std::string("the ") + what + " 0x" + HexText(value, 1) + " is wider than " +
-                     std::to_string(Width) + " bits";
+            problem = {TooWide, key, HexText(value, 1), {}, Width};
             return false;
         }
     }
     if ((Poly & 1) == 0) {
-        reason = "the polynomial 0x" + Hex(Poly) + " lacks its x^0 term (an odd number is needed)";
+        problem = {EvenPoly, "poly", Hex(Poly)};
         return false;
     }
     const std::uint64_t check = hasCheck ? TChecksum::Of(*this, "123456789") : Check;
     if (hasCheck && check != Check) {
-        reason = "these CRC parameters give 0x" + Hex(check) + " for \"123456789\", not the check value 0x" +
-                 Hex(Check);
+        problem = {WrongCheck, "check", Hex(check), Hex(Check)};
         return false;
     }
     return true;
+}
+
+std::string TChecksumSpec::TProblem::English() const {
+    const std::string quoted = Key + "='" + Value + "'";
+    switch (Kind) {
+    case TKind::None:
+        break;
+    case TKind::UnknownName:
+        return "unknown checksum '" + Key + "'";
+    case TKind::EmptyItem:
+        return "an empty CRC parameter (a leading, trailing or double comma)";
+    case TKind::UnknownParameter:
+        return "unknown CRC parameter '" + Key + "' (width, poly, init, refin, refout, xorout, check)";
+    case TKind::Twice:
+        return "the CRC parameter " + Key + " is given twice";
+    case TKind::WidthNotDecimal:
+        return "the CRC width must be a decimal number from 8 to 64 (" + quoted + ")";
+    case TKind::WidthRange:
+        return "the CRC width must be from 8 to 64, not " + Value;
+    case TKind::NotBool:
+        return "the CRC parameter " + quoted + " must be true or false";
+    case TKind::Empty:
+        return "the CRC parameter " + Key + " is empty";
+    case TKind::NotHex:
+        return "the CRC parameter " + quoted + " is not a hex number";
+    case TKind::TooLong:
+        return "the CRC parameter " + quoted + " must be at most 16 hex digits";
+    case TKind::NoWidthOrPoly:
+        return "a CRC needs at least width and poly";
+    case TKind::TooWide: {
+        const std::string what = Key == "poly" ? "polynomial" : Key + " value";
+        return "the " + what + " 0x" + Value + " is wider than " + std::to_string(Width) + " bits";
+    }
+    case TKind::EvenPoly:
+        return "the polynomial 0x" + Value + " lacks its x^0 term (an odd number is needed)";
+    case TKind::WrongCheck:
+        return "these CRC parameters give 0x" + Value + " for \"123456789\", not the check value 0x" + Wanted;
+    }
+    return {};
 }
 
 std::string TChecksumSpec::Hex(std::uint64_t value) const {

@@ -35,7 +35,38 @@ public:
     std::uint64_t XorOut = 0;
     std::uint64_t Check = 0; // of "123456789"
 
-    // False with the reason set for an unknown name or parameters that are not well-formed.
+    // Why a text names no checksum, for a front end that says it in its own words.
+    struct TProblem {
+        enum class TKind : std::uint8_t {
+            None,
+            UnknownName,      // Key: the text
+            EmptyItem,        // a leading, trailing or double comma
+            UnknownParameter, // Key: the item
+            Twice,            // Key
+            WidthNotDecimal,  // Key, Value
+            WidthRange,       // Value: the width's digits
+            NotBool,          // Key, Value
+            Empty,            // Key
+            NotHex,           // Key, Value
+            TooLong,          // Key, Value: over 16 hex digits
+            NoWidthOrPoly,
+            TooWide,   // Key, Value: the value's hex digits, Width
+            EvenPoly,  // Value: the polynomial's hex digits
+            WrongCheck // Value: what the parameters give, Wanted: the check value given (hex digits)
+        };
+        TKind Kind = TKind::None;
+        std::string Key{};
+        std::string Value{};
+        std::string Wanted{};
+        unsigned Width = 0;
+
+        // As x19list says it: "the CRC parameter poly='zz' is not a hex number".
+        std::string English() const;
+    };
+
+    // False with the problem set for an unknown name or parameters that are not well-formed.
+    static bool Parse(std::string_view text, TChecksumSpec& spec, TProblem& problem);
+    // The same with the problem in English.
     static bool Parse(std::string_view text, TChecksumSpec& spec, std::string& reason);
     static const std::vector<TChecksumSpec>& Presets();
     static const TChecksumSpec& Crc32();
@@ -49,6 +80,6 @@ public:
     bool SameParameters(const TChecksumSpec& other) const;
 
 private:
-    bool TakeParameter(std::string_view key, std::string_view value, std::string& reason);
-    bool CheckWellFormed(bool hasCheck, std::string& reason) const;
+    bool TakeParameter(std::string_view key, std::string_view value, TProblem& problem);
+    bool CheckWellFormed(bool hasCheck, TProblem& problem) const;
 };

@@ -256,14 +256,39 @@ private slots:
         QCOMPARE(again->Checksum().Name, std::string("CRC-16/XMODEM"));
     }
 
+    // Said in German, naming the real cause.
+    void CustomParametersAreCheckedBeforeTheyAreKept_data() {
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("too wide") << QStringLiteral("width=8,poly=0x107")
+                                  << QStringLiteral("poly=0x107 ist breiter als 8 Bit");
+        QTest::newRow("no hex number")
+            << QStringLiteral("width=16,poly=zz") << QStringLiteral("poly='zz' ist keine Hex-Zahl");
+        QTest::newRow("too many digits")
+            << QStringLiteral("width=64,poly=0x10000000000000001B")
+            << QStringLiteral("poly='0x10000000000000001B' hat mehr als 16 Hex-Ziffern");
+        QTest::newRow("even polynomial")
+            << QStringLiteral("width=16,poly=0x1020")
+            << QStringLiteral("poly=0x1020 hat kein Glied x^0 (es braucht eine ungerade Zahl)");
+        QTest::newRow("unknown parameter")
+            << QStringLiteral("width=16,poly=0x1021,seed=1")
+            << QString::fromUtf8(
+                   "„seed=1“ ist kein Parameter (width, poly, init, refin, refout, xorout, check)");
+        QTest::newRow("wrong check")
+            << QStringLiteral("width=16,poly=0x1021,check=0x29B1")
+            << QString::fromUtf8("diese Parameter ergeben 0x31C3 für „123456789“, nicht check=0x29B1");
+        QTest::newRow("no width") << QStringLiteral("poly=0x1021")
+                                  << QStringLiteral("eine CRC braucht mindestens width und poly");
+    }
     void CustomParametersAreCheckedBeforeTheyAreKept() {
+        QFETCH(QString, parameters);
+        QFETCH(QString, said);
         auto form = NewForm();
         QString problem;
         form->SetDialogRunner([&](QDialog& dialog) {
             auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("ChecksumChoice"));
             choice->setCurrentIndex(choice->count() - 1);
-            dialog.findChild<QLineEdit*>(QStringLiteral("ChecksumParameters"))
-                ->setText(QStringLiteral("width=8,poly=0x107"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("ChecksumParameters"))->setText(parameters);
             dialog.accept();
             problem = dialog.findChild<QLabel*>(QStringLiteral("ChecksumProblem"))->text();
             if (dialog.result() == QDialog::Accepted)
@@ -274,8 +299,7 @@ private slots:
             return dialog.result();
         });
         form->findChild<QAction*>(QStringLiteral("ActionPruefsumme"))->trigger();
-        QCOMPARE(problem,
-                 QStringLiteral("Diese Parameter gehen nicht: the polynomial 0x107 is wider than 8 bits"));
+        QCOMPARE(problem, QStringLiteral("Diese Parameter gehen nicht: ") + said);
         QCOMPARE(form->Checksum().Check, std::uint64_t(0x21CF02));
     }
 
