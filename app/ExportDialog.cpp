@@ -1,5 +1,6 @@
 #include "ExportDialog.h"
 
+#include "AreaArgument.h"
 #include "RangeArgument.h"
 
 #include <QComboBox>
@@ -100,13 +101,11 @@ void TExportDialog::accept() {
     const QStringList parts =
         RangeEdit->text().split(QRegularExpression(QStringLiteral("[\\s,;]+")), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
-        TAddressRange range;
-        std::string reason;
-        if (!TRangeArgument::Parse(part.toStdString(), range, reason)) {
-            Problem->setText(tr("Bereich \"%1\": %2").arg(part, QString::fromStdString(reason)));
+        const QString problem = Take(part.toStdString(), ranges);
+        if (!problem.isEmpty()) {
+            Problem->setText(tr("Bereich \"%1\": %2").arg(part, problem));
             return;
         }
-        ranges.push_back(range);
     }
     if (ranges.empty()) {
         Problem->setText(tr("Bitte mindestens einen Bereich angeben, etwa 20000-201FF."));
@@ -124,4 +123,32 @@ void TExportDialog::accept() {
     Fill = fill.isEmpty() ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(value));
     Chosen = std::move(ranges);
     QDialog::accept();
+}
+
+// A range, or an area as x19list takes it (a row number, a name of the area table, all); why not, in German.
+QString TExportDialog::Take(const std::string& part, std::vector<TAddressRange>& ranges) {
+    TDecodeRun::TSelection rows{};
+    if (!TRangeArgument::LooksLikeRange(part) && TAreaArgument::Select(part, rows)) {
+        const std::vector<TAddressRange> bounds = TAreaArgument::Bounds(rows);
+        if (bounds.empty())
+            return tr("dieser Bereich hat keine Adressen");
+        ranges.insert(ranges.end(), bounds.begin(), bounds.end());
+        return {};
+    }
+    TAddressRange range;
+    switch (TRangeArgument::Check(part, range)) {
+    case TRangeArgument::TProblem::None:
+        ranges.push_back(range);
+        return {};
+    case TRangeArgument::TProblem::NotARange:
+        break;
+    case TRangeArgument::TProblem::ZeroLength:
+        return tr("die Länge ist 0");
+    case TRangeArgument::TProblem::Reversed:
+        return tr("das Ende liegt vor dem Anfang");
+    case TRangeArgument::TProblem::PastEnd:
+        return tr("reicht über %1 hinaus, das Ende des Abbilds")
+            .arg(QString::number(TRangeArgument::WindowLast, 16).toUpper());
+    }
+    return tr("weder START-END noch START+LÄNGE in Hex-Ziffern noch ein Bereich wie UserTexte oder 15");
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -12,7 +13,8 @@ class QLabel;
 class QLineEdit;
 
 // Asks what to export: the ranges (the listed area to begin with, or any typed
-// as START-END or START+LENGTH, several apart by spaces or commas), a fill byte
+// as START-END or START+LENGTH, or areas named as x19list names them, several
+// apart by spaces or commas), a fill byte
 // for unwritten bytes and the record size. The format follows from the file
 // filter chosen afterwards in the save dialog.
 //
@@ -39,6 +41,8 @@ public:
     void accept() override;
 
 private:
+    static QString Take(const std::string& part, std::vector<TAddressRange>& ranges);
+
     QLineEdit* RangeEdit;
     QLineEdit* FillEdit;
     QComboBox* RecordSize;

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AreaArgument.h"
 #include "AreaTable.h"
 #include "Cp1252.h"
 #include "HexDigits.h"
@@ -10,18 +11,6 @@
 #include <optional>
 
 namespace {
-
-bool ParseRowNumber(std::string_view text, int& row) {
-    if (text.empty() || text.size() > 2)
-        return false;
-    row = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        row = row * 10 + (c - '0');
-    }
-    return row >= 1 && row <= TDecodeRun::AreaCount;
-}
 
 bool ParseEncoding(std::string_view name, TEncoding& encoding) {
     if (TCp1252::EqualNoCase(name, "utf8") || TCp1252::EqualNoCase(name, "utf-8"))
@@ -183,25 +172,6 @@ void AppendPadded(std::string& text, std::string_view field, std::size_t width) 
 }
 
 } // namespace
-
-bool TCommandLine::SelectArea(std::string_view area, TDecodeRun::TSelection& selected) {
-    if (TCp1252::EqualNoCase(area, "all")) {
-        selected.fill(true);
-        return true;
-    }
-    int row = 0;
-    if (ParseRowNumber(area, row)) {
-        selected[static_cast<std::size_t>(row - 1)] = true;
-        return true;
-    }
-    for (const TAreaRow& entry : AreaTable) {
-        if (TCp1252::EqualNoCase(area, entry.Name)) {
-            selected[static_cast<std::size_t>(entry.Row - 1)] = true;
-            return true;
-        }
-    }
-    return false;
-}
 
 bool TCommandLine::IsJsonTable(int row) {
     return row == 2 || row == 3 || row == 4 || row == 13 || row == 14 || row == 15;
@@ -480,7 +450,7 @@ bool TCommandLine::TakeArea(std::string_view area) {
         return true;
     }
     TDecodeRun::TSelection selected{};
-    if (!SelectArea(area, selected))
+    if (!TAreaArgument::Select(area, selected))
         return Fail("unknown area '" + std::string(area) + "'" + ChecksumHint());
     for (int row = 1; row <= TDecodeRun::AreaCount; ++row) {
         if (!selected[static_cast<std::size_t>(row - 1)])

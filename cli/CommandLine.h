@@ -68,7 +68,6 @@ public:
     const std::string& Error() const { return Message; }
 
     // Row number 1..21, operation name in any case, or "all".
-    static bool SelectArea(std::string_view area, TDecodeRun::TSelection& selected);
     // The rows that --json lists: the three bus tables and the three text tables.
     static bool IsJsonTable(int row);
     static std::string Usage();

@@ -50,29 +50,43 @@ bool TRangeArgument::ParseAddress(std::string_view text, std::uint32_t& address)
     return true;
 }
 
-bool TRangeArgument::Parse(std::string_view text, TAddressRange& range, std::string& reason) {
+TRangeArgument::TProblem TRangeArgument::Check(std::string_view text, TAddressRange& range) {
     const std::size_t sign = text.find_first_of("-+");
     std::uint64_t start = 0;
     std::uint64_t second = 0;
     if (sign == std::string_view::npos || !ParseNumber(text.substr(0, sign), start) ||
-        !ParseNumber(text.substr(sign + 1), second)) {
-        reason = "not START-END or START+LENGTH in hex digits";
-        return false;
-    }
+        !ParseNumber(text.substr(sign + 1), second))
+        return TProblem::NotARange;
     const bool length = text[sign] == '+';
-    if (length && second == 0) {
-        reason = "the length is 0";
-        return false;
-    }
+    if (length && second == 0)
+        return TProblem::ZeroLength;
     const std::uint64_t last = length ? start + second - 1 : second;
-    if (last < start) {
-        reason = "the end lies before the start";
-        return false;
-    }
-    if (last > WindowLast) {
-        reason = "it reaches past " + Hex(WindowLast) + ", the end of the image";
-        return false;
-    }
+    if (last < start)
+        return TProblem::Reversed;
+    if (last > WindowLast)
+        return TProblem::PastEnd;
     range = {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(last)};
-    return true;
+    return TProblem::None;
+}
+
+std::string TRangeArgument::English(TProblem problem) {
+    switch (problem) {
+    case TProblem::None:
+        break;
+    case TProblem::NotARange:
+        return "not START-END or START+LENGTH in hex digits";
+    case TProblem::ZeroLength:
+        return "the length is 0";
+    case TProblem::Reversed:
+        return "the end lies before the start";
+    case TProblem::PastEnd:
+        return "it reaches past " + Hex(WindowLast) + ", the end of the image";
+    }
+    return {};
+}
+
+bool TRangeArgument::Parse(std::string_view text, TAddressRange& range, std::string& reason) {
+    const TProblem problem = Check(text, range);
+    reason = English(problem);
+    return problem == TProblem::None;
 }

@@ -165,6 +165,57 @@ private slots:
         QVERIFY(!saveAsked);
     }
 
+    // Areas are named as x19list names them: a row number, a name of the area table in any case, all.
+    void ExportsAreasNamedAsX19listNamesThem() {
+        auto form = NewForm();
+        Start(*form, "RadioButtonTexte41");
+        const QString path = Folder.filePath(QStringLiteral("areas.dat"));
+        AnswerExport(*form, QStringLiteral("usertexte 3, 20000+10"), QString(), path, 2);
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        QVERIFY(Boxes.Shown.empty());
+        QCOMPARE(Read(path),
+                 QByteArray::fromStdString(TImageExport::Text(
+                     *Image(), {{0x40000, 0x4FFFF}, {0x22200, 0x260FF}, {0x20000, 0x2000F}}, {})));
+    }
+
+    // What is wrong with a typed range or area, in German.
+    void ABadRangeIsRefusedInGerman_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("past the end") << QStringLiteral("7FFFF+2")
+                                      << QString::fromUtf8("reicht über 7FFFF hinaus, das Ende des Abbilds");
+        QTest::newRow("reversed") << QStringLiteral("201FF-20000")
+                                  << QStringLiteral("das Ende liegt vor dem Anfang");
+        QTest::newRow("no length") << QStringLiteral("20000+0") << QString::fromUtf8("die Länge ist 0");
+        QTest::newRow("no addresses")
+            << QStringLiteral("Texte5") << QStringLiteral("dieser Bereich hat keine Adressen");
+        QTest::newRow("no area") << QStringLiteral("Texte6")
+                                 << QString::fromUtf8(
+                                        "weder START-END noch START+LÄNGE in Hex-Ziffern noch ein "
+                                        "Bereich wie UserTexte oder 15");
+    }
+    void ABadRangeIsRefusedInGerman() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        auto form = NewForm();
+        Start(*form, "RadioButtonTexte41");
+        QString problem;
+        bool saveAsked = false;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            if (qobject_cast<QFileDialog*>(&dialog) != nullptr) {
+                saveAsked = true;
+                return int(QDialog::Rejected);
+            }
+            dialog.findChild<QLineEdit*>(QStringLiteral("ExportRanges"))->setText(typed);
+            dialog.accept();
+            problem = dialog.findChild<QLabel*>(QStringLiteral("ExportProblem"))->text();
+            return dialog.result();
+        });
+        form->findChild<QAction*>(QStringLiteral("ActionExportieren"))->trigger();
+        QCOMPARE(problem, QStringLiteral("Bereich \"%1\": %2").arg(typed, said));
+        QVERIFY(!saveAsked);
+    }
+
     void NothingListedNothingExported() {
         auto form = NewForm();
         const QString box = RefusedExport(*form);
