@@ -5,40 +5,26 @@
 #include "RecordReport.h"
 #include "ReportCaption.h"
 
-#include <cstring>
-#include <exception>
 #include <vector>
 
 TDiffer::TDiffer(const TOptions& options, int outFd, int errFd)
-    : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder),
-      Files(TCompareOptions{options.Dump, options.Listing}) {}
+    : Options(options), Frame(options.Encoding, options.Encoding, outFd, errFd), Out(Frame.Out()),
+      Err(Frame.Err()), Files(TCompareOptions{options.Dump, options.Listing}) {}
 
 const std::string& TDiffer::Name(TComparison::TSide side) const {
     return side == TComparison::Old ? Options.File : Options.NewFile;
 }
 
 int TDiffer::Run() {
-    TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
-    bool trouble = !Files.LoadAndBuild(
-        [this](TComparison::TSide side, TMemoryStream& stream) { return Load(side, stream); });
-    const bool comparable = Files.Comparable();
-    bool different = false;
-    try {
-        if (comparable)
-            different = Compare();
-    } catch (const E_WriteError& e) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
-        return Trouble;
-    } catch (const std::exception& e) {
-        WriteMessage(std::string("x19list: ") + e.what() + "\n");
-        trouble = true;
-    }
-    if (!Out.Flush()) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + std::strerror(Out.Error()) +
-                     "\n");
-        return Trouble;
-    }
-    return trouble || Ended ? Trouble : different ? Different : Equal;
+    return Frame.Run([this](const TErrorReport::TShown& shown) { ShowReport(shown); }, [this] { Body(); });
+}
+
+void TDiffer::Body() {
+    if (!Files.LoadAndBuild(
+            [this](TComparison::TSide side, TMemoryStream& stream) { return Load(side, stream); }))
+        Frame.End();
+    if (Files.Comparable() && Compare())
+        Frame.Tell();
 }
 
 bool TDiffer::Load(TComparison::TSide side, TMemoryStream& stream) {
@@ -46,9 +32,7 @@ bool TDiffer::Load(TComparison::TSide side, TMemoryStream& stream) {
     const std::string problem = TInputLoader::Load(stream, name);
     if (problem.empty())
         return true;
-    Err.AppendBytes("x19list: ");
-    Err.AppendArgument(TInputLoader::Shown(name));
-    WriteMessage(": " + problem + "\n");
+    Frame.SayAbout(TInputLoader::Shown(name), ": " + problem + "\n");
     return false;
 }
 
@@ -63,7 +47,8 @@ bool TDiffer::Compare() {
     };
     const auto write = [&](TAreaDiff diff) {
         different |= diff.Differs;
-        Ended |= diff.OldEnded || diff.NewEnded;
+        if (diff.OldEnded || diff.NewEnded)
+            Frame.End(); // a listing was ended by a read outside the image window
         if (Options.Stat) {
             if (diff.Differs)
                 Out.AppendLine(TDiffText::StatLine(diff));
@@ -93,10 +78,5 @@ void TDiffer::ShowReport(const TErrorReport::TShown& shown) {
         TRecordReport::WriteNoSectionLine(Err, TInputLoader::Shown(Name(side)));
     else
         TRecordReport::WriteFileLine(Err, Name(side), shown);
-    Err.Flush();
-}
-
-void TDiffer::WriteMessage(const std::string& text) {
-    Err.AppendText(text);
     Err.Flush();
 }

@@ -3,8 +3,7 @@
 #include "CommandLine.h"
 #include "ComparedFiles.h"
 #include "ErrorReport.h"
-#include "OutputBuffer.h"
-#include "TextEncoder.h"
+#include "RunFrame.h"
 
 #include <string>
 
@@ -17,25 +16,20 @@
 //   return differ.Run();
 class TDiffer {
 public:
-    static constexpr int Equal = 0;
-    static constexpr int Different = 1;
-    static constexpr int Trouble = 2;
-
     TDiffer(const TOptions& options, int outFd, int errFd);
 
     int Run();
 
 private:
+    void Body();
     bool Load(TComparison::TSide side, TMemoryStream& stream);
     bool Compare();
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteMessage(const std::string& text);
     const std::string& Name(TComparison::TSide side) const;
 
     const TOptions& Options;
-    TTextEncoder Encoder;
-    TOutputBuffer Out;
-    TOutputBuffer Err;
+    TRunFrame Frame; // told: the files differ; ended: trouble
+    TOutputBuffer& Out;
+    TOutputBuffer& Err;
     TComparedFiles Files;
-    bool Ended = false; // a listing was ended by a read outside the image window
 };

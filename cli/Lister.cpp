@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 
 namespace {
 
@@ -45,45 +44,30 @@ const char* KindText(TFileLayout::TRecordKind kind) {
 } // namespace
 
 TLister::TLister(const TOptions& options, int outFd, int errFd)
-    : Options(options), Encoder(options.Encoding),
-      OutEncoder(options.Json ? TEncoding::Cp1252 : options.Encoding), Out(outFd, OutEncoder),
-      Err(errFd, Encoder) {
+    : Options(options),
+      Frame(options.Json ? TEncoding::Cp1252 : options.Encoding, options.Encoding, outFd, errFd),
+      Out(Frame.Out()), Err(Frame.Err()) {
     if (Options.Json)
         Json = std::make_unique<TJsonReport>(Options.File,
                                              [this](std::string_view piece) { Out.AppendBytes(piece); });
 }
 
-// Runs one step of a listing. A failed write to standard output ends the run
-// (false); any other failure ends the listing, named unless it was reported.
-template <typename TStep> bool TLister::Guarded(bool& ended, const TStep& step) {
-    try {
-        step();
-    } catch (const E_ErrorStr&) {
-        ended = true;
-    } catch (const E_WriteError& e) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + e.what() + "\n");
-        return false;
-    } catch (const std::exception& e) {
-        WriteMessage(std::string("x19list: ") + e.what() + "\n");
-        ended = true;
-    }
-    return true;
+int TLister::Run() {
+    return Frame.Run([this](const TErrorReport::TShown& shown) { ShowReport(shown); }, [this] { Body(); });
 }
 
-int TLister::Run() {
+// An input that cannot be read ends the run before anything is listed or the document begun.
+void TLister::Body() {
+    if (!Options.OutputPath.empty() && !OpenOutput())
+        return Frame.End();
     TMemo memo;
     memo.SetLineHandler([this](std::string_view line, const TLineInfo&) { Out.AppendLine(line); });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Options.Listing);
     TUser user(&ausgabe);
     TDecodeRun run(FileData, user, memo);
-    TErrorReport::TScope scope([this](const TErrorReport::TShown& shown) { ShowReport(shown); });
-
-    if (!Options.OutputPath.empty() && !OpenOutput())
-        return Ended;
-    bool ended = false;
     bool refused = false;
-    const bool written = Guarded(ended, [&] {
+    Frame.Guarded([&] {
         const std::string problem = TInputLoader::Load(run.NewMemoryStream(), Options.File);
         Stream = run.MemoryStream();
         if (!problem.empty()) {
@@ -92,22 +76,16 @@ int TLister::Run() {
             return;
         }
         memo.Clear();
-        ended = !List(run);
+        if (!List(run))
+            Frame.End();
     });
-    if (!written || refused)
-        return Ended;
-    if (!Guarded(ended, [&] {
-            ausgabe.Finish();
-            if (Json)
-                Json->Finish();
-        }))
-        return Ended;
-    if (!Out.Flush()) {
-        WriteMessage(std::string("x19list: error writing standard output: ") + std::strerror(Out.Error()) +
-                     "\n");
-        return Ended;
-    }
-    return ended ? Ended : AnyReport ? Reported : NoReport;
+    if (refused)
+        return Frame.End();
+    Frame.Guarded([&] {
+        ausgabe.Finish();
+        if (Json)
+            Json->Finish();
+    });
 }
 
 // False when the run was ended by an error that leaves no exception behind.
@@ -167,13 +145,11 @@ bool TLister::ListChecksums(TMemoryStream& stream) {
 bool TLister::ChecksumsAllowed(bool built) {
     if (built || Options.Incomplete)
         return true;
-    Err.AppendBytes("x19list: ");
-    Err.AppendArgument(Options.File);
     std::string text(1, ':');
     text.append(std::to_string(RecordLineNumber()))
         .append(": the build stopped at a bad record; no checksum of an incomplete image (--incomplete "
                 "gives them)\n");
-    WriteMessage(text);
+    Frame.SayAbout(Options.File, text);
     return false;
 }
 
@@ -184,7 +160,7 @@ std::string TLister::IncompleteNote(bool built) const {
 // An image that a bad record left incomplete is not exported: nothing is written.
 bool TLister::ListExport(TMemoryStream& stream) {
     if (!FileData.Read(stream, SectionName)) {
-        WriteMessage("x19list: the build stopped at a bad record; nothing exported\n");
+        Frame.Say("x19list: the build stopped at a bad record; nothing exported\n");
         return false;
     }
     const std::string text = TExtractor::ExportText(Options, FileData);
@@ -194,13 +170,13 @@ bool TLister::ListExport(TMemoryStream& stream) {
 // Nor is it drawn.
 bool TLister::ListPicture(TMemoryStream& stream) {
     if (!FileData.Read(stream, SectionName)) {
-        WriteMessage("x19list: the build stopped at a bad record; no picture drawn\n");
+        Frame.Say("x19list: the build stopped at a bad record; no picture drawn\n");
         return false;
     }
     std::string bytes;
     std::string reason;
     if (!TExtractor::PictureBytes(Options, FileData, bytes, reason)) {
-        WriteMessage("x19list: --picture: " + reason + "; no picture drawn\n");
+        Frame.Say("x19list: --picture: " + reason + "; no picture drawn\n");
         return false;
     }
     return WriteResult(bytes);
@@ -233,9 +209,7 @@ bool TLister::OpenOutput() {
     case TOutputFile::TOpened::Ready:
         return !BinaryToTerminal(Output.IsTerminal());
     case TOutputFile::TOpened::IsInput:
-        Err.AppendBytes("x19list: ");
-        Err.AppendArgument(Options.OutputPath);
-        WriteMessage(std::string(" is the input file; ") + NothingWritten() + "\n");
+        Frame.SayAbout(Options.OutputPath, std::string(" is the input file; ") + NothingWritten() + "\n");
         return false;
     case TOutputFile::TOpened::Failed:
         break;
@@ -256,16 +230,15 @@ const char* TLister::NothingWritten() const {
 bool TLister::BinaryToTerminal(bool terminal) {
     if (!BinaryResult() || !terminal)
         return false;
-    WriteMessage("x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
+    Frame.Say("x19list: binary output is not written to a terminal; use -o FILE or a redirection\n");
     return true;
 }
 
 void TLister::WriteOutputFailure() {
     const int error = errno;
-    Err.AppendBytes("x19list: ");
-    Err.AppendArgument(Options.OutputPath);
-    WriteMessage(std::string(": cannot be written (") +
-                 (error != 0 ? std::strerror(error) : "the write failed") + "); " + NothingWritten() + "\n");
+    Frame.SayAbout(Options.OutputPath, std::string(": cannot be written (") +
+                                           (error != 0 ? std::strerror(error) : "the write failed") + "); " +
+                                           NothingWritten() + "\n");
 }
 
 // Each table from an image built for it, as a listing builds one for each area; "complete" says
@@ -322,7 +295,7 @@ void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
 // The report as the image gives it, then once a line that names the file: its line, or its lack of
 // the section (a report that each area listed shows again names the file only the first time).
 void TLister::ShowReport(const TErrorReport::TShown& shown) {
-    AnyReport = true;
+    Frame.Tell();
     Out.Flush(); // the listing so far comes before the report
     TRecordReport::Write(Err, shown);
     const bool aboutRecord = TReportCaption::IsAboutRecord(shown.Caption);
@@ -337,14 +310,8 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
 }
 
 void TLister::WriteRefusedInput(const std::string& problem) {
-    Err.AppendBytes("x19list: ");
-    Err.AppendArgument(TInputLoader::Shown(Options.File));
-    WriteMessage(": " + problem + (Options.Export ? "; nothing exported\n" : "; nothing listed\n"));
-}
-
-void TLister::WriteMessage(const std::string& text) {
-    Err.AppendText(text);
-    Err.Flush();
+    Frame.SayAbout(TInputLoader::Shown(Options.File),
+                   ": " + problem + (Options.Export ? "; nothing exported\n" : "; nothing listed\n"));
 }
 
 std::size_t TLister::RecordLineNumber() const {

@@ -35,8 +35,9 @@ public:
     bool Failed() const { return ErrorNumber != 0; }
     int Error() const { return ErrorNumber; }
 
-private:
     static std::ptrdiff_t SystemWrite(int fd, const void* data, std::size_t size);
+
+private:
     void FlushWhenFull();
 
     int Fd;

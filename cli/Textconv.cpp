@@ -9,13 +9,17 @@
 #include "User.h"
 
 #include <algorithm>
-#include <cstring>
-#include <exception>
 
 TTextconv::TTextconv(const TOptions& options, int outFd, int errFd)
-    : Options(options), Encoder(options.Encoding), Out(outFd, Encoder), Err(errFd, Encoder) {}
+    : Options(options), Frame(options.Encoding, options.Encoding, outFd, errFd), Out(Frame.Out()) {}
 
 int TTextconv::Run() {
+    return Frame.Run(
+        [this](const TErrorReport::TShown& shown) { Take(shown, Decoding ? Decoding->RecordLine() : 0); },
+        [this] { Body(); });
+}
+
+void TTextconv::Body() {
     TMemo memo;
     memo.SetLineHandler([this](std::string_view line, const TLineInfo&) {
         Listing.append(line);
@@ -25,11 +29,18 @@ int TTextconv::Run() {
     ausgabe.SetOptions(Options.Listing);
     TUser user(&ausgabe);
     TDecodeRun run(FileData, user, memo);
-    TErrorReport::TScope scope([&](const TErrorReport::TShown& shown) { Take(shown, run.RecordLine()); });
+    Decoding = &run;
+    ListAndWrite(run, memo, ausgabe);
+    Decoding = nullptr;
+}
+
+void TTextconv::ListAndWrite(TDecodeRun& run, TMemo& memo, TAusgabe& ausgabe) {
     TMemoryStream& stream = run.NewMemoryStream();
     const std::string problem = TInputLoader::Load(stream, Options.File);
-    if (!problem.empty())
-        return Refused(problem);
+    if (!problem.empty()) {
+        Frame.SayAbout(TInputLoader::Shown(Options.File), ": " + problem + "; nothing listed\n");
+        return Frame.End();
+    }
     memo.Clear();
     try {
         run.ListSelectedArea(Options.Selected, Options.Dump);
@@ -37,26 +48,13 @@ int TTextconv::Run() {
         ListingEnded = true;
     }
     ausgabe.Finish();
-    try {
-        if (NoSection) {
-            WriteNote("no section <" + std::string(MemoryWindow::SectionName) +
-                      ">; the file's own lines follow");
-            WriteOwnLines(stream);
-        } else {
-            WriteNotes();
-            Out.AppendText(Listing);
-        }
-    } catch (const E_WriteError&) {
-        return WriteFailed();
+    if (NoSection) {
+        WriteNote("no section <" + std::string(MemoryWindow::SectionName) + ">; the file's own lines follow");
+        WriteOwnLines(stream);
+    } else {
+        WriteNotes();
+        Out.AppendText(Listing);
     }
-    return Out.Flush() ? Done : WriteFailed();
-}
-
-int TTextconv::WriteFailed() {
-    Err.AppendText(std::string("x19list: error writing standard output: ") + std::strerror(Out.Error()) +
-                   "\n");
-    Err.Flush();
-    return Ended;
 }
 
 // Each area listed shows the build's report again: it is noted once.
@@ -104,12 +102,4 @@ void TTextconv::WriteOwnLines(const TMemoryStream& stream) {
 
 void TTextconv::WriteNote(std::string_view text) {
     Out.AppendLine(text.empty() ? std::string("#") : "# " + std::string(text));
-}
-
-int TTextconv::Refused(const std::string& problem) {
-    Err.AppendBytes("x19list: ");
-    Err.AppendArgument(TInputLoader::Shown(Options.File));
-    Err.AppendText(": " + problem + "; nothing listed\n");
-    Err.Flush();
-    return Ended;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
-#include "OutputBuffer.h"
-#include "TextEncoder.h"
+#include "RunFrame.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
+
+class TAusgabe;
+class TMemo;
 
 // x19list as git's textconv command: the listing of every area as --all writes it, each report
 // once as "# " note lines above it, and for a file without the section a note and the file's
@@ -20,9 +23,6 @@
 //   return textconv.Run();
 class TTextconv {
 public:
-    static constexpr int Done = 0;
-    static constexpr int Ended = 2; // FILE could not be read, or standard output not written
-
     TTextconv(const TOptions& options, int outFd, int errFd);
 
     int Run();
@@ -33,20 +33,20 @@ private:
         std::size_t Line; // the bad record's line, 0 for a report about no record
     };
 
+    void Body();
+    void ListAndWrite(TDecodeRun& run, TMemo& memo, TAusgabe& ausgabe);
     void Take(const TErrorReport::TShown& shown, std::size_t line);
     void List(TMemoryStream& stream);
     void WriteNotes();
     void WriteOwnLines(const TMemoryStream& stream);
     void WriteNote(std::string_view text);
-    int Refused(const std::string& problem);
-    int WriteFailed();
 
     const TOptions& Options;
-    TTextEncoder Encoder;
-    TOutputBuffer Out;
-    TOutputBuffer Err;
+    TRunFrame Frame; // ended: FILE could not be read, or standard output not written
+    TOutputBuffer& Out;
     THexFileData FileData{MemoryWindow::First, MemoryWindow::Last, 0};
-    std::string Listing; // the listing's lines, written after the notes
+    const TDecodeRun* Decoding = nullptr; // while the body lists: the run whose record line a report names
+    std::string Listing;                  // the listing's lines, written after the notes
     std::vector<TNote> Notes;
     bool NoSection = false;
     bool ListingEnded = false; // a report ended the listing part way

@@ -1,43 +1,27 @@
 #include "CommandLine.h"
 #include "Differ.h"
 #include "Lister.h"
-#include "OutputBuffer.h"
 #include "ProgramArguments.h"
 #include "ProjectVersion.h"
+#include "RunFrame.h"
 #include "StandardStreams.h"
-#include "TextEncoder.h"
 #include "Textconv.h"
 
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-int WriteAndExit(int fd, const TOptions& options, std::string_view text, int status) {
-    const TTextEncoder encoder(options.Encoding);
-    TOutputBuffer out(fd, encoder);
-    out.AppendText(text);
-    if (out.Flush() || fd != 1)
-        return status;
-    const TTextEncoder errEncoder(options.Encoding);
-    TOutputBuffer err(2, errEncoder);
-    err.AppendText(std::string("x19list: error writing standard output: ") + std::strerror(out.Error()) +
-                   "\n");
-    err.Flush();
-    return TLister::Ended;
+int Write(const TOptions& options, std::string_view text) {
+    TRunFrame frame(options.Encoding, options.Encoding, 1, 2);
+    return frame.Run({}, [&] { frame.Out().AppendText(text); });
 }
 
 // The message names the user's argument, shown as the encoding shows arguments.
 int WriteUsageError(const TCommandLine& commandLine) {
-    const TTextEncoder encoder(commandLine.Options().Encoding);
-    TOutputBuffer err(2, encoder);
-    err.AppendBytes("x19list: ");
-    err.AppendArgument(commandLine.Error());
-    err.AppendBytes("\n");
-    err.AppendText(commandLine.UsageLines());
-    err.Flush();
+    TRunFrame frame(commandLine.Options().Encoding, commandLine.Options().Encoding, 1, 2);
+    frame.SayAbout(commandLine.Error(), "\n" + commandLine.UsageLines());
     return TCommandLine::UsageError;
 }
 
@@ -54,9 +38,9 @@ int main(int argc, char** argv) {
         return WriteUsageError(commandLine);
     const TOptions& options = commandLine.Options();
     if (options.Help)
-        return WriteAndExit(1, options, TCommandLine::Help(), 0);
+        return Write(options, TCommandLine::Help());
     if (options.Version)
-        return WriteAndExit(1, options, "x19list " DISASSEMBLER_VERSION "\n", 0);
+        return Write(options, "x19list " DISASSEMBLER_VERSION "\n");
     if (options.Diff)
         return TDiffer(options, 1, 2).Run();
     if (options.Textconv)

@@ -1,0 +1,57 @@
+#include "RunFrame.h"
+
+#include "E_ErrorStr.h"
+
+#include <cstring>
+#include <exception>
+
+TRunFrame::TRunFrame(TEncoding outEncoding, TEncoding errEncoding, int outFd, int errFd,
+                     TOutputBuffer::TWriteCall writeCall)
+    : OutEncoder(outEncoding), ErrEncoder(errEncoding), OutBuffer(outFd, OutEncoder, writeCall),
+      ErrBuffer(errFd, ErrEncoder, writeCall) {}
+
+int TRunFrame::Run(const TErrorReport::THandler& onReport, const std::function<void()>& body) {
+    const TErrorReport::TScope scope(onReport);
+    try {
+        body();
+    } catch (const E_WriteError& e) {
+        return WriteFailed(e.what());
+    } catch (const E_ErrorStr&) {
+        End();
+    } catch (const std::exception& e) {
+        Say(std::string("x19list: ") + e.what() + "\n");
+        End();
+    }
+    if (!OutBuffer.Flush())
+        return WriteFailed(std::strerror(OutBuffer.Error()));
+    return AnyEnded ? Ended : AnyTold ? Told : Clean;
+}
+
+void TRunFrame::Guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const E_ErrorStr&) {
+        End();
+    } catch (const E_WriteError&) {
+        throw;
+    } catch (const std::exception& e) {
+        Say(std::string("x19list: ") + e.what() + "\n");
+        End();
+    }
+}
+
+void TRunFrame::Say(std::string_view text) {
+    ErrBuffer.AppendText(text);
+    ErrBuffer.Flush();
+}
+
+void TRunFrame::SayAbout(std::string_view name, std::string_view text) {
+    ErrBuffer.AppendBytes("x19list: ");
+    ErrBuffer.AppendArgument(name);
+    Say(text);
+}
+
+int TRunFrame::WriteFailed(const char* cause) {
+    Say(std::string("x19list: error writing standard output: ") + cause + "\n");
+    return Ended;
+}
