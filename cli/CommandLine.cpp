@@ -42,6 +42,37 @@ enum TModeOption : unsigned {
     Textconv = 32768,
     Incomplete = 65536,
     ArrayName = 131072,
+    Diff = 262144,
+};
+
+// Every option that a mode may refuse, in the order a refusal names them; a flag is given
+// without a value.
+struct TOptionName {
+    const char* Name;
+    unsigned Bit;
+    bool Flag;
+};
+
+constexpr TOptionName OptionNames[] = {
+    {"--info", Info, true},
+    {"--json", Json, true},
+    {"--stat", Stat, true},
+    {"--dump", Dump, true},
+    {"--chars", Chars, true},
+    {"--gaps", Gaps, true},
+    {"--squeeze", Squeeze, true},
+    {"--all", All, true},
+    {"--crc", Crc, false},
+    {"--export", Export, false},
+    {"--fill", Fill, false},
+    {"--record-size", RecordSize, false},
+    {"-o", Output, false},
+    {"--picture", Picture, false},
+    {"--picture-format", PictureFormat, false},
+    {"--textconv", Textconv, true},
+    {"--incomplete", Incomplete, true},
+    {"--array-name", ArrayName, false},
+    {"--diff", Diff, true}, // --diff wins over every other mode: never refused
 };
 
 // A new mode adds its row here: how messages name it, its usage form and the options it takes.
@@ -60,7 +91,7 @@ constexpr TModeForm ModeForms[] = {
     {"--json", "--json FILE TABLE [TABLE...]", TMode::Json, Json},
     {"--diff",
      "--diff [--stat] [--chars] [--gaps] [--squeeze] [--dump] [--encoding=...]\nOLD NEW [AREA|RANGE...]",
-     TMode::Diff, Dump | Chars | Gaps | Squeeze | Stat},
+     TMode::Diff, Diff | Dump | Chars | Gaps | Squeeze | Stat},
     {"--crc", "--crc[=CHECKSUM] [--incomplete] [--encoding=...] FILE [AREA|RANGE...]", TMode::Crc,
      Crc | Incomplete},
     {"--export",
@@ -81,7 +112,7 @@ const TModeForm& FormOf(TMode mode) {
 }
 
 // --diff before --textconv before --export before --picture before --info before --crc before --json;
-// options after "--" are operands.
+// options after "--" are operands, the word after -o is its file.
 TMode ModeOf(const std::vector<std::string_view>& args) {
     bool textconv = false;
     bool info = false;
@@ -89,9 +120,14 @@ TMode ModeOf(const std::vector<std::string_view>& args) {
     bool crc = false;
     bool exporting = false;
     bool picture = false;
-    for (const std::string_view arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
         if (arg == "--")
             break;
+        if (arg == "-o" || arg == "--output") {
+            ++i;
+            continue;
+        }
         if (arg == "--diff")
             return TMode::Diff;
         textconv |= arg == "--textconv";
@@ -190,32 +226,12 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
         usable = TakePictureOption(arg, taken);
     if (taken)
         return usable;
+    if (TakeFlag(arg))
+        return true;
     if (arg == "--help")
         Result.Help = true;
     else if (arg == "--version")
         Result.Version = true;
-    else if (arg == "--dump")
-        Result.Dump = true;
-    else if (arg == "--diff")
-        Result.Diff = true;
-    else if (arg == "--stat")
-        Result.Stat = true;
-    else if (arg == "--chars")
-        Result.Listing.Chars = true;
-    else if (arg == "--gaps")
-        Result.Listing.Gaps = true;
-    else if (arg == "--squeeze")
-        Result.Listing.Squeeze = true;
-    else if (arg == "--info")
-        Result.Info = true;
-    else if (arg == "--all")
-        Result.AllAreas = true;
-    else if (arg == "--textconv")
-        Result.Textconv = true;
-    else if (arg == "--incomplete")
-        Result.Incomplete = true;
-    else if (arg == "--json")
-        Result.Json = true;
     else if (arg.starts_with("--encoding=")) {
         if (!ParseEncoding(arg.substr(11), Result.Encoding))
             return Fail("unknown encoding '" + std::string(arg.substr(11)) + "'");
@@ -228,10 +244,28 @@ bool TCommandLine::TakeOption(std::string_view arg, std::string_view next, bool&
     return true;
 }
 
+bool TCommandLine::TakeFlag(std::string_view arg) {
+    const auto* flag =
+        std::find_if(std::begin(OptionNames), std::end(OptionNames),
+                     [&](const TOptionName& option) { return option.Flag && arg == option.Name; });
+    if (flag == std::end(OptionNames))
+        return false;
+    GivenOptions |= flag->Bit;
+    Result.Dump = Given(Dump);
+    Result.Stat = Given(Stat);
+    Result.Json = Given(Json);
+    Result.Incomplete = Given(Incomplete);
+    Result.Listing.Chars = Given(Chars);
+    Result.Listing.Gaps = Given(Gaps);
+    Result.Listing.Squeeze = Given(Squeeze);
+    return true;
+}
+
 bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
     Result = TOptions{};
+    GivenOptions = 0;
     Message.clear();
-    ModeAsked = ModeOf(args);
+    Result.Mode = ModeOf(args);
     std::vector<std::string_view> operands;
     std::vector<std::string> seen; // the options given, by their long names
     bool optionsEnded = false;
@@ -255,7 +289,7 @@ bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
     }
     if (!CheckOptions() || !CheckExtract())
         return false;
-    if (Result.Diff)
+    if (Result.Mode == TMode::Diff)
         return TakeDiffOperands(operands);
     return TakeOperands(operands);
 }
@@ -277,9 +311,9 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
     taken = true;
     std::string reason;
     if (arg == "--crc") {
-        Result.Crc = true;
+        GivenOptions |= Crc;
     } else if (arg.starts_with("--crc=")) {
-        Result.Crc = true;
+        GivenOptions |= Crc;
         if (!TChecksumSpec::Parse(arg.substr(6), Result.CrcSpec, reason))
             return Fail(
                 "--crc: " + reason +
@@ -287,16 +321,17 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
     } else if (arg == "--export") {
         return Fail("--export needs a format: --export=bin, ihex, srec or carray");
     } else if (arg.starts_with("--export=")) {
-        Result.Export = true;
+        GivenOptions |= Export;
         if (!TImageExport::ParseFormat(arg.substr(9), Result.ExportOptions.Format))
             return Fail("unknown export format '" + std::string(arg.substr(9)) +
                         "' (bin, ihex, srec, carray)");
     } else if (arg.starts_with("--array-name=")) {
         Result.ExportOptions.ArrayName = arg.substr(13);
-        Result.ArrayNameGiven = true;
+        GivenOptions |= ArrayName;
         if (!TImageExport::CheckArrayName(Result.ExportOptions.ArrayName, reason))
             return Fail("--array-name: '" + Result.ExportOptions.ArrayName + "' " + reason);
     } else if (arg.starts_with("--fill=")) {
+        GivenOptions |= Fill;
         if (!ParseFillByte(arg.substr(7), Result.ExportOptions.Fill))
             return Fail("--fill needs one byte in hex, 00 to FF ('" + std::string(arg.substr(7)) + "')");
     } else if (arg.starts_with("--record-size=")) {
@@ -304,14 +339,16 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
         if (size != "16" && size != "32")
             return Fail("--record-size takes 16 or 32 ('" + std::string(size) + "')");
         Result.ExportOptions.RecordBytes = size == "16" ? 16 : 32;
-        Result.RecordBytesGiven = true;
+        GivenOptions |= RecordSize;
     } else if (arg == "-o" || arg == "--output") {
         if (next.empty())
             return Fail(std::string(arg) + " needs a file name");
         Result.OutputPath = next;
+        GivenOptions |= Output;
         usedNext = true;
     } else if (arg.starts_with("--output=")) {
         Result.OutputPath = arg.substr(9);
+        GivenOptions |= Output;
         if (Result.OutputPath.empty())
             return Fail("--output needs a file name");
     } else {
@@ -328,7 +365,7 @@ bool TCommandLine::TakePictureOption(std::string_view arg, bool& taken) {
         return Fail("--picture needs parameters: --picture=PRESET or --picture=key=value,... (x19list --help "
                     "lists them)");
     } else if (arg.starts_with("--picture=")) {
-        Result.Picture = true;
+        GivenOptions |= Picture;
         if (!TPictureSpec::Parse(arg.substr(10), Result.PictureSpec, reason))
             return Fail("--picture: " + reason);
     } else if (arg.starts_with("--picture-format=")) {
@@ -336,7 +373,7 @@ bool TCommandLine::TakePictureOption(std::string_view arg, bool& taken) {
         if (format != "png" && format != "text")
             return Fail("unknown picture format '" + std::string(format) + "' (png, text)");
         Result.PictureText = format == "text";
-        Result.PictureFormatGiven = true;
+        GivenOptions |= PictureFormat;
     } else if (arg == "--picture-format") {
         return Fail("--picture-format needs png or text: --picture-format=text");
     } else {
@@ -347,43 +384,19 @@ bool TCommandLine::TakePictureOption(std::string_view arg, bool& taken) {
 
 // What the mode table cannot say: the record size belongs to the record formats.
 bool TCommandLine::CheckExtract() {
-    if (Result.RecordBytesGiven && Result.ExportOptions.Format != TExportFormat::IntelHex &&
+    if (Given(RecordSize) && Result.ExportOptions.Format != TExportFormat::IntelHex &&
         Result.ExportOptions.Format != TExportFormat::SRecord)
         return Fail("--record-size is for --export=ihex and --export=srec");
-    if (Result.ArrayNameGiven && Result.ExportOptions.Format != TExportFormat::CArray)
+    if (Given(ArrayName) && Result.ExportOptions.Format != TExportFormat::CArray)
         return Fail("--array-name is for --export=carray");
     return true;
 }
 
 // Every mode refuses the options it does not use, in the same words.
 bool TCommandLine::CheckOptions() {
-    const struct {
-        bool Given;
-        unsigned Bit;
-        const char* Name;
-    } options[] = {
-        {Result.Info, Info, "--info"},
-        {Result.Json, Json, "--json"},
-        {Result.Stat, Stat, "--stat"},
-        {Result.Dump, Dump, "--dump"},
-        {Result.Listing.Chars, Chars, "--chars"},
-        {Result.Listing.Gaps, Gaps, "--gaps"},
-        {Result.Listing.Squeeze, Squeeze, "--squeeze"},
-        {Result.AllAreas, All, "--all"},
-        {Result.Crc, Crc, "--crc"},
-        {Result.Export, Export, "--export"},
-        {Result.ExportOptions.Fill.has_value(), Fill, "--fill"},
-        {Result.RecordBytesGiven, RecordSize, "--record-size"},
-        {!Result.OutputPath.empty(), Output, "-o"},
-        {Result.Picture, Picture, "--picture"},
-        {Result.PictureFormatGiven, PictureFormat, "--picture-format"},
-        {Result.Textconv, Textconv, "--textconv"},
-        {Result.Incomplete, Incomplete, "--incomplete"},
-        {Result.ArrayNameGiven, ArrayName, "--array-name"},
-    };
-    const TModeForm& form = FormOf(ModeAsked);
-    for (const auto& option : options)
-        if (option.Given && (form.Takes & option.Bit) == 0)
+    const TModeForm& form = FormOf(Result.Mode);
+    for (const TOptionName& option : OptionNames)
+        if (Given(option.Bit) && (form.Takes & option.Bit) == 0)
             return Fail(std::string(form.Name) + " does not take " + option.Name);
     return true;
 }
@@ -392,25 +405,26 @@ bool TCommandLine::TakeOperands(const std::vector<std::string_view>& operands) {
     if (operands.empty())
         return Fail("missing FILE");
     Result.File = operands[0];
-    if (Result.Textconv) {
+    if (Result.Mode == TMode::Textconv) {
         if (operands.size() > 1)
             return Fail("--textconv takes FILE alone ('" + std::string(operands[1]) + "')");
         Result.Selected.fill(true);
         return true;
     }
-    if (Result.Info) {
+    if (Result.Mode == TMode::Info) {
         if (operands.size() > 1)
             return Fail("--info takes no AREA ('" + std::string(operands[1]) + "')");
-        if (Result.Crc)
+        Result.WithChecksums = Given(Crc);
+        if (Result.WithChecksums)
             Result.Selected.fill(true); // the checksum of every area
         return true;
     }
-    if (Result.AllAreas || (Result.Crc && operands.size() < 2))
+    if (Given(All) || (Result.Mode == TMode::Crc && operands.size() < 2))
         Result.Selected.fill(true);
     else if (operands.size() < 2)
-        return Fail(Result.Export    ? "--export needs an AREA or RANGE after FILE"
-                    : Result.Picture ? "--picture needs an AREA or RANGE after FILE"
-                                     : "missing AREA");
+        return Fail(Result.Mode == TMode::Export    ? "--export needs an AREA or RANGE after FILE"
+                    : Result.Mode == TMode::Picture ? "--picture needs an AREA or RANGE after FILE"
+                                                    : "missing AREA");
     return TakeAreas(operands, 1);
 }
 
@@ -437,7 +451,7 @@ bool TCommandLine::TakeAreas(const std::vector<std::string_view>& operands, std:
 
 // JSON is written for the usage summary and for the six tables, as values, not as listing lines.
 bool TCommandLine::TakeArea(std::string_view area) {
-    const bool json = ModeAsked == TMode::Json;
+    const bool json = Result.Mode == TMode::Json;
     if (TRangeArgument::LooksLikeRange(area)) {
         if (json)
             return Fail("--json does not list ranges ('" + std::string(area) +
@@ -469,7 +483,7 @@ bool TCommandLine::TakeArea(std::string_view area) {
 std::string TCommandLine::ChecksumHint() const {
     TChecksumSpec spec;
     std::string reason;
-    if (!Result.Crc || Result.Diff || !TChecksumSpec::Parse(Result.File, spec, reason))
+    if (Result.Mode != TMode::Crc || !TChecksumSpec::Parse(Result.File, spec, reason))
         return {};
     return " ('" + Result.File + "' is a checksum: --crc takes it as --crc=" + Result.File + ")";
 }
@@ -486,7 +500,7 @@ std::string TCommandLine::Usage() {
 }
 
 std::string TCommandLine::UsageLines() const {
-    return "x19list: usage: x19list " + Indented(FormOf(ModeAsked).Usage, "\nx19list:                 ") +
+    return "x19list: usage: x19list " + Indented(FormOf(Result.Mode).Usage, "\nx19list:                 ") +
            "\nx19list: x19list --help lists the areas\n";
 }
 

@@ -17,26 +17,18 @@ enum class TMode { Listing, Info, Json, Diff, Crc, Export, Picture, Textconv };
 
 // What x19list was asked to do.
 struct TOptions {
+    TMode Mode = TMode::Listing; // the one mode of the options given (TCommandLine)
     bool Help = false;
     bool Version = false;
     bool Dump = false;
-    bool Diff = false; // compare File (old) with NewFile
-    bool Stat = false; // with Diff: one line an area instead of the hunks
-    bool Info = false;
-    bool Json = false;
-    bool AllAreas = false; // --all: every area, FILE needs no AREA
-    bool Crc = false;      // one checksum line an area or range (with Info: after the summary)
-    bool Export = false;   // the areas and ranges as a file for other tools
-    bool Picture = false;  // the areas and ranges as a picture: a PNG, or text
+    bool Stat = false;          // with --diff: one line an area instead of the hunks
+    bool Json = false;          // --info, or the tables, as one JSON document
+    bool WithChecksums = false; // --info --crc: the summary gains the checksum of each area
+    bool Incomplete = false;    // --crc: also of an image that a bad record left incomplete
     TPictureSpec PictureSpec;
     bool PictureText = false; // --picture-format=text
-    bool PictureFormatGiven = false;
-    bool Textconv = false;   // every area for git: status 0 once FILE is read, reports as notes
-    bool Incomplete = false; // --crc: also of an image that a bad record left incomplete
     TChecksumSpec CrcSpec = TChecksumSpec::Crc32();
     TExportOptions ExportOptions;
-    bool RecordBytesGiven = false;
-    bool ArrayNameGiven = false;
     std::string OutputPath;  // -o: the export's (picture's) file instead of standard output
     TListingOptions Listing; // --chars, --gaps, --squeeze
     TEncoding Encoding = TEncoding::Utf8;
@@ -72,7 +64,7 @@ public:
     static bool IsJsonTable(int row);
     static std::string Usage();
     // The mode the arguments ask for, known also when they were refused.
-    TMode Mode() const { return ModeAsked; }
+    TMode Mode() const { return Result.Mode; }
     // What standard error gets after "x19list: " and Error() for unusable arguments: the
     // usage form of the mode, each line beginning with "x19list: ".
     std::string UsageLines() const;
@@ -80,6 +72,7 @@ public:
 
 private:
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
+    bool TakeFlag(std::string_view arg);
     bool TakeOnce(std::string_view arg, std::vector<std::string>& seen);
     std::string ChecksumHint() const;
     bool TakeDiffOperands(const std::vector<std::string_view>& operands);
@@ -92,7 +85,9 @@ private:
     bool CheckExtract();
     bool TakePictureOption(std::string_view arg, bool& taken);
 
+    bool Given(unsigned option) const { return (GivenOptions & option) != 0; }
+
     TOptions Result;
-    TMode ModeAsked = TMode::Listing;
+    unsigned GivenOptions = 0; // the options taken so far, as bits of the modes' forms
     std::string Message;
 };

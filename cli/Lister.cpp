@@ -91,21 +91,23 @@ void TLister::Body() {
 // False when the run was ended by an error that leaves no exception behind.
 bool TLister::List(TDecodeRun& run) {
     TMemoryStream& stream = run.MemoryStream() ? *run.MemoryStream() : run.NewMemoryStream();
-    if (Options.Info)
+    switch (Options.Mode) {
+    case TMode::Info:
         return ListInfo(stream);
-    if (Options.Crc)
+    case TMode::Crc:
         return ListChecksums(stream);
-    if (Options.Export)
+    case TMode::Export:
         return ListExport(stream);
-    if (Options.Picture)
+    case TMode::Picture:
         return ListPicture(stream);
-    if (Json) {
+    case TMode::Json:
         ListJsonTables(stream);
         return true;
+    default:
+        run.ListSelectedArea(Options.Selected, Options.Dump);
+        run.ListRanges(Options.Ranges);
+        return true;
     }
-    run.ListSelectedArea(Options.Selected, Options.Dump);
-    run.ListRanges(Options.Ranges);
-    return true;
 }
 
 // False when the section is missing: the summary is still written, with nothing stored.
@@ -122,7 +124,7 @@ bool TLister::ListInfo(TMemoryStream& stream) {
         Json->SetSummary(summary);
     else
         WriteSummary(summary, found);
-    if (!Options.Crc || !found)
+    if (!Options.WithChecksums || !found)
         return found;
     if (!ChecksumsAllowed(built))
         return false;
@@ -220,11 +222,12 @@ bool TLister::OpenOutput() {
 
 // Whether the result is binary bytes (bin, a PNG), and what a run that writes none of it says.
 bool TLister::BinaryResult() const {
-    return Options.Export ? Options.ExportOptions.Format == TExportFormat::Binary : !Options.PictureText;
+    return Options.Mode == TMode::Export ? Options.ExportOptions.Format == TExportFormat::Binary
+                                         : !Options.PictureText;
 }
 
 const char* TLister::NothingWritten() const {
-    return Options.Export ? "nothing exported" : "no picture written";
+    return Options.Mode == TMode::Export ? "nothing exported" : "no picture written";
 }
 
 bool TLister::BinaryToTerminal(bool terminal) {
@@ -311,7 +314,8 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
 
 void TLister::WriteRefusedInput(const std::string& problem) {
     Frame.SayAbout(TInputLoader::Shown(Options.File),
-                   ": " + problem + (Options.Export ? "; nothing exported\n" : "; nothing listed\n"));
+                   ": " + problem +
+                       (Options.Mode == TMode::Export ? "; nothing exported\n" : "; nothing listed\n"));
 }
 
 std::size_t TLister::RecordLineNumber() const {

@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
         return Write(options, TCommandLine::Help());
     if (options.Version)
         return Write(options, "x19list " DISASSEMBLER_VERSION "\n");
-    if (options.Diff)
+    if (options.Mode == TMode::Diff)
         return TDiffer(options, 1, 2).Run();
-    if (options.Textconv)
+    if (options.Mode == TMode::Textconv)
         return TTextconv(options, 1, 2).Run();
     TLister lister(options, 1, 2);
     return lister.Run();

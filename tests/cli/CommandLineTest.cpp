@@ -251,6 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "--record-size takes 16 or 32 ('64')"},
         ArgsCase{
             "OutputWithoutName", {"--export=ihex", "a.x19", "1", "-o"}, false, {}, "-o needs a file name"},
+        // The word after -o is its file, never the option that would have taken it.
+        ArgsCase{"OutputNamedAsAMode",
+                 {"-o", "--export=bin", "a.x19", "1"},
+                 false,
+                 {},
+                 "a listing does not take -o"},
+        ArgsCase{
+            "OutputNamedAsDiff", {"-o", "--diff", "a.x19", "1"}, false, {}, "a listing does not take -o"},
         ArgsCase{"CrcAndExport",
                  {"--crc", "--export=bin", "a.x19", "1"},
                  false,
@@ -287,9 +295,9 @@ TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
     EXPECT_TRUE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Cp1252);
     EXPECT_EQ(commandLine.Options().File, "dir/a.x19");
-    EXPECT_FALSE(commandLine.Options().Diff);
+    EXPECT_EQ(commandLine.Options().Mode, TMode::Listing);
     ASSERT_TRUE(commandLine.Parse({"--diff", "--stat", "old.x19", "new.x19"}));
-    EXPECT_TRUE(commandLine.Options().Diff);
+    EXPECT_EQ(commandLine.Options().Mode, TMode::Diff);
     EXPECT_TRUE(commandLine.Options().Stat);
     EXPECT_EQ(commandLine.Options().File, "old.x19");
     EXPECT_EQ(commandLine.Options().NewFile, "new.x19");
