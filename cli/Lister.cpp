@@ -10,36 +10,17 @@
 #include "RecordReport.h"
 #include "ReportCaption.h"
 #include "StandardStreams.h"
+#include "SummaryText.h"
 #include "User.h"
 
 #include "AreaTable.h"
-#include "LineFormat.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr const char* SectionName = MemoryWindow::SectionName;
-
-std::string Printed(const char* format, auto... values) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, values...);
-    return text;
-}
-
-const char* KindText(TFileLayout::TRecordKind kind) {
-    switch (kind) {
-    case TFileLayout::TRecordKind::Intel:
-        return "Intel HEX";
-    case TFileLayout::TRecordKind::S1:
-        return "S1";
-    case TFileLayout::TRecordKind::None:
-        break;
-    }
-    return "no";
-}
 
 } // namespace
 
@@ -264,35 +245,10 @@ void TLister::ListJsonTables(TMemoryStream& stream) {
 }
 
 void TLister::WriteSummary(const TUsageSummary& summary, bool sectionFound) {
-    Out.AppendBytes("File: ");
+    Out.AppendBytes(TSummaryText::FileLabel);
     Out.AppendArgument(Options.File);
     Out.AppendBytes("\n");
-    Out.AppendLine("Sections:");
-    for (const TFileLayout::TSection& s : summary.Layout.Sections)
-        Out.AppendLine(
-            Printed("  %-20s line %7zu, %zu lines", ("<" + s.Name + ">").c_str(), s.Line, s.Lines));
-    if (summary.Layout.SectionsLeftOut != 0)
-        Out.AppendLine(Printed("  ... %zu more sections, not listed", summary.Layout.SectionsLeftOut));
-    Out.AppendLine(Printed("Records of <UserSoftware>: %zu %s data records", summary.Layout.DataRecords,
-                           KindText(summary.Layout.Kind)));
-    if (!sectionFound)
-        Out.AppendLine("Section <UserSoftware> not found: nothing was stored.");
-    else if (!summary.Complete)
-        Out.AppendLine("The build stopped at a bad record: the counts show what was stored before it.");
-    Out.AppendLine("Written ranges (merged):");
-    for (const TAddressRange& r : summary.Written)
-        Out.AppendLine(Printed("  %06X-%06X %9u bytes", r.First, r.Last, r.Size()));
-    Out.AppendLine("Areas:");
-    Out.AppendLine(" #  AREA                first  last     written  of them FF  unwritten");
-    for (std::size_t i = 0; i < summary.Areas.size(); ++i) {
-        const TAreaUsage& a = summary.Areas[i];
-        const std::string name(a.Name);
-        if (a.HasArea())
-            Out.AppendLine(Printed("%2zu  %-19s %06X %06X %9u %11u %10u", i + 1, name.c_str(), a.Range.First,
-                                   a.Range.Last, a.Written, a.WrittenFF, a.Unwritten));
-        else
-            Out.AppendLine(Printed("%2zu  %-19s (no area)", i + 1, name.c_str()));
-    }
+    TSummaryText::Write(summary, sectionFound, [this](std::string_view line) { Out.AppendLine(line); });
 }
 
 // The report as the image gives it, then once a line that names the file: its line, or its lack of
