@@ -45,8 +45,8 @@ enum TModeOption : unsigned {
     Diff = 262144,
 };
 
-// Every option that a mode may refuse, in the order a refusal names them; a flag is given
-// without a value.
+// Every option that a mode may refuse, in the order a refusal names them (--diff, which wins
+// over every other mode, never is); a flag is given without a value.
 struct TOptionName {
     const char* Name;
     unsigned Bit;
@@ -72,7 +72,7 @@ constexpr TOptionName OptionNames[] = {
     {"--textconv", Textconv, true},
     {"--incomplete", Incomplete, true},
     {"--array-name", ArrayName, false},
-    {"--diff", Diff, true}, // --diff wins over every other mode: never refused
+    {"--diff", Diff, true},
 };
 
 // A new mode adds its row here: how messages name it, its usage form and the options it takes.
@@ -261,7 +261,14 @@ bool TCommandLine::TakeFlag(std::string_view arg) {
     return true;
 }
 
-bool TCommandLine::Parse(const std::vector<std::string_view>& args) {
+bool TCommandLine::Parse(const std::vector<std::string_view>& args, std::string& reason) {
+    if (Read(args))
+        return true;
+    reason = Message;
+    return false;
+}
+
+bool TCommandLine::Read(const std::vector<std::string_view>& args) {
     Result = TOptions{};
     GivenOptions = 0;
     Message.clear();

@@ -54,10 +54,9 @@ class TCommandLine {
 public:
     static constexpr int UsageError = 64;
 
-    // False with Error set when the arguments are not usable.
-    bool Parse(const std::vector<std::string_view>& args);
+    // False when the arguments are not usable, with why ("unknown option '--x'").
+    bool Parse(const std::vector<std::string_view>& args, std::string& reason);
     const TOptions& Options() const { return Result; }
-    const std::string& Error() const { return Message; }
 
     // Row number 1..21, operation name in any case, or "all".
     // The rows that --json lists: the three bus tables and the three text tables.
@@ -65,12 +64,13 @@ public:
     static std::string Usage();
     // The mode the arguments ask for, known also when they were refused.
     TMode Mode() const { return Result.Mode; }
-    // What standard error gets after "x19list: " and Error() for unusable arguments: the
+    // What standard error gets after "x19list: " and the reason for unusable arguments: the
     // usage form of the mode, each line beginning with "x19list: ".
     std::string UsageLines() const;
     static std::string Help();
 
 private:
+    bool Read(const std::vector<std::string_view>& args);
     bool TakeOption(std::string_view arg, std::string_view next, bool& usedNext);
     bool TakeFlag(std::string_view arg);
     bool TakeOnce(std::string_view arg, std::vector<std::string>& seen);
@@ -89,5 +89,5 @@ private:
 
     TOptions Result;
     unsigned GivenOptions = 0; // the options taken so far, as bits of the modes' forms
-    std::string Message;
+    std::string Message;       // why Read refused the arguments
 };

@@ -29,10 +29,10 @@ void TDiffer::Body() {
 
 bool TDiffer::Load(TComparison::TSide side, TMemoryStream& stream) {
     const std::string& name = Name(side);
-    const std::string problem = TInputLoader::Load(stream, name);
-    if (problem.empty())
+    std::string reason;
+    if (TInputLoader::Load(stream, name, reason))
         return true;
-    Frame.SayAbout(TInputLoader::Shown(name), ": " + problem + "\n");
+    Frame.SayAbout(TInputLoader::Shown(name), ": " + reason + "\n");
     return false;
 }
 

@@ -49,10 +49,11 @@ void TLister::Body() {
     TDecodeRun run(FileData, user, memo);
     bool refused = false;
     Frame.Guarded([&] {
-        const std::string problem = TInputLoader::Load(run.NewMemoryStream(), Options.File);
+        std::string reason;
+        const bool loaded = TInputLoader::Load(run.NewMemoryStream(), Options.File, reason);
         Stream = run.MemoryStream();
-        if (!problem.empty()) {
-            WriteRefusedInput(problem);
+        if (!loaded) {
+            WriteRefusedInput(reason);
             refused = true;
             return;
         }
@@ -268,9 +269,9 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     Err.Flush();
 }
 
-void TLister::WriteRefusedInput(const std::string& problem) {
+void TLister::WriteRefusedInput(const std::string& reason) {
     Frame.SayAbout(TInputLoader::Shown(Options.File),
-                   ": " + problem +
+                   ": " + reason +
                        (Options.Mode == TMode::Export ? "; nothing exported\n" : "; nothing listed\n"));
 }
 

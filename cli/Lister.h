@@ -44,7 +44,7 @@ private:
     void ListJsonTables(TMemoryStream& stream);
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
-    void WriteRefusedInput(const std::string& problem);
+    void WriteRefusedInput(const std::string& reason);
     std::size_t RecordLineNumber() const;
 
     const TOptions& Options;

@@ -36,11 +36,19 @@ void TOutputBuffer::AppendArgument(std::string_view text) {
 }
 
 void TOutputBuffer::FlushWhenFull() {
-    if (Buffer.size() >= BlockSize && !Flush())
-        throw E_WriteError(std::strerror(ErrorNumber));
+    std::string reason;
+    if (Buffer.size() >= BlockSize && !Flush(reason))
+        throw E_WriteError(reason);
 }
 
-bool TOutputBuffer::Flush() {
+bool TOutputBuffer::Flush(std::string& reason) {
+    Flush();
+    if (ErrorNumber != 0)
+        reason = std::strerror(ErrorNumber);
+    return ErrorNumber == 0;
+}
+
+void TOutputBuffer::Flush() {
     std::size_t done = 0;
     while (ErrorNumber == 0 && done < Buffer.size()) {
         const std::ptrdiff_t n = WriteCall(Fd, Buffer.data() + done, Buffer.size() - done);
@@ -52,7 +60,6 @@ bool TOutputBuffer::Flush() {
             ErrorNumber = errno;
     }
     Buffer.clear();
-    return ErrorNumber == 0;
 }
 
 std::ptrdiff_t TOutputBuffer::SystemWrite(int fd, const void* data, std::size_t size) {

@@ -30,10 +30,10 @@ public:
     void AppendBytes(std::string_view bytes);
     // Appends a path or argument of the user as the encoder shows one (see TTextEncoder).
     void AppendArgument(std::string_view text);
-    // Writes everything gathered; false (and no exception) when the descriptor refused it.
-    bool Flush();
-    bool Failed() const { return ErrorNumber != 0; }
-    int Error() const { return ErrorNumber; }
+    // Writes everything gathered, without an exception; a failure stays for the next call.
+    void Flush();
+    // The same; false when the descriptor refused this write or an earlier one, with the system's why.
+    bool Flush(std::string& reason);
 
     static std::ptrdiff_t SystemWrite(int fd, const void* data, std::size_t size);
 

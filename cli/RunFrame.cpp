@@ -2,7 +2,6 @@
 
 #include "E_ErrorStr.h"
 
-#include <cstring>
 #include <exception>
 
 TRunFrame::TRunFrame(TEncoding outEncoding, TEncoding errEncoding, int outFd, int errFd,
@@ -22,8 +21,9 @@ int TRunFrame::Run(const TErrorReport::THandler& onReport, const std::function<v
         Say(std::string("x19list: ") + e.what() + "\n");
         End();
     }
-    if (!OutBuffer.Flush())
-        return WriteFailed(std::strerror(OutBuffer.Error()));
+    std::string reason;
+    if (!OutBuffer.Flush(reason))
+        return WriteFailed(reason);
     return AnyEnded ? Ended : AnyTold ? Told : Clean;
 }
 
@@ -51,7 +51,7 @@ void TRunFrame::SayAbout(std::string_view name, std::string_view text) {
     Say(text);
 }
 
-int TRunFrame::WriteFailed(const char* cause) {
-    Say(std::string("x19list: error writing standard output: ") + cause + "\n");
+int TRunFrame::WriteFailed(const std::string& reason) {
+    Say("x19list: error writing standard output: " + reason + "\n");
     return Ended;
 }

@@ -46,7 +46,7 @@ public:
     void SayAbout(std::string_view name, std::string_view text);
 
 private:
-    int WriteFailed(const char* cause);
+    int WriteFailed(const std::string& reason);
 
     TTextEncoder OutEncoder;
     TTextEncoder ErrEncoder;

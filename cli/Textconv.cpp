@@ -36,9 +36,9 @@ void TTextconv::Body() {
 
 void TTextconv::ListAndWrite(TDecodeRun& run, TMemo& memo, TAusgabe& ausgabe) {
     TMemoryStream& stream = run.NewMemoryStream();
-    const std::string problem = TInputLoader::Load(stream, Options.File);
-    if (!problem.empty()) {
-        Frame.SayAbout(TInputLoader::Shown(Options.File), ": " + problem + "; nothing listed\n");
+    std::string reason;
+    if (!TInputLoader::Load(stream, Options.File, reason)) {
+        Frame.SayAbout(TInputLoader::Shown(Options.File), ": " + reason + "; nothing listed\n");
         return Frame.End();
     }
     memo.Clear();

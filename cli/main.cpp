@@ -19,9 +19,9 @@ int Write(const TOptions& options, std::string_view text) {
 }
 
 // The message names the user's argument, shown as the encoding shows arguments.
-int WriteUsageError(const TCommandLine& commandLine) {
+int WriteUsageError(const TCommandLine& commandLine, const std::string& reason) {
     TRunFrame frame(commandLine.Options().Encoding, commandLine.Options().Encoding, 1, 2);
-    frame.SayAbout(commandLine.Error(), "\n" + commandLine.UsageLines());
+    frame.SayAbout(reason, "\n" + commandLine.UsageLines());
     return TCommandLine::UsageError;
 }
 
@@ -31,11 +31,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = TProgramArguments::Get(argc, argv);
     const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     TCommandLine commandLine;
-    const bool parsed = commandLine.Parse(args);
+    std::string reason;
+    const bool parsed = commandLine.Parse(args, reason);
     const bool bytes = commandLine.Options().Encoding == TEncoding::Cp1252 && !commandLine.Options().Json;
     TStandardStreams::Prepare(bytes ? 1252 : 65001); // JSON is UTF-8 whatever the encoding
     if (!parsed)
-        return WriteUsageError(commandLine);
+        return WriteUsageError(commandLine, reason);
     const TOptions& options = commandLine.Options();
     if (options.Help)
         return Write(options, TCommandLine::Help());

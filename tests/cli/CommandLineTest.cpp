@@ -27,9 +27,10 @@ class CommandLineTest : public ::testing::TestWithParam<ArgsCase> {};
 TEST_P(CommandLineTest, SelectsRowsOrRefuses) {
     const ArgsCase& c = GetParam();
     TCommandLine commandLine;
-    ASSERT_EQ(commandLine.Parse(c.Args), c.Ok) << commandLine.Error();
+    std::string reason;
+    ASSERT_EQ(commandLine.Parse(c.Args, reason), c.Ok) << reason;
     if (!c.Ok) {
-        EXPECT_EQ(commandLine.Error(), c.Error);
+        EXPECT_EQ(reason, c.Error);
         return;
     }
     std::set<int> rows;
@@ -291,17 +292,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLineOptionsTest, ReadsFlagsAndFile) {
     TCommandLine commandLine;
-    ASSERT_TRUE(commandLine.Parse({"--encoding", "cp1252", "--dump", "dir/a.x19", "all"}));
+    std::string reason;
+    ASSERT_TRUE(commandLine.Parse({"--encoding", "cp1252", "--dump", "dir/a.x19", "all"}, reason));
     EXPECT_TRUE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Cp1252);
     EXPECT_EQ(commandLine.Options().File, "dir/a.x19");
     EXPECT_EQ(commandLine.Options().Mode, TMode::Listing);
-    ASSERT_TRUE(commandLine.Parse({"--diff", "--stat", "old.x19", "new.x19"}));
+    ASSERT_TRUE(commandLine.Parse({"--diff", "--stat", "old.x19", "new.x19"}, reason));
     EXPECT_EQ(commandLine.Options().Mode, TMode::Diff);
     EXPECT_TRUE(commandLine.Options().Stat);
     EXPECT_EQ(commandLine.Options().File, "old.x19");
     EXPECT_EQ(commandLine.Options().NewFile, "new.x19");
-    ASSERT_TRUE(commandLine.Parse({"a.x19", "1"}));
+    ASSERT_TRUE(commandLine.Parse({"a.x19", "1"}, reason));
     EXPECT_FALSE(commandLine.Options().Dump);
     EXPECT_EQ(commandLine.Options().Encoding, TEncoding::Utf8);
 }
@@ -326,7 +328,8 @@ TEST(CommandLineOptionsTest, UsageFormOfTheModeAskedFor) {
     };
     for (const auto& [args, form] : cases) {
         TCommandLine commandLine;
-        ASSERT_FALSE(commandLine.Parse(args)) << form;
+        std::string reason;
+        ASSERT_FALSE(commandLine.Parse(args, reason)) << form;
         EXPECT_EQ(commandLine.UsageLines(),
                   "x19list: usage: " + form + "\nx19list: x19list --help lists the areas\n");
     }
@@ -354,9 +357,10 @@ TEST(CommandLineOptionsTest, HelpFitsEightyColumns) {
 
 TEST(CommandLineOptionsTest, HelpAndVersionNeedNoOperands) {
     TCommandLine commandLine;
-    ASSERT_TRUE(commandLine.Parse({"--version"}));
+    std::string reason;
+    ASSERT_TRUE(commandLine.Parse({"--version"}, reason));
     EXPECT_TRUE(commandLine.Options().Version);
-    ASSERT_TRUE(commandLine.Parse({"--help", "bogus"}));
+    ASSERT_TRUE(commandLine.Parse({"--help", "bogus"}, reason));
     EXPECT_TRUE(commandLine.Options().Help);
 }
 

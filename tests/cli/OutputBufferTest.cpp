@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -45,9 +46,10 @@ TEST(OutputBuffer, FlushWritesEverythingThroughShortWritesAndInterruptions) {
     TOutputBuffer out(1, encoder, &FakeWrite);
     out.AppendLine("T\xFCr");
     out.AppendText("zwei\n");
-    EXPECT_TRUE(out.Flush());
+    std::string reason;
+    EXPECT_TRUE(out.Flush(reason));
     EXPECT_EQ(Device.Written, "T\xC3\xBCr\nzwei\n");
-    EXPECT_FALSE(out.Failed());
+    EXPECT_EQ(reason, "");
 }
 
 TEST(OutputBuffer, WriteThatTakesNothingEndsTheFlushWithAnError) {
@@ -55,8 +57,9 @@ TEST(OutputBuffer, WriteThatTakesNothingEndsTheFlushWithAnError) {
     const TTextEncoder encoder(TEncoding::Utf8);
     TOutputBuffer out(1, encoder, &FakeWrite);
     out.AppendLine("line");
-    EXPECT_FALSE(out.Flush());
-    EXPECT_EQ(out.Error(), EIO);
+    std::string reason;
+    EXPECT_FALSE(out.Flush(reason));
+    EXPECT_EQ(reason, std::strerror(EIO));
     EXPECT_EQ(Device.Calls, 1);
 }
 
@@ -68,9 +71,10 @@ TEST(OutputBuffer, FailedWriteOfAFullBlockRaisesAndStaysFailed) {
     EXPECT_THROW(for (std::size_t i = 0; i <= TOutputBuffer::BlockSize / line.size(); ++i)
                      out.AppendLine(line),
                  E_WriteError);
-    EXPECT_EQ(out.Error(), EPIPE);
     out.AppendLine("more");
-    EXPECT_FALSE(out.Flush());
+    std::string reason;
+    EXPECT_FALSE(out.Flush(reason));
+    EXPECT_EQ(reason, std::strerror(EPIPE));
     EXPECT_EQ(Device.Written, "");
 }
 
