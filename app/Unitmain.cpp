@@ -10,7 +10,6 @@
 #include "ChecksumNote.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
-#include "Dateiname.h"
 #include "DumpSearch.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
@@ -25,6 +24,7 @@
 #include "GoToDialog.h"
 #include "HexFileData.h"
 #include "InputCheck.h"
+#include "InputEdit.h"
 #include "InputPath.h"
 #include "InputProblem.h"
 #include "ListingNavigator.h"
@@ -35,7 +35,6 @@
 #include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
-#include "NameIconProvider.h"
 #include "PictureView.h"
 #include "Privatprofile.h"
 #include "ReportCaption.h"
@@ -49,7 +48,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -66,6 +64,8 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
       ProfileName(std::move(profileName)),
       ReportScope([this](const TErrorReport::TShown& shown) { ShowImageReport(shown); }) {
     ui->setupUi(Client);
+    Input = std::make_unique<TInputEdit>(*ui->EditX19, *this,
+                                         [this](QDialog& dialog) { return RunDialog(dialog); });
     MemoFill = new TMemoFill(*ui->Memo);
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
     Find = std::make_unique<TFormFind>(*ui, *Client, [this](const std::vector<std::uint8_t>& bytes) {
@@ -124,11 +124,6 @@ TFormMain::~TFormMain() {
 
 void TFormMain::SetUpControls() {
     TFormLook::Apply(*ui, *Client);
-    // A path pasted with its quotes (the Explorer's "Als Pfad kopieren") is the path inside them.
-    connect(ui->EditX19, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.size() > 2 && text.front() == u'"' && text.back() == u'"' && text.count(u'"') == 2)
-            ui->EditX19->setText(text.mid(1, text.size() - 2));
-    });
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         // The tooltip tells the changes in words while their short note is shown.
         if (message != Changes->Message())
@@ -142,22 +137,6 @@ void TFormMain::SetUpControls() {
     connect(drop, &TFileDrop::Dropped, this, &TFormMain::SetInputPath);
     connect(ui->Memo, &QPlainTextEdit::cursorPositionChanged, this, &TFormMain::ShowValuesAtCursor);
     connect(ui->Memo, &QPlainTextEdit::selectionChanged, this, &TFormMain::ShowValuesAtCursor);
-}
-
-// The file dialog and the printer are made when first needed: together they
-// took as long as the rest of the window's start.
-QFileDialog& TFormMain::OpenDialog() {
-    if (!OpenDialogX19) {
-        OpenDialogX19 = std::make_unique<QFileDialog>(this, QString::fromUtf8("Compiler Output auswählen"));
-        OpenDialogX19->setObjectName(QStringLiteral("OpenDialogX19"));
-        TNameIconProvider::Use(*OpenDialogX19);
-        OpenDialogX19->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenDialogX19->setFileMode(QFileDialog::AnyFile);
-        OpenDialogX19->setNameFilters(
-            {QStringLiteral("X19-Datei (*.x19)"), QStringLiteral("alle Dateien (*)")});
-        OpenDialogX19->setDefaultSuffix(QStringLiteral("x19"));
-    }
-    return *OpenDialogX19;
 }
 
 QPrinter& TFormMain::Printer() {
@@ -509,16 +488,7 @@ void TFormMain::FormDestroy() {
 }
 
 void TFormMain::ButtonX19Click() {
-    SelectFile(OpenDialog(), *ui->EditX19);
-}
-
-void TFormMain::SelectFile(QFileDialog& dialog, QLineEdit& edit) {
-    const TDateiName name(TInputPath::Bytes(edit.text()));
-    dialog.setDirectory(TInputPath::Shown(name.GetDir()));
-    dialog.selectNameFilter(dialog.nameFilters().value(0));
-    dialog.selectFile(TInputPath::Shown(name.GetFileName()));
-    if (RunDialog(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        edit.setText(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+    Input->Choose();
 }
 
 void TFormMain::ButtonStartClick() {
@@ -761,9 +731,7 @@ void TFormMain::SetInputPath(const QString& path) {
 }
 
 void TFormMain::SetInputFile(const std::string& bytes) {
-    InputBytes = bytes;
-    InputShown = TInputPath::Shown(bytes);
-    ui->EditX19->setText(InputShown);
+    Input->SetBytes(bytes);
 }
 
 void TFormMain::OpenedWith(const std::string& bytes) {
@@ -771,10 +739,8 @@ void TFormMain::OpenedWith(const std::string& bytes) {
     ui->StatusBar1->showMessage(tr("Bereich wählen und „Start“ drücken"));
 }
 
-// The bytes that the edit's text was made from, as long as nobody changed it.
 std::string TFormMain::InputFile() const {
-    const QString text = ui->EditX19->text();
-    return text == InputShown ? InputBytes : TInputPath::Bytes(text);
+    return Input->Bytes();
 }
 
 void TFormMain::ShowReport(const TMessageBox::TMessage& message) {

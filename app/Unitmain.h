@@ -25,13 +25,8 @@
 #include <vector>
 
 class QDialog;
-class QFileDialog;
-class QLabel;
-class QKeySequence;
-class QLineEdit;
-class QMenu;
-class QRadioButton;
 class TFindBar;
+class TInputEdit;
 class TFormFind;
 class TListingNavigator;
 class TListingPrint;
@@ -93,7 +88,6 @@ public:
     void DruckerSetup();
     void ButtonDruckenClick();
     void PrintToPdf();
-    void SelectFile(QFileDialog& dialog, QLineEdit& edit);
     void ShowAbout();
     void SaveListing();
     // Writes the memo's lines; false with the reason when the file was left as it was.
@@ -174,10 +168,10 @@ private:
     template <class THandler> void Guarded(THandler handler);
     void WhenListed(const std::function<void()>& then);
     int RunDialog(QDialog& dialog);
-    QFileDialog& OpenDialog();
 
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
+    std::unique_ptr<TInputEdit> Input;
     std::unique_ptr<TMainMenu> Menu;
     std::unique_ptr<TFormFind> Find;
     TMemoFill* MemoFill = nullptr;
@@ -186,11 +180,8 @@ private:
     QString LastAddress;
     // The image addresses that the memo's listing covers.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> ListedRanges;
-    std::string InputBytes;
-    QString InputShown;
     std::string ProfileName;
     TDialogRunner DialogRunner;
-    std::unique_ptr<QFileDialog> OpenDialogX19;
     std::unique_ptr<TListingPrint> Printing;
     TMemo Lines;
     TErrorReport::TScope ReportScope;
