@@ -10,6 +10,7 @@
 #include "ChecksumNote.h"
 #include "CodePage.h"
 #include "CompareWindow.h"
+#include "CursorValues.h"
 #include "DumpSearch.h"
 #include "E_ErrorStr.h"
 #include "ExportDialog.h"
@@ -58,6 +59,7 @@
 #include <QTime>
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 TFormMain::TFormMain(std::string profileName, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::FormMain>()), Client(new QWidget(this)),
@@ -82,11 +84,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     Changes = new TChangesSinceLoad(
         *ui->StatusBar1, *Navigator,
         {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
-         [this] { Find->Refresh(); },
-         [this](int row) {
-             TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
-             ButtonStartClick();
-         },
+         [this] { Find->Refresh(); }, [this](int row) { ListRow(row); },
          [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); }},
         this);
     Printing = std::make_unique<TListingPrint>(
@@ -203,12 +201,8 @@ void TFormMain::ShowCompareWindow() {
 void TFormMain::ShowMemoryMap() {
     if (MemoryMapView == nullptr) {
         MemoryMapView = new TMemoryMapView(this);
-        connect(MemoryMapView, &TMemoryMapView::AreaChosen, this, [this](int row) {
-            Guarded([this, row] {
-                TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
-                ButtonStartClick();
-            });
-        });
+        connect(MemoryMapView, &TMemoryMapView::AreaChosen, this,
+                [this](int row) { Guarded([this, row] { ListRow(row); }); });
         MemoryMapView->SetChecksum(ChecksumSpec);
         MemoryMapView->SetImage(*FileData);
         TWindowPlacement::CentreOver(*MemoryMapView, *this, MemoryMapView->sizeHint());
@@ -270,31 +264,9 @@ void TFormMain::SetValuePanel(bool on) {
     ShowValuesAtCursor();
 }
 
-// The byte the text cursor stands on, or the first of the selected ones.
 void TFormMain::ShowValuesAtCursor() {
-    if (ValuePanel == nullptr || ValuePanel->isHidden())
-        return;
-    std::uint32_t first = 0;
-    std::uint32_t last = 0;
-    if (!Navigator->BytesAtCursor(first, last) || !FileData->HasData()) {
-        ValuePanel->ShowNothing();
-        return;
-    }
-    std::optional<TByteValues::TSelection> selection;
-    if (last > first)
-        selection = TByteValues::Selected(*FileData, first, last);
-    ShowValuesAt(first, selection);
-}
-
-void TFormMain::ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection) {
-    const std::optional<TByteValues> values = TByteValues::At(*FileData, address);
-    if (!values) {
-        ValuePanel->ShowNothing();
-        return;
-    }
-    const int row = AreaRowHolding(address);
-    const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
-    ValuePanel->Show(*values, area != nullptr ? area->Title : "", selection);
+    if (ValuePanel != nullptr && !ValuePanel->isHidden())
+        TCursorValues::AtCursor(*ValuePanel, *Navigator, *FileData);
 }
 
 void TFormMain::SetFollowFile(bool on) {
@@ -507,6 +479,12 @@ void TFormMain::ButtonStartClick() {
                                     NoteTime);
 }
 
+// The row's area picked and listed, as Start does.
+void TFormMain::ListRow(int row) {
+    TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
+    ButtonStartClick();
+}
+
 // An empty path goes on to the image, which reports the section as not found.
 bool TFormMain::InputReadable(const std::string& path) {
     const TInputCheck::TProblem problem = path.empty() ? TInputCheck::None : TInputCheck::Check(path);
@@ -591,8 +569,7 @@ void TFormMain::GoToAddress(std::uint32_t address) {
     if (!MarkAddress(address)) {
         const int row = AreaRowHolding(address);
         if (row > 0) {
-            TAreaButtons::Of(*ui)[row - 1]->setChecked(true);
-            ButtonStartClick();
+            ListRow(row);
         } else {
             TAreaButtons::Clear(*ui);
             const std::string path = InputFile();
@@ -603,7 +580,7 @@ void TFormMain::GoToAddress(std::uint32_t address) {
     }
     // The line is marked as a whole; the values are the address's own.
     if (ValuePanel != nullptr && !ValuePanel->isHidden())
-        ShowValuesAt(address, std::nullopt);
+        TCursorValues::AtAddress(*ValuePanel, *FileData, address);
 }
 
 // In the dump around an address no area holds, the byte itself; elsewhere the line.

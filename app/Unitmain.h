@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ByteValues.h"
 #include "ChecksumNote.h"
 #include "ChecksumSpec.h"
 
@@ -18,7 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -147,6 +145,7 @@ private:
     void ConnectHandlers();
     void ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump);
     void ListAround(const std::string& path, std::uint32_t address);
+    void ListRow(int row);
     void ShowListing();
     void ShowChecksum();
     void ShowValuesAtCursor();
@@ -154,7 +153,6 @@ private:
     void ReloadFollowedFile();
     void RelistFollowedFile(bool unended);
     void KeepTopAddress(const std::function<void()>& relist);
-    void ShowValuesAt(std::uint32_t address, const std::optional<TByteValues::TSelection>& selection);
     TCompareWindow& MadeCompareWindow();
     void NoteLoad(const std::string& path, bool whole);
     void StepChange(int direction);
