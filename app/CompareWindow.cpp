@@ -80,6 +80,7 @@ void TCompareWindow::BuildControls() {
     EditNeu->setObjectName(QStringLiteral("EditNeu"));
     auto* buttonNeu = new QPushButton(QStringLiteral("…"), this);
     buttonNeu->setObjectName(QStringLiteral("ButtonNeu"));
+    buttonNeu->setAccessibleName(tr("Neue Datei auswählen"));
     CheckBoxDump = new QCheckBox(tr("Dump anzeigen"), this);
     CheckBoxDump->setObjectName(QStringLiteral("CheckBoxDump"));
     ButtonVergleichen = new QPushButton(tr("&Vergleichen"), this);
@@ -88,8 +89,10 @@ void TCompareWindow::BuildControls() {
 
     ListBereiche = new QListWidget(this);
     ListBereiche->setObjectName(QStringLiteral("ListBereiche"));
+    ListBereiche->setAccessibleName(tr("Bereiche"));
     MemoVergleich = new QPlainTextEdit(this);
     MemoVergleich->setObjectName(QStringLiteral("MemoVergleich"));
+    MemoVergleich->setAccessibleName(tr("Vergleich"));
     MemoVergleich->setReadOnly(true);
     MemoVergleich->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Courier New"));
@@ -99,7 +102,7 @@ void TCompareWindow::BuildControls() {
     MemoVergleich->setFont(font);
     Highlighter = new TDiffHighlighter(MemoVergleich->document());
 
-    ButtonVorige = new QPushButton(tr("&Vorige Änderung"), this);
+    ButtonVorige = new QPushButton(tr("V&orige Änderung"), this);
     ButtonVorige->setObjectName(QStringLiteral("ButtonVorige"));
     ButtonVorige->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
     ButtonNaechste = new QPushButton(tr("&Nächste Änderung"), this);
@@ -127,7 +130,9 @@ void TCompareWindow::BuildControls() {
     auto* files = new QGridLayout;
     files->addWidget(new QLabel(tr("Alte Datei:"), this), 0, 0);
     files->addWidget(LabelAlt, 0, 1, 1, 4);
-    files->addWidget(new QLabel(tr("Neue Datei:"), this), 1, 0);
+    auto* labelNeu = new QLabel(tr("N&eue Datei:"), this);
+    labelNeu->setBuddy(EditNeu);
+    files->addWidget(labelNeu, 1, 0);
     files->addWidget(EditNeu, 1, 1);
     files->addWidget(buttonNeu, 1, 2);
     files->addWidget(CheckBoxDump, 1, 3);

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "AreaButtons.h"
 #include "AreaCaptions.h"
+#include "AreaKeys.h"
 #include "AreaTable.h"
 #include "Ausgabe.h"
 #include "ChangesSinceLoad.h"
@@ -50,7 +51,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QScrollBar>
@@ -166,20 +166,7 @@ void TFormMain::ConnectHandlers() {
     // Return in the file's edit or on an area starts, as F5 does.
     const auto start = [this] { Guarded([this] { ButtonStartClick(); }); };
     connect(ui->EditX19, &QLineEdit::returnPressed, this, start);
-    for (QRadioButton* button : ui->GroupBoxAuswahl->findChildren<QRadioButton*>())
-        button->installEventFilter(this);
-}
-
-// Return on an area button starts; the button itself would ignore the key.
-bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched) != nullptr) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Guarded([this] { ButtonStartClick(); });
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    new TAreaKeys(TAreaButtons::Of(*ui), start, this);
 }
 
 TCompareWindow& TFormMain::MadeCompareWindow() {

@@ -105,11 +105,12 @@ private slots:
         QPlainTextEdit& memo = Memo(*form);
         memo.setPlainText(QStringLiteral("020000: 12 34"));
         memo.setFocus();
+        // The memo is the last of the screen's order: on to the file's edit, back to "Ende".
         QTest::keyClick(&memo, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "ButtonDrucken"));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "EditX19"));
         memo.setFocus();
         QTest::keyClick(&memo, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "CheckBoxDump"));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>(*form, "ButtonEnde"));
         QCOMPARE(memo.toPlainText(), QStringLiteral("020000: 12 34"));
         memo.setFocus();
         QTest::keyClicks(&memo, QStringLiteral("x"));

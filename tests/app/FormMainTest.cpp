@@ -318,37 +318,38 @@ private slots:
         }
     }
 
-    void tabOrderFollowsTheForm() {
+    // The screen's order: the file, the printer's buttons, the areas from the top, Dump, Start, Ende, memo.
+    void tabOrderFollowsTheScreen() {
         auto form = NewForm();
         const QStringList expected = {QStringLiteral("EditX19"),
                                       QStringLiteral("ButtonX19"),
+                                      QStringLiteral("ButtonDruckerSetup"),
+                                      QStringLiteral("ButtonDrucken"),
+                                      QStringLiteral("RadioButtonGeraeteParameter"),
+                                      QStringLiteral("RadioButtonAdressTabelle"),
                                       QStringLiteral("RadioButtonObjektTabelle"),
                                       QStringLiteral("RadioButtonVerbindungsTabellen"),
-                                      QStringLiteral("RadioButtonGeraeteParameter"),
-                                      QStringLiteral("ButtonStart"),
-                                      QStringLiteral("RadioButtonAdressTabelle"),
                                       QStringLiteral("RadioButtonZeilenParameter"),
                                       QStringLiteral("RadioButtonSeitenParameter"),
                                       QStringLiteral("RadioButtonTastenParameter"),
-                                      QStringLiteral("RadioButtonTexte41"),
-                                      QStringLiteral("RadioButtonCharTab"),
-                                      QStringLiteral("RadioButtonTexte5"),
                                       QStringLiteral("RadioButtonGrenzwertParameter"),
                                       QStringLiteral("RadioButtonAlarmParameter"),
                                       QStringLiteral("RadioButtonZeitglieder"),
                                       QStringLiteral("RadioButtonVerknuepfungen"),
-                                      QStringLiteral("RadioButtonBitmaps1"),
-                                      QStringLiteral("RadioButtonBitmaps2"),
-                                      QStringLiteral("RadioButtonUserData"),
                                       QStringLiteral("RadioButtonMultiplexer"),
                                       QStringLiteral("RadioButtonTexteFormat"),
                                       QStringLiteral("RadioButtonTexteAllg"),
+                                      QStringLiteral("RadioButtonTexte41"),
+                                      QStringLiteral("RadioButtonCharTab"),
+                                      QStringLiteral("RadioButtonTexte5"),
+                                      QStringLiteral("RadioButtonBitmaps1"),
+                                      QStringLiteral("RadioButtonBitmaps2"),
                                       QStringLiteral("RadioButtonSystemfunktionen"),
+                                      QStringLiteral("RadioButtonUserData"),
                                       QStringLiteral("CheckBoxDump"),
-                                      QStringLiteral("Memo"),
-                                      QStringLiteral("ButtonDrucken"),
-                                      QStringLiteral("ButtonDruckerSetup"),
-                                      QStringLiteral("ButtonEnde")};
+                                      QStringLiteral("ButtonStart"),
+                                      QStringLiteral("ButtonEnde"),
+                                      QStringLiteral("Memo")};
         QStringList chain;
         QWidget* widget = Child<QLineEdit>(*form, "EditX19");
         do {

@@ -1,0 +1,167 @@
+#include "CompareWindow.h"
+#include "Unitmain.h"
+#include "WindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+
+// The window by keys alone and as a screen reader sees it.
+class KeysTest : public QObject, protected TWindowFixture {
+    Q_OBJECT
+
+private:
+    // The letter after a single '&', upper-cased; none for "&&" or no '&'.
+    static QChar Mnemonic(const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toUpper();
+        }
+        return {};
+    }
+
+    // What each letter is the mnemonic of, among the texts given; a letter with two texts is a fault.
+    static QStringList Doubles(const QStringList& texts) {
+        QMap<QChar, QStringList> owners;
+        for (const QString& text : texts)
+            if (const QChar letter = Mnemonic(text); !letter.isNull())
+                owners[letter] << text;
+        QStringList doubles;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+            if (it->size() > 1)
+                doubles << it->join(QStringLiteral(" / "));
+        return doubles;
+    }
+
+    // The texts whose mnemonics Alt reaches in a window: its buttons, labels, group boxes and menu bar titles.
+    static QStringList WindowTexts(QWidget& window) {
+        QStringList texts;
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+            if (button->window() == &window)
+                texts << button->text();
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            if (label->window() == &window && label->buddy() != nullptr)
+                texts << label->text();
+        for (const QGroupBox* box : window.findChildren<QGroupBox*>())
+            if (box->window() == &window)
+                texts << box->title();
+        for (const QMenuBar* bar : window.findChildren<QMenuBar*>())
+            for (const QAction* action : bar->actions())
+                texts << action->text();
+        return texts;
+    }
+
+    static void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface&)>& visit) {
+        if (node == nullptr)
+            return;
+        visit(*node);
+        for (int i = 0; i < node->childCount(); ++i)
+            Walk(node->child(i), visit);
+    }
+
+    // Every control a screen reader meets has a name of its own: none unnamed, none that is the program's
+    // internal name of it.
+    static QStringList Unnamed(QWidget& window) {
+        QStringList faults;
+        Walk(QAccessible::queryAccessibleInterface(&window), [&faults](QAccessibleInterface& node) {
+            const QString name = node.text(QAccessible::Name);
+            const QObject* object = node.object();
+            const QString internal = object != nullptr ? object->objectName() : QString();
+            const QAccessible::Role role = node.role();
+            const bool needsName = role == QAccessible::EditableText || role == QAccessible::List ||
+                                   role == QAccessible::PushButton || role == QAccessible::RadioButton ||
+                                   role == QAccessible::CheckBox;
+            if ((needsName && name.isEmpty()) || (!internal.isEmpty() && name == internal))
+                faults << QStringLiteral("%1 (role %2): \"%3\"").arg(internal).arg(int(role)).arg(name);
+        });
+        return faults;
+    }
+
+private slots:
+    void init() { Fresh(); }
+
+    static QString Focused() {
+        return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString();
+    }
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The areas are one stop of the tab chain: Tab lands on the chosen one (the first while none is chosen)
+    // and goes on to Dump; the arrows move between them and choose as they go.
+    void theAreasAreOneTabStop() {
+        auto form = NewActiveForm();
+        Child<QPushButton>(*form, "ButtonDrucken").setFocus();
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), QStringLiteral("RadioButtonGeraeteParameter"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focused(), QStringLiteral("CheckBoxDump"));
+
+        Child<QRadioButton>(*form, "RadioButtonZeitglieder").setChecked(true);
+        Child<QPushButton>(*form, "ButtonDrucken").setFocus();
+        const QStringList forward{QStringLiteral("RadioButtonZeitglieder"), QStringLiteral("CheckBoxDump"),
+                                  QStringLiteral("ButtonStart"), QStringLiteral("ButtonEnde")};
+        for (const QString& expected : forward) {
+            Press(Qt::Key_Tab);
+            QCOMPARE(Focused(), expected);
+        }
+        Child<QWidget>(*form, "CheckBoxDump").setFocus();
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), QStringLiteral("RadioButtonZeitglieder"));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focused(), QStringLiteral("ButtonDrucken"));
+
+        Child<QRadioButton>(*form, "RadioButtonZeitglieder").setFocus();
+        Press(Qt::Key_Down);
+        QCOMPARE(Focused(), QStringLiteral("RadioButtonVerknuepfungen"));
+        QVERIFY(Child<QRadioButton>(*form, "RadioButtonVerknuepfungen").isChecked());
+    }
+
+    // Each letter with Alt reaches one control of a window, and each letter one line of a menu.
+    void everyMnemonicIsItsWindowsOnly() {
+        auto form = NewForm();
+        form->ShowCompareWindow();
+        for (QWidget* window : std::initializer_list<QWidget*>{form.get(), form->CompareView()}) {
+            const QStringList texts = WindowTexts(*window);
+            QVERIFY2(texts.size() > 3, qPrintable(window->objectName()));
+            QVERIFY2(Doubles(texts).isEmpty(), qPrintable(Doubles(texts).join(QStringLiteral("; "))));
+        }
+        for (const QMenu* menu : form->findChildren<QMenu*>()) {
+            QStringList texts;
+            for (const QAction* action : menu->actions())
+                texts << action->text();
+            QVERIFY2(Doubles(texts).isEmpty(), qPrintable(Doubles(texts).join(QStringLiteral("; "))));
+        }
+    }
+
+    void everyControlHasAName() {
+        auto form = NewForm();
+        form->show();
+        form->ShowCompareWindow();
+        for (QWidget* window : std::initializer_list<QWidget*>{form.get(), form->CompareView()}) {
+            const QStringList faults = Unnamed(*window);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(&Child<QWidget>(*form, "Memo"))->text(QAccessible::Name),
+                 QStringLiteral("Listing"));
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "KeysTest.moc"
