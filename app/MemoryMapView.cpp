@@ -2,11 +2,16 @@
 
 #include "Checksum.h"
 
+#include "AreaCaptions.h"
 #include "CodePage.h"
 #include "HexFileData.h"
+#include "MemoryMapAccessible.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,10 +42,18 @@ QRgb Rgb(TMemoryMapView::TKind kind) {
 } // namespace
 
 TMemoryMapView::TMemoryMapView(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Before anything asks for the picture's accessible interface, which Qt then keeps.
+    static const bool accessible = [] {
+        QAccessible::installFactory(&TMemoryMapAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessible)
     setObjectName(QStringLiteral("MemoryMapView"));
     setWindowTitle(tr("Speicherbelegung – Disassembler"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Speicherbelegung"));
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
@@ -76,6 +89,10 @@ void TMemoryMapView::SetImage(const THexFileData& image) {
         }
     }
     MeasureLabels();
+    // The keys start on the first band of an area.
+    const auto area = std::find_if(Usage.begin(), Usage.end(), [](const TAreaUsage& u) { return u.Row > 0; });
+    if (Current < 0 || Current >= int(Usage.size()))
+        Current = Usage.empty() ? -1 : int(area != Usage.end() ? area - Usage.begin() : 0);
     updateGeometry();
     update();
 }
@@ -140,6 +157,12 @@ QString TMemoryMapView::ToolTip(int band) const {
              QString::fromStdString(Checksum.Hex(Checksums.at(std::size_t(band)))));
 }
 
+QString TMemoryMapView::BandName(int band) const {
+    const TAreaUsage& usage = Usage.at(std::size_t(band));
+    const QString caption = usage.Row > 0 ? TAreaCaptions::Caption(usage.Row) : tr("kein Bereich");
+    return caption + QStringLiteral(", ") + RangeText(usage.Range);
+}
+
 QSize TMemoryMapView::sizeHint() const {
     return {std::max(minimumSizeHint().width(), Margin + LabelWidth() + Gap + 420 + Margin),
             minimumSizeHint().height()};
@@ -174,10 +197,75 @@ void TMemoryMapView::mouseMoveEvent(QMouseEvent* event) {
 void TMemoryMapView::mousePressEvent(QMouseEvent* event) {
     const int band = BandAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && band >= 0 && Usage[std::size_t(band)].Row > 0) {
-        emit AreaChosen(Usage[std::size_t(band)].Row);
+        Current = band;
+        update();
+        ChooseBand(band);
         return;
     }
     QWidget::mousePressEvent(event);
+}
+
+void TMemoryMapView::ChooseBand(int band) {
+    if (band >= 0 && band < int(Usage.size()) && Usage[std::size_t(band)].Row > 0)
+        emit AreaChosen(Usage[std::size_t(band)].Row);
+}
+
+void TMemoryMapView::keyPressEvent(QKeyEvent* event) {
+    const int last = int(Usage.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        MoveTo(Current - 1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        MoveTo(Current + 1);
+        return;
+    case Qt::Key_Home:
+        MoveTo(0);
+        return;
+    case Qt::Key_End:
+        MoveTo(last);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ChooseBand(Current);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The current band is drawn as focused, its counts shown as the pointer shows them, and a screen reader
+// told.
+void TMemoryMapView::MoveTo(int band) {
+    if (Usage.empty())
+        return;
+    Current = std::clamp(band, 0, int(Usage.size()) - 1);
+    update();
+    if (hasFocus()) {
+        const QRect bar = BarRect(Current);
+        QToolTip::showText(mapToGlobal(bar.bottomLeft()), ToolTip(Current), this, bar);
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(Current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// The window is the picture alone: its keys work as soon as it is shown.
+void TMemoryMapView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMemoryMapView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TMemoryMapView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TMemoryMapView::paintEvent(QPaintEvent*) {
@@ -195,12 +283,21 @@ void TMemoryMapView::paintEvent(QPaintEvent*) {
     for (int band = 0; band < int(Usage.size()); ++band) {
         const QRect bar = BarRect(band);
         const QRect label(Margin, bar.top() - 2, LabelWidth(), RowHeight());
-        painter.setPen(palette().color(
-            Usage[std::size_t(band)].Row > 0 ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const bool focused = band == Current && hasFocus();
+        if (focused)
+            painter.fillRect(label, palette().color(QPalette::Highlight));
+        painter.setPen(focused ? palette().color(QPalette::HighlightedText)
+                               : palette().color(Usage[std::size_t(band)].Row > 0 ? QPalette::Active
+                                                                                  : QPalette::Disabled,
+                                                 QPalette::WindowText));
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, Label(band));
         // Around the bar, so that a share of one pixel at its edge still shows.
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(bar.adjusted(-1, -1, 0, 0));
+        if (focused) {
+            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            painter.drawRect(label.united(bar).adjusted(-2, 0, 1, 0));
+        }
     }
     PaintLegend(painter);
 }
@@ -221,9 +318,11 @@ void TMemoryMapView::PaintLegend(QPainter& painter) const {
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         x += fontMetrics().horizontalAdvance(text) + 20;
     }
-    painter.drawText(QRect(legend.left(), legend.top() + RowHeight(), legend.width(), RowHeight()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("Ein Klick auf einen Bereich listet ihn. „Texte 5 Byte“ hat keinen Bereich."));
+    painter.drawText(
+        QRect(legend.left(), legend.top() + RowHeight(), legend.width(), RowHeight()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        tr("Ein Klick oder Return auf einen Bereich listet ihn (Pfeiltasten wählen). „Texte 5 Byte“ hat "
+           "keinen Bereich."));
 }
 
 // All bars in one image of device pixels, one band under the other; each pixel

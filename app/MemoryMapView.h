@@ -16,7 +16,9 @@ class THexFileData;
 // order (and the stretches that no area holds), each band coloured by which
 // of its bytes records wrote, which of those hold 0xFF and which no record
 // wrote. The pointer over a band names it with its counts; a click on an area
-// asks for its listing.
+// asks for its listing. By keys: the arrows move the current band (drawn as
+// focused, its counts shown), Return lists its area; a screen reader sees one
+// child per band (TMemoryMapAccessible).
 //
 //   TMemoryMapView view(&mainWindow);                  // a window of its own
 //   view.SetImage(image);                              // after every build
@@ -41,6 +43,12 @@ public:
     // Where a band's bar lies in the widget.
     QRect BarRect(int band) const;
     QString ToolTip(int band) const;
+    // The band's name as the form names its area, with its range: "Adress-Tabelle, 020A00–0221FF".
+    QString BandName(int band) const;
+    // The band the keys move; -1 while there is none.
+    int CurrentBand() const { return Current; }
+    // Lists the band's area, as a click on it does; a band without one does nothing.
+    void ChooseBand(int band);
     static QColor Colour(TKind kind);
 
     QSize sizeHint() const override;
@@ -56,6 +64,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The counts of one stretch of a band at the picture's finest resolution.
@@ -73,6 +85,7 @@ private:
     void RenderBars();
     void RenderBar(QImage& bars, int band, const QRect& rect) const;
     void PaintLegend(QPainter& painter) const;
+    void MoveTo(int band);
 
     std::vector<TAreaUsage> Usage;
     TChecksumSpec Checksum = TChecksumSpec::Crc32();
@@ -80,4 +93,5 @@ private:
     std::vector<std::vector<TPiece>> Pieces; // per band, its bytes in order
     QImage Bars;                             // the bars as last drawn; null: draw anew
     int LabelsWide = 0;                      // the widest band label
+    int Current = -1;                        // the band the keys move
 };

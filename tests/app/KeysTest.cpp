@@ -1,4 +1,5 @@
 #include "CompareWindow.h"
+#include "MemoryMapView.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
 
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -49,7 +51,7 @@ private:
         return doubles;
     }
 
-    // The texts whose mnemonics Alt reaches in a window: its buttons, labels, group boxes and menu bar titles.
+    // The texts whose mnemonics Alt reaches in a window: its buttons, labels, group boxes, menu bar titles.
     static QStringList WindowTexts(QWidget& window) {
         QStringList texts;
         for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
@@ -133,6 +135,71 @@ private slots:
         QVERIFY(Child<QRadioButton>(*form, "RadioButtonVerknuepfungen").isChecked());
     }
 
+    // The memory map by keys: it takes the focus, the arrows move its current band (drawn as focused),
+    // Return lists the band's area; a screen reader sees a list with one item a band.
+    void theMemoryMapWorksByKeysAndNamesItsBands() {
+        auto form = NewActiveForm();
+        Start(*form, "RadioButtonUserData", QStringLiteral(EXAMPLE_FILE));
+        form->ShowMemoryMap();
+        TMemoryMapView& map = *form->MemoryMap();
+        QVERIFY(QTest::qWaitForWindowActive(&map));
+        QTRY_COMPARE(QApplication::focusWidget(), &map);
+
+        const int first = map.CurrentBand();
+        QVERIFY(first >= 0);
+        QCOMPARE(map.Bands()[std::size_t(first)].Row, 1);
+        QTest::keyClick(&map, Qt::Key_Down);
+        QCOMPARE(map.CurrentBand(), first + 1);
+        QTest::keyClick(&map, Qt::Key_Up);
+        QTest::keyClick(&map, Qt::Key_Up);
+        QCOMPARE(map.CurrentBand(), first - 1);
+        QTest::keyClick(&map, Qt::Key_Home);
+        QCOMPARE(map.CurrentBand(), 0);
+
+        // The current band's label in the highlight colour while the map has the focus.
+        const auto highlighted = [&map](int band) {
+            const QImage shot = map.grab().toImage();
+            const QRect bar = map.BarRect(band);
+            const QPoint label(bar.left() - 14, bar.center().y());
+            return QColor(shot.pixel(label * shot.devicePixelRatio())) ==
+                   map.palette().color(QPalette::Highlight);
+        };
+        QVERIFY(highlighted(0));
+        QVERIFY(!highlighted(1));
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&map);
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), int(map.Bands().size()));
+        QStringList names;
+        for (int band = 0; band < list->childCount(); ++band) {
+            QAccessibleInterface* item = list->child(band);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), list);
+            QCOMPARE(list->indexOfChild(item), band);
+            QCOMPARE(item->text(QAccessible::Description), map.ToolTip(band));
+            QCOMPARE(list->childAt(item->rect().center().x(), item->rect().center().y()), item);
+            names << item->text(QAccessible::Name);
+        }
+        QVERIFY2(names.contains(QString::fromUtf8("Adress-Tabelle, 020A00–0221FF")),
+                 qPrintable(names.join(QStringLiteral("; "))));
+        QVERIFY(names[first].startsWith(QString::fromUtf8("gerätespezifische Param., ")));
+        QVERIFY(names[0].startsWith(QStringLiteral("kein Bereich, 000000")));
+        QCOMPARE(list->focusChild(), list->child(0));
+
+        // Return on the band of Zeitglieder lists it, as the radio button and Start do.
+        int row = 0;
+        while (map.Bands()[std::size_t(map.CurrentBand())].Row != 10) {
+            QTest::keyClick(&map, Qt::Key_Down);
+            QVERIFY(++row < list->childCount());
+        }
+        QVERIFY(list->child(map.CurrentBand())->state().focused);
+        QTest::keyClick(&map, Qt::Key_Return);
+        QVERIFY(Child<QRadioButton>(*form, "RadioButtonZeitglieder").isChecked());
+        QVERIFY(form->MemoLines().size() > 1);
+        QCOMPARE(form->MemoLines().first(), QStringLiteral("Zeitglieder"));
+    }
+
     // Each letter with Alt reaches one control of a window, and each letter one line of a menu.
     void everyMnemonicIsItsWindowsOnly() {
         auto form = NewForm();
@@ -158,8 +225,9 @@ private slots:
             const QStringList faults = Unnamed(*window);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         }
-        QCOMPARE(QAccessible::queryAccessibleInterface(&Child<QWidget>(*form, "Memo"))->text(QAccessible::Name),
-                 QStringLiteral("Listing"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(&Child<QWidget>(*form, "Memo"))->text(QAccessible::Name),
+            QStringLiteral("Listing"));
     }
 };
 
