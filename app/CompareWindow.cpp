@@ -228,11 +228,13 @@ TCompareWindow::TPrepared TCompareWindow::Prepare(TCompareRun::TResult result) {
     for (const TAreaDiff& diff : prepared.Result.Areas) {
         std::vector<std::string> lines;
         TAreaView view;
-        TDiffText::UnifiedWithKinds(diff, oldName, newName,
-                                    [&](std::string_view line, TDiffText::TLineKind kind) {
-                                        lines.emplace_back(line);
-                                        view.Kinds.push_back(kind);
-                                    });
+        TDiffText::UnifiedWithKinds(
+            diff, oldName, newName,
+            [&](std::string_view line, TDiffText::TLineKind kind, std::uint8_t cells) {
+                lines.emplace_back(line);
+                view.Kinds.push_back(kind);
+                view.Cells.push_back(cells);
+            });
         view.Text = TCodePage::ListingText(lines);
         prepared.Views.push_back(std::move(view));
         const TChangeRuns runs(diff);
@@ -353,7 +355,8 @@ void TCompareWindow::ShowArea(int index) {
     }
     MemoVergleich->setPlaceholderText(tr("%1 ist in beiden Dateien gleich.")
                                           .arg(AreaName(Shown.Areas[static_cast<std::size_t>(index)].Row)));
-    Highlighter->SetKinds(Views[static_cast<std::size_t>(index)].Kinds);
+    Highlighter->SetKinds(Views[static_cast<std::size_t>(index)].Kinds,
+                          Views[static_cast<std::size_t>(index)].Cells);
     MemoVergleich->setPlainText(Views[static_cast<std::size_t>(index)].Text);
     MemoVergleich->setExtraSelections({});
     LabelAenderung->clear();

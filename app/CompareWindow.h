@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,7 @@ private:
     struct TAreaView {
         QString Text;
         std::vector<TDiffText::TLineKind> Kinds; // of each line of the text
+        std::vector<std::uint8_t> Cells;         // of each line: a changed dump line's changed cells
     };
     struct TPrepared {
         TCompareRun::TResult Result;

@@ -11,6 +11,9 @@
 struct TDiffLine {
     char Mark;
     std::string Text; // the listing line, Windows-1252
+    // A removed or added dump line's cells whose byte the other file holds otherwise (bit i for the
+    // line's i-th byte), by the two images' bytes; 0 for any other line.
+    std::uint8_t ChangedCells = 0;
 };
 
 // A unified hunk. Starts are 1-based line numbers within the area's listing

@@ -2,6 +2,7 @@
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
+#include "DumpLayout.h"
 #include "LineDiff.h"
 #include "Memo.h"
 #include "MemoryWindow.h"
@@ -46,14 +47,9 @@ bool TComparison::ImagesEqual() {
 // Both images cover the same window, so one offset serves both. With the
 // unwritten bytes shown, a byte that only one side wrote counts as changed too.
 std::size_t TComparison::BytesChanged(std::uint32_t first, std::uint32_t last) const {
-    const std::uint8_t* oldBytes = OldImage.Data() + (first - OldImage.AddrStart());
-    const std::uint8_t* newBytes = NewImage.Data() + (first - OldImage.AddrStart());
     std::size_t changed = 0;
-    for (std::uint32_t i = 0; i <= last - first; ++i) {
-        const bool writtenDiffers =
-            Opts.Listing.Gaps && OldImage.IsWritten(first + i) != NewImage.IsWritten(first + i);
-        changed += oldBytes[i] != newBytes[i] || writtenDiffers ? 1 : 0;
-    }
+    for (std::uint32_t i = 0; i <= last - first; ++i)
+        changed += ByteChanged(first + i) ? 1 : 0;
     return changed;
 }
 
@@ -80,6 +76,39 @@ std::size_t TComparison::BytesChangedOutsideTheAreas() const {
     return next <= last ? changed + BytesChanged(next, last) : changed;
 }
 
+bool TComparison::ByteChanged(std::uint32_t address) const {
+    const std::size_t offset = address - OldImage.AddrStart();
+    const bool writtenDiffers =
+        Opts.Listing.Gaps && OldImage.IsWritten(address) != NewImage.IsWritten(address);
+    return OldImage.Data()[offset] != NewImage.Data()[offset] || writtenDiffers;
+}
+
+std::uint8_t TComparison::ChangedCells(const TLineInfo& info) const {
+    if (info.Kind != TLineInfo::TKind::Dump)
+        return 0;
+    std::uint8_t cells = 0;
+    for (std::uint32_t cell = 0; cell < info.Count && cell < TDumpLayout::BytesPerLine; ++cell)
+        if (info.Address + cell <= OldImage.AddrEnd() && ByteChanged(info.Address + cell))
+            cells = std::uint8_t(cells | (1U << cell));
+    return cells;
+}
+
+// A hunk's lines follow its two listings from their starts: a removed line is the old listing's next, an
+// added one the new listing's, a context line both.
+void TComparison::MarkChangedCells(std::vector<THunk>& hunks) const {
+    for (THunk& hunk : hunks) {
+        std::size_t next[2] = {hunk.OldStart - 1, hunk.NewStart - 1};
+        for (TDiffLine& line : hunk.Lines) {
+            const bool old = line.Mark != '+';
+            const bool added = line.Mark != '-';
+            if (line.Mark != ' ')
+                line.ChangedCells = Cells[old ? Old : New][next[old ? Old : New]];
+            next[Old] += old ? 1 : 0;
+            next[New] += added ? 1 : 0;
+        }
+    }
+}
+
 // The buffers of a listing keep their room from area to area. They get room
 // at once for what an area's listing usually needs (a line of a text table
 // stands for 2 bytes or more, of some 10 characters each; a dump line for 8),
@@ -90,9 +119,13 @@ void TComparison::List(TSide side, std::size_t bytes, TListingLines& listing, bo
     Current = side;
     listing.Clear();
     listing.Reserve(bytes / 2 + 64, bytes * 10 + 4096);
+    std::vector<std::uint8_t>& cells = Cells[side];
+    cells.clear();
     TMemo memo;
-    memo.SetLineHandler(
-        [&listing](std::string_view line, const TLineInfo& info) { listing.Add(line, info); });
+    memo.SetLineHandler([this, &listing, &cells](std::string_view line, const TLineInfo& info) {
+        listing.Add(line, info);
+        cells.push_back(ChangedCells(info));
+    });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Opts.Listing);
     TUser user(&ausgabe);
@@ -114,6 +147,7 @@ void TComparison::CompareListings(TAreaDiff& diff, std::uint32_t first, std::uin
     List(Old, last - first + 1, Listings[Old], diff.OldEnded, lister);
     List(New, last - first + 1, Listings[New], diff.NewEnded, lister);
     diff.Hunks = Differ.Hunks(Listings[Old], Listings[New], Opts.Context);
+    MarkChangedCells(diff.Hunks);
     for (const THunk& hunk : diff.Hunks)
         for (const TDiffLine& line : hunk.Lines) {
             diff.LinesRemoved += line.Mark == '-' ? 1 : 0;

@@ -78,7 +78,7 @@ std::string TDiffText::HunkHeader(const THunk& hunk) {
 void TDiffText::Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
                         const TSink& sink, const TSink& pathSink) {
     const TSink& paths = pathSink ? pathSink : sink;
-    UnifiedWithKinds(diff, oldName, newName, [&](std::string_view line, TLineKind kind) {
+    UnifiedWithKinds(diff, oldName, newName, [&](std::string_view line, TLineKind kind, std::uint8_t) {
         (kind == TLineKind::OldPath || kind == TLineKind::NewPath ? paths : sink)(line);
     });
 }
@@ -87,18 +87,20 @@ void TDiffText::UnifiedWithKinds(const TAreaDiff& diff, const std::string& oldNa
                                  const std::string& newName, const TKindSink& sink) {
     if (!diff.Differs)
         return;
-    sink(Header(diff), TLineKind::Header);
-    sink("--- " + oldName, TLineKind::OldPath);
-    sink("+++ " + newName, TLineKind::NewPath);
+    sink(Header(diff), TLineKind::Header, 0);
+    sink("--- " + oldName, TLineKind::OldPath, 0);
+    sink("+++ " + newName, TLineKind::NewPath, 0);
     std::string line;
     for (const THunk& hunk : diff.Hunks) {
-        sink(HunkHeader(hunk), TLineKind::HunkHeader);
+        sink(HunkHeader(hunk), TLineKind::HunkHeader, 0);
         for (const TDiffLine& diffLine : hunk.Lines) {
             line.assign(1, diffLine.Mark);
             line += diffLine.Text;
-            sink(line, diffLine.Mark == '-'   ? TLineKind::Removed
-                       : diffLine.Mark == '+' ? TLineKind::Added
-                                              : TLineKind::Same);
+            sink(line,
+                 diffLine.Mark == '-'   ? TLineKind::Removed
+                 : diffLine.Mark == '+' ? TLineKind::Added
+                                        : TLineKind::Same,
+                 diffLine.ChangedCells);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "AreaDiff.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ public:
     using TSink = std::function<void(std::string_view line)>;
     // What a line of the unified form is; a change is a Removed or Added line.
     enum class TLineKind : char { Header, OldPath, NewPath, HunkHeader, Same, Removed, Added };
-    using TKindSink = std::function<void(std::string_view line, TLineKind kind)>;
+    // cells: a removed or added dump line's changed cells (TDiffLine::ChangedCells); 0 for any other line.
+    using TKindSink = std::function<void(std::string_view line, TLineKind kind, std::uint8_t cells)>;
     static bool IsChange(TLineKind kind) { return kind == TLineKind::Removed || kind == TLineKind::Added; }
     // The lines of an area's unified text before its first hunk: the header and the two file names.
     static constexpr std::size_t HeadLines = 3;
@@ -40,7 +42,7 @@ public:
     // file system's bytes, not Windows-1252 text.
     static void Unified(const TAreaDiff& diff, const std::string& oldName, const std::string& newName,
                         const TSink& sink, const TSink& pathSink = nullptr);
-    // The same lines, each with its kind.
+    // The same lines, each with its kind and changed cells.
     static void UnifiedWithKinds(const TAreaDiff& diff, const std::string& oldName,
                                  const std::string& newName, const TKindSink& sink);
     static std::string StatLine(const TAreaDiff& diff);

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -152,6 +153,46 @@ private slots:
         QTest::mouseClick(previous, Qt::LeftButton);
         QCOMPARE(CurrentLineText(window), expected[0]);
         QCOMPARE(Child<QLabel>(window, "LabelAenderung")->text(), QStringLiteral("Keine vorige Änderung."));
+    }
+
+    // In a changed dump line the bytes that changed are marked, each of them and none of the others: here the
+    // cells whose digits differ between the removed line and the added line of the same address.
+    void changedBytesOfADumpLineAreMarked() {
+        TCompareWindow window(Printer);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        QPlainTextEdit* memo = Child<QPlainTextEdit>(window, "MemoVergleich");
+        const auto byteBackground = [](const QTextBlock& block, int column) {
+            for (const QTextLayout::FormatRange& range : block.layout()->formats())
+                if (range.start <= column && column + 2 <= range.start + range.length &&
+                    range.format.fontWeight() == QFont::Bold)
+                    return range.format.background().color();
+            return QColor();
+        };
+        int dumps = 0;
+        for (int step = 0; step < 8; ++step) {
+            QTest::mouseClick(Child<QPushButton>(window, "ButtonNaechste"), Qt::LeftButton);
+            const QTextBlock removed = memo->textCursor().block();
+            QTextBlock added = removed;
+            while (added.isValid() && !added.text().startsWith(u'+'))
+                added = added.next();
+            static const QRegularExpression dump(QStringLiteral("^-[0-9A-F]{6}:( ([0-9A-F]{2}|--)){8}$"));
+            if (!added.isValid() || added.text().mid(1, 7) != removed.text().mid(1, 7) ||
+                !dump.match(removed.text()).hasMatch())
+                continue; // not a dump line
+            ++dumps;
+            int marked = 0;
+            for (int cell = 0; cell < 8; ++cell) {
+                const int column = 1 + 8 + 3 * cell;
+                const bool changed = removed.text().mid(column, 2) != added.text().mid(column, 2);
+                QCOMPARE(byteBackground(removed, column),
+                         changed ? TDiffHighlighter::RemovedByteBackground() : QColor());
+                QCOMPARE(byteBackground(added, column),
+                         changed ? TDiffHighlighter::AddedByteBackground() : QColor());
+                marked += changed ? 1 : 0;
+            }
+            QVERIFY2(marked > 0 && marked < 8, qPrintable(removed.text()));
+        }
+        QCOMPARE(dumps, 2); // 03B400 and 070018
     }
 
     // Each step puts its change at the top of the pane and marks it, by button or by key.

@@ -50,12 +50,13 @@ TEST(ChangeRunsTest, TextLinesAreThoseOfTheUnifiedText) {
     TLines starts;
     std::size_t line = 0;
     bool inChange = false;
-    TDiffText::UnifiedWithKinds(diff, "a", "b", [&](std::string_view, TDiffText::TLineKind kind) {
-        if (TDiffText::IsChange(kind) && !inChange)
-            starts.push_back(line);
-        inChange = TDiffText::IsChange(kind);
-        ++line;
-    });
+    TDiffText::UnifiedWithKinds(diff, "a", "b",
+                                [&](std::string_view, TDiffText::TLineKind kind, std::uint8_t) {
+                                    if (TDiffText::IsChange(kind) && !inChange)
+                                        starts.push_back(line);
+                                    inChange = TDiffText::IsChange(kind);
+                                    ++line;
+                                });
     EXPECT_EQ(TChangeRuns(diff).TextLines(), starts);
     EXPECT_EQ(starts.size(), 4U);
 }

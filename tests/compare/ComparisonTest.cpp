@@ -99,4 +99,57 @@ TEST_F(ComparisonTest, ListingEndedOutsideTheWindowKeepsItsLines) {
     EXPECT_EQ(Reports[0].Caption, "THexFileData::GetPointer()-Error");
 }
 
+// Which bytes of a changed dump line changed comes from the two images: a bit for each of its cells.
+TEST_F(ComparisonTest, ChangedDumpLinesKnowTheirChangedCells) {
+    struct TCase {
+        const char* Name;
+        std::vector<TPatch> Old, New;
+        bool Gaps;
+        std::vector<std::pair<std::string, unsigned>> Lines; // each changed line and its cells
+    };
+    const std::vector<TCase> cases = {
+        {"one byte",
+         {{0x50000, {1, 2, 3}}},
+         {{0x50000, {1, 9, 3}}},
+         false,
+         {{"-050000: 01 02 03 FF FF FF FF FF", 0x02}, {"+050000: 01 09 03 FF FF FF FF FF", 0x02}}},
+        {"first and last cell, two lines",
+         {{0x50000, Bytes(16, 0)}},
+         {{0x50000, {7, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0}}, {0x5000F, {5}}},
+         false,
+         {{"-050000: 00 00 00 00 00 00 00 00", 0x81},
+          {"-050008: 00 00 00 00 00 00 00 00", 0x80},
+          {"+050000: 07 00 00 00 00 00 00 07", 0x81},
+          {"+050008: 00 00 00 00 00 00 00 05", 0x80}}},
+        {"a byte written as FF where none was",
+         {{0x50000, {1, 2, 3}}},
+         {{0x50000, {1, 2, 3, 0xFF}}},
+         true,
+         {{"-050000: 01 02 03 -- -- -- -- --", 0x08}, {"+050000: 01 02 03 FF -- -- -- --", 0x08}}},
+    };
+    for (const TCase& c : cases) {
+        TCompareOptions options;
+        options.Listing.Gaps = c.Gaps;
+        TComparison comparison(options);
+        BuildBoth(comparison, c.Old, c.New);
+        const TAreaDiff diff = comparison.CompareRow(18);
+        std::vector<std::pair<std::string, unsigned>> changed;
+        for (const THunk& hunk : diff.Hunks)
+            for (const TDiffLine& line : hunk.Lines) {
+                if (line.Mark == ' ')
+                    EXPECT_EQ(line.ChangedCells, 0) << c.Name << ": " << line.Text;
+                else
+                    changed.emplace_back(line.Mark + line.Text, line.ChangedCells);
+            }
+        std::vector<std::string> kinds;
+        TDiffText::UnifiedWithKinds(
+            diff, "a", "b", [&kinds](std::string_view line, TDiffText::TLineKind, std::uint8_t cells) {
+                if (cells != 0)
+                    kinds.push_back(std::string(line));
+            });
+        EXPECT_EQ(changed, c.Lines) << c.Name;
+        EXPECT_EQ(kinds.size(), c.Lines.size()) << c.Name;
+    }
+}
+
 } // namespace
