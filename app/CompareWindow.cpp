@@ -58,6 +58,20 @@ QString ProblemText(TInputCheck::TProblem problem) {
     return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
+// The area list as wide as its widest line (the bold ones of the areas that differ too), the memo giving way.
+void FitAreaList(QListWidget& list) {
+    auto* splitter = qobject_cast<QSplitter*>(list.parentWidget());
+    if (splitter == nullptr || list.count() == 0)
+        return;
+    const int wanted =
+        list.sizeHintForColumn(0) + 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2 || sizes[0] >= wanted)
+        return;
+    const int total = sizes[0] + sizes[1];
+    splitter->setSizes({wanted, std::max(0, total - wanted)});
+}
+
 } // namespace
 
 TCompareWindow::TCompareWindow(QPrinter& printer, QWidget* parent)
@@ -288,6 +302,7 @@ void TCompareWindow::TakeResult(TPrepared& prepared) {
             ++differing;
         }
     }
+    FitAreaList(*ListBereiche);
     ListBereiche->setCurrentRow(first < 0 ? 0 : first);
     ShowArea(first < 0 ? 0 : first);
     const bool any = differing > 0;

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -193,6 +194,35 @@ private slots:
             QVERIFY2(marked > 0 && marked < 8, qPrintable(removed.text()));
         }
         QCOMPARE(dumps, 2); // 03B400 and 070018
+    }
+
+    // Every line of the area list shows whole, the bold ones of the areas that differ too.
+    void theAreaListShowsItsLongestEntryWhole_data() {
+        QTest::addColumn<bool>("shownFirst");
+        QTest::newRow("result in a shown window") << true;
+        QTest::newRow("result before the window shows") << false;
+    }
+    void theAreaListShowsItsLongestEntryWhole() {
+        QFETCH(bool, shownFirst);
+        TCompareWindow window(Printer);
+        window.resize(900, 600);
+        if (shownFirst)
+            window.show();
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListWidget* list = Child<QListWidget>(window, "ListBereiche");
+        QTRY_VERIFY(list->count() > 0);
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem* item = list->item(row);
+            // The item view's text margins, one focus frame's on each side.
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text()) + 2 * margin;
+            QVERIFY2(needed <= list->viewport()->width(), qPrintable(QStringLiteral("%1: %2 of %3")
+                                                                         .arg(item->text())
+                                                                         .arg(needed)
+                                                                         .arg(list->viewport()->width())));
+        }
     }
 
     // Each step puts its change at the top of the pane and marks it, by button or by key.
