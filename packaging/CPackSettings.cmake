@@ -2,8 +2,8 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${DISASSEMBLER_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Disassembler developers")
-set(CPACK_PACKAGE_CONTACT "The Disassembler developers <disassembler@kd358.org>")
+set(CPACK_PACKAGE_VENDOR "${DISASSEMBLER_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${DISASSEMBLER_PUBLISHER} <${DISASSEMBLER_CONTACT}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lister for KD358 compiler output files")
 set(CPACK_PACKAGE_DESCRIPTION
     "Lists the user-software memory image of the KD358 display and operating\n\

@@ -23,6 +23,8 @@
 ;
 ; tools/build-windows-installer compiles it, passing (makensis -D...):
 ;   VERSION   the project version, four numbers (x.y.z.w)
+;   PUBLISHER the project's publisher (DISASSEMBLER_PUBLISHER), as the programs' version
+;             resources and the Debian package name it
 ;   STAGE     the folder that holds the files to install
 ;   LICENSES_NSH  the macro INSTALLED_LICENSES, which names the files of the
 ;             folder Lizenzen (the parts of others' notices and licences)
@@ -31,9 +33,9 @@
 ;   SIGN      (optional) the signing command (tools/sign-windows), run on the
 ;             installer and the uninstaller as they are written
 
-!ifdef VERSION & STAGE & ICON & OUTFILE & LICENSES_NSH
+!ifdef VERSION & PUBLISHER & STAGE & ICON & OUTFILE & LICENSES_NSH
 !else
-  !error "VERSION, STAGE, LICENSES_NSH, ICON and OUTFILE must be defined (tools/build-windows-installer)"
+  !error "VERSION, PUBLISHER, STAGE, LICENSES_NSH, ICON and OUTFILE must be defined (tools/build-windows-installer)"
 !endif
 
 !ifdef SIGN
@@ -47,7 +49,6 @@ SetCompressor /SOLID lzma
 ManifestDPIAware true
 
 !define PRODUCT "Disassembler"
-!define PUBLISHER "The Disassembler developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Disassembler"
 !define PROGID "Disassembler.x19"
 !define UNINSTALLER "Uninstall.exe"

@@ -3,6 +3,8 @@
 # (tools/build-windows-installer) and tries them under wine, in a fresh wine
 # prefix of their own:
 #
+#  - the setup and both programs carry the project's publisher and version in
+#    their version resources (tests/version/check-version-resources.py);
 #  - the zip holds the programs, Qt's German translation for the window
 #    (translations\qtbase_de.qm, the one beside DISASSEMBLER_EXE, else Debian's),
 #    README, licence and manual pages, the texts as UTF-8 with CR LF line ends;
@@ -100,6 +102,10 @@ files="$work/zip/$top"
 cmp -s "$files/Disassembler.exe" "$disassembler_exe" || fail "zip: Disassembler.exe is not the one given"
 cmp -s "$files/x19list.exe" "$x19list_exe" || fail "zip: x19list.exe is not the one given"
 cmp -s "$files/translations/qtbase_de.qm" "$german_qm" || fail "zip: translations/qtbase_de.qm is not $german_qm"
+# One publisher: the setup and both programs name the project's, each program itself.
+publisher="$(sed -n 's/^set(DISASSEMBLER_PUBLISHER "\(.*\)")$/\1/p' "$root/CMakeLists.txt")"
+python3 "$root/tests/version/check-version-resources.py" "$publisher" "$version" "$setup" \
+    "$files/Disassembler.exe" "$files/x19list.exe" || fail "version resources: see above"
 python3 - "$files" "$root" <<'PY' || failures=$((failures + 1))
 import pathlib, re, sys
 
@@ -226,7 +232,7 @@ expected_registry() {
     cat <<EOF
 $uninstall_key|DisplayName|Disassembler
 $uninstall_key|DisplayVersion|$version
-$uninstall_key|Publisher|The Disassembler developers
+$uninstall_key|Publisher|$publisher
 $uninstall_key|DisplayIcon|$dir\\Disassembler.exe,0
 $uninstall_key|InstallLocation|$dir
 $uninstall_key|UninstallString|"$dir\\Uninstall.exe" /$1

@@ -30,7 +30,7 @@ TEST(FileInfo, OwnExecutableCarriesTheProjectVersion) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         expected[i] = TOwnVersion::Items[i];
     EXPECT_EQ(Items(info), expected);
-    EXPECT_EQ(info.GetItem(1), "KD358vano");
+    EXPECT_EQ(info.GetItem(1), DISASSEMBLER_PUBLISHER);
 }
 
 TEST(FileInfo, IndexesOutsideTheKeyTableAreEmpty) {
