@@ -14,4 +14,7 @@ public:
     static std::ptrdiff_t Write(int fd, const void* data, std::size_t count);
     // True when the descriptor (1 or 2) is a terminal or a console, where binary bytes do harm.
     static bool IsTerminal(int fd);
+    // True when the descriptor (1 or 2) goes to a file or a pipe, which a script or another program
+    // reads; false for a console, a terminal, a device or none at all.
+    static bool IsFileOrPipe(int fd);
 };

@@ -53,3 +53,11 @@ std::ptrdiff_t TStandardStreams::Write(int fd, const void* data, std::size_t cou
 bool TStandardStreams::IsTerminal(int fd) {
     return IsConsole(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
 }
+
+bool TStandardStreams::IsFileOrPipe(int fd) {
+    const HANDLE handle = GetStdHandle(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(handle);
+    return type == FILE_TYPE_DISK || type == FILE_TYPE_PIPE;
+}
