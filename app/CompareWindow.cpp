@@ -228,7 +228,7 @@ void TCompareWindow::ChooseNewFile() {
     const QString path = FileAsker(this, false);
     if (!path.isEmpty()) {
         CompareFiles();
-        EditNeu->setText(path);
+        EditNeu->setText(QDir::toNativeSeparators(path));
         StartComparison();
     }
 }
@@ -490,7 +490,8 @@ void TCompareWindow::Save() {
     QString error;
     if (!path.isEmpty() && !SaveTo(path, error))
         TMessageBox::ShowError(this, {tr("Vergleich speichern"),
-                                      path + tr(":\nDie Datei kann nicht geschrieben werden: %1.").arg(error),
+                                      QDir::toNativeSeparators(path) +
+                                          tr(":\nDie Datei kann nicht geschrieben werden: %1.").arg(error),
                                       true});
 }
 

@@ -268,6 +268,20 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    // Qt's dialog gives '/' between folders; the edit shows the system's separators, as the main window's
+    // does.
+    void chosenFileShowsTheSystemsSeparators() {
+        TCompareWindow window(Printer);
+        window.SetOldPath(QStringLiteral(EXAMPLE_FILE));
+        const QString chosen = QFileInfo(QStringLiteral(EXAMPLE_FILE_2)).absoluteFilePath();
+        window.SetFileAsker([&chosen](QWidget*, bool save) { return save ? QString() : chosen; });
+        QSignalSpy finished(&window, &TCompareWindow::Finished);
+        QTest::mouseClick(Child<QPushButton>(window, "ButtonNeu"), Qt::LeftButton);
+        QVERIFY(finished.count() == 1 || finished.wait(30000));
+        QCOMPARE(Child<QLineEdit>(window, "EditNeu")->text(), QDir::toNativeSeparators(chosen));
+        QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("6 Bereiche verschieden."));
+    }
+
     void savedTextIsWhatX19listWrites() {
         TCompareWindow window(Printer);
         QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
