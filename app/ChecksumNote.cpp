@@ -9,8 +9,8 @@
 #include <QStatusBar>
 
 void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
-                         const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed,
-                         const TChecksumSpec& spec, bool incomplete) {
+                         const std::vector<TAddressRange>& listed, const TChecksumSpec& spec,
+                         bool incomplete) {
     if (listed.empty() || !image.HasData()) {
         if (Label != nullptr)
             Label->clear();
@@ -21,13 +21,9 @@ void TChecksumNote::Show(QStatusBar& status, const THexFileData& image,
         Label->setObjectName(QStringLiteral("ChecksumLabel"));
         status.addPermanentWidget(Label);
     }
-    std::vector<TAddressRange> ranges;
-    ranges.reserve(listed.size());
-    for (const auto& [first, last] : listed)
-        ranges.push_back({first, last});
-    const std::uint64_t value = TChecksum::OverRanges(image, ranges, spec);
+    const std::uint64_t value = TChecksum::OverRanges(image, listed, spec);
     QString text = tr("%1 von %2: %3 (ungeschriebene Bytes als FF)")
-                       .arg(QString::fromStdString(spec.Name), TExportDialog::RangeText(ranges),
+                       .arg(QString::fromStdString(spec.Name), TExportDialog::RangeText(listed),
                             QString::fromStdString(spec.Hex(value)));
     if (incomplete)
         text += tr(" – Abbild unvollständig");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AddressRange.h"
+
 #include <QCoreApplication>
 
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 class QLabel;
@@ -19,9 +19,8 @@ class TChecksumNote {
 public:
     // Nothing listed, or an image without data: no checksum. The checksum of an image that its build left
     // incomplete says so.
-    void Show(QStatusBar& status, const THexFileData& image,
-              const std::vector<std::pair<std::uint32_t, std::uint32_t>>& listed, const TChecksumSpec& spec,
-              bool incomplete);
+    void Show(QStatusBar& status, const THexFileData& image, const std::vector<TAddressRange>& listed,
+              const TChecksumSpec& spec, bool incomplete);
 
 private:
     QLabel* Label = nullptr; // in the status bar once an area was listed

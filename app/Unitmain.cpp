@@ -200,7 +200,7 @@ void TFormMain::ShowMemoryMap() {
 }
 
 void TFormMain::ShowPicture() {
-    if (ListedRanges.empty() || !FileData->HasData()) {
+    if (Listed.Ranges().empty() || !FileData->HasData()) {
         ShowReport(
             {QStringLiteral("Disassembler"),
              tr("Es ist noch nichts gelistet: erst einen Bereich mit Start listen oder zu einer Adresse "
@@ -226,13 +226,11 @@ void TFormMain::ShowPicture() {
                 [this](std::uint32_t address) { Guarded([this, address] { GoToAddress(address); }); });
         TWindowPlacement::CentreOver(*PictureView, *this, PictureView->size());
     }
-    const auto [first, last] = ListedRanges.front();
-    const int row = AreaRowHolding(first);
-    const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
-    const bool whole = !ListedAround && area != nullptr && area->First == first && area->Last == last;
-    const std::string name = whole ? std::string(AreaTable[std::size_t(row - 1)].Name)
-                                   : TExportDialog::RangeText({{first, last}}).toStdString();
-    PictureView->Show(*FileData, InputFile(), name, {first, last});
+    const TAddressRange first = Listed.Ranges().front();
+    const int whole = Listed.WholeArea();
+    const std::string name = whole > 0 ? std::string(AreaTable[std::size_t(whole - 1)].Name)
+                                       : TExportDialog::RangeText({first}).toStdString();
+    PictureView->Show(*FileData, InputFile(), name, first);
     PictureView->show();
     PictureView->raise();
     PictureView->activateWindow();
@@ -495,17 +493,13 @@ void TFormMain::SetImageNote(const QString& note) {
 void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection& rows, bool dump) {
     TLoadHistory& history = Changes->History();
     const bool mark = history.StartListing(rows, dump);
-    ListedRanges.clear();
-    ListedAround = false;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (const TAreaBounds* area = AreaTable[i].Area; rows[i] && area != nullptr)
-            ListedRanges.push_back({area->First, area->Last});
+    Listed.ListRows(rows);
     ImageReports = 0;
     try {
         DecodeRun->Run(path, rows, dump);
     } catch (...) {
         // A build that failed lists nothing a checksum could be of.
-        ListedRanges.clear();
+        Listed.Clear();
         NoteLoad(path, false);
         ShowListing();
         throw;
@@ -518,11 +512,12 @@ void TFormMain::ListAreas(const std::string& path, const TDecodeRun::TSelection&
 
 void TFormMain::ListAround(const std::string& path, std::uint32_t address) {
     SetImageNote({});
-    ListedAround = true;
+    Listed.ListAround();
     Changes->History().StartListingAround();
     ImageReports = 0;
     DecodeRun->LoadFile(path);
-    ListedRanges = {DecodeRun->ListAround(*Ausgabe, address)};
+    const auto [first, last] = DecodeRun->ListAround(*Ausgabe, address);
+    Listed.SetRange({first, last});
     NoteLoad(path, ImageReports == 0);
     ShowListing();
 }
@@ -572,10 +567,7 @@ void TFormMain::GoToAddress(std::uint32_t address) {
 
 // In the dump around an address no area holds, the byte itself; elsewhere the line.
 bool TFormMain::MarkAddress(std::uint32_t address) {
-    const bool listed = std::any_of(ListedRanges.begin(), ListedRanges.end(), [address](const auto& range) {
-        return range.first <= address && address <= range.second;
-    });
-    return listed && Navigator->MarkAddress(address, ListedAround);
+    return Listed.Holds(address) && Navigator->MarkAddress(address, Listed.Around());
 }
 
 void TFormMain::SaveListing() {
@@ -593,10 +585,7 @@ void TFormMain::SaveListing() {
 
 // The name of the area the memo lists; empty for the dump around an address or none picked.
 std::string_view TFormMain::ListedAreaName() const {
-    const TDecodeRun::TSelection rows = TAreaButtons::Selected(*ui);
-    const auto row = std::find(rows.begin(), rows.end(), true);
-    return row != rows.end() && !ListedAround ? AreaTable[std::size_t(row - rows.begin())].Name
-                                              : std::string_view();
+    return Listed.AreaName(TAreaButtons::Selected(*ui));
 }
 
 bool TFormMain::WriteListing(const QString& path, bool windows1252, QString& error) const {
@@ -635,7 +624,7 @@ void TFormMain::WhenListed(const std::function<void()>& then) {
 
 // The listed ranges' checksum in the status bar, beside what the bar says otherwise.
 void TFormMain::ShowChecksum() {
-    ChecksumNote.Show(*ui->StatusBar1, *FileData, ListedRanges, ChecksumSpec, !ImageNote.isEmpty());
+    ChecksumNote.Show(*ui->StatusBar1, *FileData, Listed.Ranges(), ChecksumSpec, !ImageNote.isEmpty());
 }
 
 void TFormMain::ChooseChecksum() {
@@ -652,13 +641,10 @@ void TFormMain::ChooseChecksum() {
 }
 
 void TFormMain::ExportImage() {
-    std::vector<TAddressRange> listed;
-    for (const auto& [first, last] : ListedRanges)
-        listed.push_back({first, last});
     const QString path = TExportRun::Run(
         *this, [this](QDialog& dialog) { return RunDialog(dialog); },
-        [this](const TMessageBox::TMessage& message) { ShowReport(message); }, *FileData, listed, ImageNote,
-        InputFile());
+        [this](const TMessageBox::TMessage& message) { ShowReport(message); }, *FileData, Listed.Ranges(),
+        ImageNote, InputFile());
     if (!path.isEmpty())
         ui->StatusBar1->showMessage(tr("Exportiert nach %1").arg(QDir::toNativeSeparators(path)), NoteTime);
 }

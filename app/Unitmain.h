@@ -5,6 +5,7 @@
 
 #include "DecodeRun.h"
 #include "ErrorReport.h"
+#include "ListedRanges.h"
 #include "LoadChanges.h"
 #include "MessageBox.h"
 #include "ScreenFit.h"
@@ -175,8 +176,8 @@ private:
     std::unique_ptr<TListingNavigator> Navigator;
     bool FillInPieces = false;
     QString LastAddress;
-    // The image addresses that the memo's listing covers.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ListedRanges;
+    // What the memo's listing covers.
+    TListedRanges Listed;
     std::string ProfileName;
     TDialogRunner DialogRunner;
     std::unique_ptr<TListingPrint> Printing;
@@ -201,8 +202,6 @@ private:
     TChecksumSpec ChecksumSpec = TChecksumSpec::Crc32();
     TScreenFit ScreenFit{*this};
     TChecksumNote ChecksumNote;
-    // The memo holds the dump around an address that no area holds.
-    bool ListedAround = false;
     // Why the latest image is incomplete; empty when it is not.
     QString ImageNote;
     bool SaveWindows1252 = false;
