@@ -2,45 +2,28 @@
 
 #include "ui_Unitmain.h"
 
-#include <QMainWindow>
-#include <QScrollArea>
-
 TFindBar& TFormFind::Bar() {
     if (Finder == nullptr) {
         Finder = new TFindBar(*Ui.Memo, Search, &Form);
-        Ui.FormLayout->removeWidget(Ui.StatusBar1);
-        Ui.FormLayout->removeWidget(Ui.Panel1);
-        Ui.FormLayout->addWidget(Ui.Panel1, 1, 0, 2, 1);
-        Ui.FormLayout->addWidget(Finder, 2, 1);
-        Ui.FormLayout->addWidget(Ui.StatusBar1, 3, 0, 1, 2);
-        Ui.Panel1->lower();
+        // Below the memo and the values beside it; the form's row for it is empty until then.
+        Ui.FormLayout->addWidget(Finder, 2, 2, 1, 2);
     }
     return *Finder;
 }
 
-void TFormFind::Open(QMainWindow& window) {
+void TFormFind::Open() {
     Bar().Open();
-    ShowIn(window);
 }
 
-// Where the form scrolls, to the find bar, so that it shows whole.
-void TFormFind::ShowIn(QMainWindow& window) {
-    auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
-    if (scroll == nullptr || Finder == nullptr || Finder->isHidden())
-        return;
-    Form.layout()->activate();
-    scroll->ensureWidgetVisible(Finder, 0, 0);
-}
-
-void TFormFind::Next(QMainWindow& window) {
+void TFormFind::Next() {
     if (Bar().isHidden() || Bar().Field().text().isEmpty())
-        Open(window);
+        Open();
     Bar().FindNext();
 }
 
-void TFormFind::Previous(QMainWindow& window) {
+void TFormFind::Previous() {
     if (Bar().isHidden() || Bar().Field().text().isEmpty())
-        Open(window);
+        Open();
     Bar().FindPrevious();
 }
 

@@ -4,15 +4,14 @@
 
 #include <utility>
 
-class QMainWindow;
 class QWidget;
 
 namespace Ui {
 class FormMain;
 }
 
-// The main window's find bar: made when first opened, below the memo, the status bar one row down and the
-// left panel reaching along; where the form scrolls, it scrolls to the bar.
+// The main window's find bar: made when first opened, in the form's row below the memo (and the values
+// beside it), above the status bar.
 class TFormFind {
 public:
     TFormFind(Ui::FormMain& ui, QWidget& form, TFindBar::TByteFinder search)
@@ -21,16 +20,14 @@ public:
     TFindBar& Bar();
     // Null until first opened.
     TFindBar* Made() const { return Finder; }
-    void Open(QMainWindow& window);
+    void Open();
     // The next / previous match; an empty or closed bar opens first.
-    void Next(QMainWindow& window);
-    void Previous(QMainWindow& window);
+    void Next();
+    void Previous();
     // The matches found anew in a new listing.
     void Refresh();
 
 private:
-    void ShowIn(QMainWindow& window);
-
     Ui::FormMain& Ui;
     QWidget& Form;
     TFindBar::TByteFinder Search;

@@ -1,13 +1,14 @@
 #include "ScreenFit.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
-#include <QScrollArea>
 
 #include <algorithm>
 
 void TScreenFit::Fit(QWidget& form) {
+    Form = &form;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
@@ -18,16 +19,10 @@ void TScreenFit::Fit(QWidget& form) {
         Window.move(available.center() - Window.rect().center());
         return;
     }
-    auto* scroll = new QScrollArea(&Window);
-    scroll->setObjectName(QStringLiteral("FormScrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    Window.takeCentralWidget();
-    scroll->setWidget(&form);
-    Window.setCentralWidget(scroll);
+    Shrink(needed.width() - available.width(), needed.height() - available.height());
     Window.resize(needed.boundedTo(available.size()));
     Window.move(available.topLeft());
-    Scrolled = true;
+    Shrunk = true;
 }
 
 void TScreenFit::Moved() {
@@ -37,7 +32,7 @@ void TScreenFit::Moved() {
 
 void TScreenFit::KeepOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!Scrolled || screen == nullptr || !Window.isVisible())
+    if (!Shrunk || screen == nullptr || !Window.isVisible())
         return;
     const QRect available = screen->availableGeometry();
     const QRect frame = Window.frameGeometry();
@@ -45,7 +40,17 @@ void TScreenFit::KeepOnScreen() {
     const QSize over(std::max(0, frame.width() - available.width()),
                      std::max(0, frame.height() - available.height()));
     if (!available.contains(frame)) {
+        Shrink(over.width(), over.height());
         Window.resize(Window.size() - over);
         Window.move(available.topLeft());
     }
+}
+
+void TScreenFit::Shrink(int width, int height) {
+    if (Form == nullptr)
+        return;
+    Form->setMinimumSize(Form->minimumSize() - QSize(std::max(0, width), std::max(0, height)));
+    // The window's own smallest size follows at once, so that it can be made as small.
+    if (QLayout* layout = Window.layout())
+        layout->activate();
 }

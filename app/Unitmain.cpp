@@ -21,6 +21,7 @@
 #include "FileInfo.h"
 #include "FollowedFile.h"
 #include "FormFind.h"
+#include "FormLayout.h"
 #include "FormLook.h"
 #include "FormMenu.h"
 #include "GoToDialog.h"
@@ -122,6 +123,7 @@ TFormMain::~TFormMain() {
 
 void TFormMain::SetUpControls() {
     TFormLook::Apply(*ui, *Client);
+    Layout = new TFormLayout(*ui, *Client);
     connect(ui->StatusBar1, &QStatusBar::messageChanged, this, [this](const QString& message) {
         // The tooltip tells the changes in words while their short note is shown.
         if (message != Changes->Message())
@@ -242,8 +244,8 @@ void TFormMain::SetValuePanel(bool on) {
     if (ValuePanel == nullptr) {
         if (!on)
             return;
-        ValuePanel = new TValuePanel(this);
-        addDockWidget(Qt::RightDockWidgetArea, ValuePanel);
+        ValuePanel = new TValuePanel(Client);
+        Layout->AddBesideMemo(*ValuePanel);
     }
     ValuePanel->setVisible(on);
     ShowValuesAtCursor();
@@ -527,15 +529,15 @@ TFindBar& TFormMain::FindBar() {
 }
 
 void TFormMain::OpenFindBar() {
-    Find->Open(*this);
+    Find->Open();
 }
 
 void TFormMain::FindNext() {
-    Find->Next(*this);
+    Find->Next();
 }
 
 void TFormMain::FindPrevious() {
-    Find->Previous(*this);
+    Find->Previous();
 }
 
 void TFormMain::GoToAddressDialog() {

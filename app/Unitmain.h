@@ -27,6 +27,7 @@ class QDialog;
 class TFindBar;
 class TInputEdit;
 class TFormFind;
+class TFormLayout;
 class TListingNavigator;
 class TListingPrint;
 class TFollowedFile;
@@ -170,6 +171,7 @@ private:
     std::unique_ptr<Ui::FormMain> ui;
     QWidget* Client;
     std::unique_ptr<TInputEdit> Input;
+    TFormLayout* Layout = nullptr;
     std::unique_ptr<TMainMenu> Menu;
     std::unique_ptr<TFormFind> Find;
     TMemoFill* MemoFill = nullptr;

@@ -3,8 +3,16 @@
 #include "CodePage.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -24,13 +32,38 @@ QString Float(const std::optional<float>& value) {
     return value ? QString::number(double(*value), 'g', 9) : QStringLiteral("–");
 }
 
+// The widest line the panel shows; a longer one (a long area name) wraps.
+QString WidestLine() {
+    return QStringLiteral("u32/s32 LE %1  %2  (Gerät)")
+        .arg(Number<std::uint32_t, std::int32_t>(std::numeric_limits<std::uint32_t>::max(),
+                                                 std::numeric_limits<std::int32_t>::min(), 8));
+}
+
+// The narrowest the panel gets: its longest words still whole.
+constexpr int NarrowestCharacters = 22;
+
 } // namespace
 
-TValuePanel::TValuePanel(QWidget* parent)
-    : QDockWidget(tr("Werte am Cursor"), parent), Values(new QLabel(this)) {
+TValuePanel::TValuePanel(QWidget* parent) : QFrame(parent), Values(new QLabel) {
     setObjectName(QStringLiteral("ValuePanel"));
-    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    setAccessibleName(tr("Werte am Cursor"));
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    auto* title = new QLabel(tr("Werte am Cursor"), this);
+    title->setObjectName(QStringLiteral("ValuePanelTitle"));
+    title->setMargin(4);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ValuePanelScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(title);
+    layout->addWidget(scroll, 1);
     Values->setObjectName(QStringLiteral("ValuePanelText"));
+    Values->setWordWrap(true);
     Values->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Values->setTextFormat(Qt::PlainText);
     Values->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -40,8 +73,23 @@ TValuePanel::TValuePanel(QWidget* parent)
     font.setFixedPitch(true);
     font.setPixelSize(11);
     Values->setFont(font);
-    setWidget(Values);
+    scroll->setWidget(Values);
     ShowNothing();
+}
+
+int TValuePanel::Beside() const {
+    return 2 * Values->margin() + 2 * frameWidth() + 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+QSize TValuePanel::sizeHint() const {
+    return {QFontMetrics(Values->font()).horizontalAdvance(WidestLine()) + Beside(),
+            QFrame::sizeHint().height()};
+}
+
+QSize TValuePanel::minimumSizeHint() const {
+    return {QFontMetrics(Values->font()).horizontalAdvance(QString(NarrowestCharacters, QChar(u'0'))) +
+                Beside(),
+            QFrame::minimumSizeHint().height()};
 }
 
 void TValuePanel::Show(const TByteValues& v, std::string_view area,

@@ -138,6 +138,37 @@ private slots:
         QCOMPARE(form->minimumSizeHint(), QSize(800, 600 + bar));
     }
 
+    // The file's edit and its group box stretch with the window, the "..." button at their end; at the form's
+    // specified size they have their specified places.
+    void fileEditStretchesWithTheWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QRect>("edit");
+        QTest::addColumn<QRect>("button");
+        QTest::newRow("specified") << 800 << QRect(5, 6, 791, 45) << QRect(8, 14, 728, 21)
+                                   << QRect(736, 14, 25, 22);
+        QTest::newRow("1000") << 1000 << QRect(5, 6, 991, 45) << QRect(8, 14, 928, 21)
+                              << QRect(936, 14, 25, 22);
+        QTest::newRow("1240") << 1240 << QRect(5, 6, 1231, 45) << QRect(8, 14, 1168, 21)
+                              << QRect(1176, 14, 25, 22);
+    }
+    void fileEditStretchesWithTheWindow() {
+        QFETCH(int, width);
+        QFETCH(QRect, box);
+        QFETCH(QRect, edit);
+        QFETCH(QRect, button);
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->resize(width, form->height() + 100);
+        QTRY_COMPARE(Child<QWidget>(*form, "FormMain")->width(), width);
+        QCOMPARE(Child<QGroupBox>(*form, "GroupBoxX19")->geometry(), box);
+        QCOMPARE(Child<QLineEdit>(*form, "EditX19")->geometry(), edit);
+        QCOMPARE(Child<QPushButton>(*form, "ButtonX19")->geometry(), button);
+        form->resize(800, form->height());
+        QTRY_COMPARE(Child<QLineEdit>(*form, "EditX19")->geometry(), QRect(8, 14, 728, 21));
+    }
+
     void menuBarLiesAboveTheForm() {
         auto form = NewForm();
         form->show();

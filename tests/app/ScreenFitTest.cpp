@@ -3,12 +3,16 @@
 #include "MemoryMapView.h"
 #include "PictureView.h"
 #include "Unitmain.h"
+#include "ValuePanel.h"
 #include "X19Fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -49,6 +53,44 @@ private slots:
         QTRY_VERIFY(WhollyShown(*bar));
         for (QToolButton* button : bar->findChildren<QToolButton*>())
             QVERIFY2(WhollyShown(*button), qPrintable(button->toolTip()));
+    }
+
+    // Ansicht > "Werte am Cursor" on a listed byte: the window keeps its size and place, the panel takes its
+    // room from the memo, and every line of the values shows whole (wrapped where the panel is narrow).
+    void valuePanelNeverChangesTheWindow() {
+        const QString path = Folder.filePath(QStringLiteral("werte.x19"));
+        QVERIFY(
+            TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {0x6F, 0x6A, 0x65, 0x6B, 0x61, 0x72})));
+        TFormMain form(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(Available().contains(form.frameGeometry()));
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+        form.findChild<QRadioButton*>(QStringLiteral("RadioButtonUserData"))->setChecked(true);
+        form.ButtonStartClick();
+        QApplication::processEvents();
+        const QRect before = form.geometry();
+        const int memoWidth = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo"))->width();
+        form.findChild<QAction*>(QStringLiteral("ActionWerte"))->trigger();
+        form.GoToAddress(0x70000);
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        QCOMPARE(form.geometry(), before);
+        QVERIFY(Available().contains(form.frameGeometry()));
+        const auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+        QVERIFY(memo->width() < memoWidth);
+        QVERIFY(WhollyShown(*memo));
+        QWidget* panel = form.ValueView();
+        QVERIFY(panel != nullptr && WhollyShown(*panel));
+        QVERIFY2(form.ValueView()->Text().contains(QStringLiteral("1801808495  (Gerät)")),
+                 qPrintable(form.ValueView()->Text()));
+        const auto* values = panel->findChild<QLabel*>(QStringLiteral("ValuePanelText"));
+        QVERIFY(values != nullptr);
+        QVERIFY(values->width() <= panel->width());
+        QVERIFY2(values->height() >= values->heightForWidth(values->width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(values->height())
+                                .arg(values->heightForWidth(values->width()))));
     }
 
     void ownWindowsOpenWholeOnTheScreen() {
