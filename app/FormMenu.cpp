@@ -82,6 +82,7 @@ void TFormMenu::Build(TMainMenu& menu, TFormMain& form, const TGuard& guarded) {
         QKeySequence(Qt::CTRL | Qt::Key_M), &TFormMain::ShowMemoryMap);
     add(ansicht, QStringLiteral("ActionBild"), tr("Als B&ild…"), {}, &TFormMain::ShowPicture);
     add(ansicht, QStringLiteral("ActionPruefsumme"), tr("&Prüfsumme…"), {}, &TFormMain::ChooseChecksum);
+    add(ansicht, QStringLiteral("ActionMeldungen"), tr("&Meldungen…"), {}, &TFormMain::ShowMessages);
     ansicht.addSeparator();
     const QString captions[] = {tr("&Gleiche Zeilen zusammenfassen"), tr("&Zeichen neben Dumps"),
                                 tr("&Ungeschriebene Bytes markieren")};

@@ -38,6 +38,8 @@
 #include "MemoFill.h"
 #include "MemoryMapView.h"
 #include "MemoryWindow.h"
+#include "MessageHistory.h"
+#include "MessagesDialog.h"
 #include "PictureView.h"
 #include "Privatprofile.h"
 #include "ReportCaption.h"
@@ -69,6 +71,7 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
     ui->setupUi(Client);
     Input = std::make_unique<TInputEdit>(*ui->EditX19, *this,
                                          [this](QDialog& dialog) { return RunDialog(dialog); });
+    Messages = new TMessageHistory(*ui->StatusBar1, this);
     MemoFill = new TMemoFill(*ui->Memo);
     Navigator = std::make_unique<TListingNavigator>(*ui->Memo, Lines);
     Find = std::make_unique<TFormFind>(*ui, *Client, [this](const std::vector<std::uint8_t>& bytes) {
@@ -236,6 +239,16 @@ void TFormMain::ShowPicture() {
     PictureView->show();
     PictureView->raise();
     PictureView->activateWindow();
+}
+
+void TFormMain::ShowMessages() {
+    if (MessagesView == nullptr) {
+        MessagesView = new TMessagesDialog(*Messages, this);
+        TWindowPlacement::CentreOver(*MessagesView, *this, MessagesView->size());
+    }
+    MessagesView->show();
+    MessagesView->raise();
+    MessagesView->activateWindow();
 }
 
 void TFormMain::SetValuePanel(bool on) {

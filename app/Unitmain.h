@@ -38,6 +38,8 @@ class TChangesSinceLoad;
 class TFileInfo;
 class TMainMenu;
 class TMemoFill;
+class TMessageHistory;
+class TMessagesDialog;
 class TMemoryMapView;
 class TPictureView;
 class THexFileData;
@@ -107,6 +109,9 @@ public:
     // The listed area (or the range of the last go-to) as a picture; null before it was first shown.
     void ShowPicture();
     TPictureView* PictureWindow() const { return PictureView; }
+    // Ansicht > "Meldungen…": what the status bar said, with times; null before it was first shown.
+    void ShowMessages();
+    TMessagesDialog* MessagesWindow() const { return MessagesView; }
     // The view options of the menu (squeeze, characters, unwritten bytes); a change lists again.
     void SetViewOption(bool TListingOptions::*option, bool on);
     const TListingOptions& ViewOptions() const;
@@ -197,6 +202,8 @@ private:
     std::unique_ptr<TCompareWindow> CompareWindow;
     TMemoryMapView* MemoryMapView = nullptr;
     TPictureView* PictureView = nullptr;
+    TMessageHistory* Messages = nullptr;
+    TMessagesDialog* MessagesView = nullptr;
     TValuePanel* ValuePanel = nullptr; // made when first shown
     TFollowedFile* Followed = nullptr;
     // The listing being made is of a followed file whose section has no end.

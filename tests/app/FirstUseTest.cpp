@@ -1,6 +1,8 @@
 #include "AreaCaptions.h"
 #include "FindBar.h"
 #include "MessageBox.h"
+#include "MessagesDialog.h"
+#include "StatusBar.h"
 #include "TestSystem.h"
 #include "Translation.h"
 #include "Unitmain.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,11 +26,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -189,6 +194,74 @@ private slots:
         QTRY_COMPARE(StatusNote(*form), note);
         Start(*form, "RadioButtonUserData", GoodFile());
         QCOMPARE(StatusNote(*form), QString());
+    }
+
+    // A message longer than the room beside the checksum: the checksum gives way while it shows, what still
+    // does not fit is cut with "…", and the tooltip holds the whole message and the checksum.
+    void longMessageGetsTheRoomAndCanBeReadWhole() {
+        auto form = NewForm();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Start(*form, "RadioButtonUserData", GoodFile());
+        auto* status = Child<TStatusBar>(*form, "StatusBar1");
+        auto* checksum = Child<QLabel>(*form, "ChecksumLabel");
+        const QString crc = checksum->text();
+        QVERIFY(!crc.isEmpty() && checksum->isVisible());
+
+        const QString shortNote = QStringLiteral("Listing gespeichert: a.txt");
+        status->showMessage(shortNote);
+        QApplication::processEvents();
+        QVERIFY(checksum->isVisible());
+        QCOMPARE(status->ShownMessage(), shortNote);
+
+        QString longNote =
+            QStringLiteral("Datei verfolgen: der neue Stand ist nicht lesbar, Zeile 30 ist unvollständig:");
+        for (int i = 0; i < 30; ++i)
+            longNote += QStringLiteral(" Wort%1").arg(i);
+        status->showMessage(longNote);
+        QApplication::processEvents();
+        QVERIFY(!checksum->isVisible());
+        const QString shown = status->ShownMessage();
+        QVERIFY2(shown.endsWith(QChar(u'…')), qPrintable(shown));
+        QVERIFY(longNote.startsWith(shown.chopped(1)));
+        QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->width());
+        QHelpEvent help(QEvent::ToolTip, QPoint(20, 5), status->mapToGlobal(QPoint(20, 5)));
+        QApplication::sendEvent(status, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(longNote), qPrintable(QToolTip::text()));
+        QVERIFY2(QToolTip::text().contains(crc), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+
+        status->clearMessage();
+        QApplication::processEvents();
+        QVERIFY(checksum->isVisible());
+        QCOMPARE(checksum->text(), crc);
+    }
+
+    // Ansicht > "Meldungen…": the last 100 messages of the status bar with the time of each, the newest last,
+    // new ones added while it is open.
+    void messagesHoldTheLastHundredWithTheirTimes() {
+        auto form = NewForm();
+        auto* status = Child<QStatusBar>(*form, "StatusBar1");
+        for (int i = 1; i <= 105; ++i)
+            status->showMessage(QStringLiteral("Meldung %1").arg(i));
+        Child<QAction>(*form, "ActionMeldungen")->trigger();
+        TMessagesDialog* dialog = form->MessagesWindow();
+        QVERIFY(dialog != nullptr && dialog->isVisible());
+        QStringList lines = dialog->Text().split(QChar(u'\n'));
+        QCOMPARE(lines.size(), 100);
+        const QRegularExpression line(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  Meldung (\\d+)$"));
+        for (int i = 0; i < 100; ++i) {
+            const QRegularExpressionMatch match = line.match(lines[i]);
+            QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+            QCOMPARE(match.captured(1).toInt(), i + 6);
+        }
+        status->showMessage(QStringLiteral("Neu geladen: 12:00:00"));
+        lines = dialog->Text().split(QChar(u'\n'));
+        QCOMPARE(lines.size(), 100);
+        QVERIFY2(lines.back().endsWith(QStringLiteral("  Neu geladen: 12:00:00")), qPrintable(lines.back()));
+        QVERIFY(lines.front().endsWith(QStringLiteral("  Meldung 7")));
+        dialog->close();
     }
 
     void startWithoutAreaSaysSo() {
