@@ -1,17 +1,13 @@
 #include "Lister.h"
 
-#include "Ausgabe.h"
-#include "DecodeRun.h"
 #include "Extractor.h"
 #include "FileIdentity.h"
 #include "InputLoader.h"
-#include "Memo.h"
 #include "MemoryWindow.h"
 #include "RecordReport.h"
 #include "ReportCaption.h"
 #include "StandardStreams.h"
 #include "SummaryText.h"
-#include "User.h"
 
 #include "AreaTable.h"
 
@@ -28,6 +24,8 @@ TLister::TLister(const TOptions& options, int outFd, int errFd)
     : Options(options),
       Frame(options.Json ? TEncoding::Cp1252 : options.Encoding, options.Encoding, outFd, errFd),
       Out(Frame.Out()), Err(Frame.Err()) {
+    Memo.SetLineHandler([this](std::string_view line, const TLineInfo&) { Out.AppendLine(line); });
+    Ausgabe.SetOptions(Options.Listing);
     if (Options.Json)
         Json = std::make_unique<TJsonReport>(Options.File,
                                              [this](std::string_view piece) { Out.AppendBytes(piece); });
@@ -41,38 +39,29 @@ int TLister::Run() {
 void TLister::Body() {
     if (!Options.OutputPath.empty() && !OpenOutput())
         return Frame.End();
-    TMemo memo;
-    memo.SetLineHandler([this](std::string_view line, const TLineInfo&) { Out.AppendLine(line); });
-    TAusgabe ausgabe(&memo);
-    ausgabe.SetOptions(Options.Listing);
-    TUser user(&ausgabe);
-    TDecodeRun run(FileData, user, memo);
     bool refused = false;
     Frame.Guarded([&] {
         std::string reason;
-        const bool loaded = TInputLoader::Load(run.NewMemoryStream(), Options.File, reason);
-        Stream = run.MemoryStream();
-        if (!loaded) {
+        if (!TInputLoader::Load(Decoding.NewMemoryStream(), Options.File, reason)) {
             WriteRefusedInput(reason);
             refused = true;
             return;
         }
-        memo.Clear();
-        if (!List(run))
+        Memo.Clear();
+        if (!List(*Decoding.MemoryStream()))
             Frame.End();
     });
     if (refused)
         return Frame.End();
     Frame.Guarded([&] {
-        ausgabe.Finish();
+        Ausgabe.Finish();
         if (Json)
             Json->Finish();
     });
 }
 
 // False when the run was ended by an error that leaves no exception behind.
-bool TLister::List(TDecodeRun& run) {
-    TMemoryStream& stream = run.MemoryStream() ? *run.MemoryStream() : run.NewMemoryStream();
+bool TLister::List(TMemoryStream& stream) {
     switch (Options.Mode) {
     case TMode::Info:
         return ListInfo(stream);
@@ -86,8 +75,8 @@ bool TLister::List(TDecodeRun& run) {
         ListJsonTables(stream);
         return true;
     default:
-        run.ListSelectedArea(Options.Selected, Options.Dump);
-        run.ListRanges(Options.Ranges);
+        Decoding.ListSelectedArea(Options.Selected, Options.Dump);
+        Decoding.ListRanges(Options.Ranges);
         return true;
     }
 }
@@ -130,7 +119,7 @@ bool TLister::ChecksumsAllowed(bool built) {
     if (built || Options.Incomplete)
         return true;
     std::string text(1, ':');
-    text.append(std::to_string(RecordLineNumber()))
+    text.append(std::to_string(Decoding.RecordLine()))
         .append(": the build stopped at a bad record; no checksum of an incomplete image (--incomplete "
                 "gives them)\n");
     Frame.SayAbout(Options.File, text);
@@ -138,7 +127,8 @@ bool TLister::ChecksumsAllowed(bool built) {
 }
 
 std::string TLister::IncompleteNote(bool built) const {
-    return built ? std::string() : "incomplete image: built up to line " + std::to_string(RecordLineNumber());
+    return built ? std::string()
+                 : "incomplete image: built up to line " + std::to_string(Decoding.RecordLine());
 }
 
 // An image that a bad record left incomplete is not exported: nothing is written.
@@ -260,12 +250,12 @@ void TLister::ShowReport(const TErrorReport::TShown& shown) {
     TRecordReport::Write(Err, shown);
     const bool aboutRecord = TReportCaption::IsAboutRecord(shown.Caption);
     if (aboutRecord && !FileNamed)
-        TRecordReport::WriteLine(Err, Options.File, RecordLineNumber(), shown);
+        TRecordReport::WriteLine(Err, Options.File, Decoding.RecordLine(), shown);
     if (shown.Caption == TReportCaption::Read && !FileNamed)
         TRecordReport::WriteNoSectionLine(Err, TInputLoader::Shown(Options.File));
     FileNamed |= aboutRecord || shown.Caption == TReportCaption::Read;
     if (Json)
-        Json->AddReport(shown.Caption, shown.Text, aboutRecord ? RecordLineNumber() : 0);
+        Json->AddReport(shown.Caption, shown.Text, aboutRecord ? Decoding.RecordLine() : 0);
     Err.Flush();
 }
 
@@ -273,8 +263,4 @@ void TLister::WriteRefusedInput(const std::string& reason) {
     Frame.SayAbout(TInputLoader::Shown(Options.File),
                    ": " + reason +
                        (Options.Mode == TMode::Export ? "; nothing exported\n" : "; nothing listed\n"));
-}
-
-std::size_t TLister::RecordLineNumber() const {
-    return Stream ? Stream->LineNumber(FileData.RecordPos()) : 0;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Ausgabe.h"
 #include "CommandLine.h"
 #include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
 #include "JsonReport.h"
+#include "Memo.h"
 #include "MemoryWindow.h"
 #include "OutputFile.h"
 #include "RunFrame.h"
 #include "UsageSummary.h"
+#include "User.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +31,7 @@ public:
 
 private:
     void Body();
-    bool List(TDecodeRun& run);
+    bool List(TMemoryStream& stream);
     bool ListInfo(TMemoryStream& stream);
     bool ListChecksums(TMemoryStream& stream);
     bool ChecksumsAllowed(bool built);
@@ -45,14 +48,16 @@ private:
     void WriteSummary(const TUsageSummary& summary, bool sectionFound);
     void ShowReport(const TErrorReport::TShown& shown);
     void WriteRefusedInput(const std::string& reason);
-    std::size_t RecordLineNumber() const;
 
     const TOptions& Options;
     TRunFrame Frame; // JSON is UTF-8 already: its bytes go out as they are
     TOutputBuffer& Out;
     TOutputBuffer& Err;
     THexFileData FileData{MemoryWindow::First, MemoryWindow::Last, 0};
-    const TMemoryStream* Stream = nullptr;
+    TMemo Memo;
+    TAusgabe Ausgabe{&Memo};
+    TUser User{&Ausgabe};
+    TDecodeRun Decoding{FileData, User, Memo};
     bool FileNamed = false; // a report has named the file (its line, or the missing section)
     std::unique_ptr<TJsonReport> Json;
     TOutputFile Output; // where -o sends an export

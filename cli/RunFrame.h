@@ -36,7 +36,6 @@ public:
 
     void Tell() { AnyTold = true; }
     void End() { AnyEnded = true; }
-    bool Ending() const { return AnyEnded; }
 
     TOutputBuffer& Out() { return OutBuffer; }
     TOutputBuffer& Err() { return ErrBuffer; }

@@ -1,53 +1,39 @@
 #include "Textconv.h"
 
-#include "Ausgabe.h"
-#include "DecodeRun.h"
 #include "InputLoader.h"
-#include "Memo.h"
 #include "RecordReport.h"
 #include "ReportCaption.h"
-#include "User.h"
 
 #include <algorithm>
 
 TTextconv::TTextconv(const TOptions& options, int outFd, int errFd)
-    : Options(options), Frame(options.Encoding, options.Encoding, outFd, errFd), Out(Frame.Out()) {}
-
-int TTextconv::Run() {
-    return Frame.Run(
-        [this](const TErrorReport::TShown& shown) { Take(shown, Decoding ? Decoding->RecordLine() : 0); },
-        [this] { Body(); });
-}
-
-void TTextconv::Body() {
-    TMemo memo;
-    memo.SetLineHandler([this](std::string_view line, const TLineInfo&) {
+    : Options(options), Frame(options.Encoding, options.Encoding, outFd, errFd), Out(Frame.Out()) {
+    Memo.SetLineHandler([this](std::string_view line, const TLineInfo&) {
         Listing.append(line);
         Listing += '\n';
     });
-    TAusgabe ausgabe(&memo);
-    ausgabe.SetOptions(Options.Listing);
-    TUser user(&ausgabe);
-    TDecodeRun run(FileData, user, memo);
-    Decoding = &run;
-    ListAndWrite(run, memo, ausgabe);
-    Decoding = nullptr;
+    Ausgabe.SetOptions(Options.Listing);
 }
 
-void TTextconv::ListAndWrite(TDecodeRun& run, TMemo& memo, TAusgabe& ausgabe) {
-    TMemoryStream& stream = run.NewMemoryStream();
+int TTextconv::Run() {
+    return Frame.Run([this](const TErrorReport::TShown& shown) { Take(shown, Decoding.RecordLine()); },
+                     [this] { Body(); });
+}
+
+void TTextconv::Body() {
+    TMemoryStream& stream = Decoding.NewMemoryStream();
     std::string reason;
     if (!TInputLoader::Load(stream, Options.File, reason)) {
         Frame.SayAbout(TInputLoader::Shown(Options.File), ": " + reason + "; nothing listed\n");
         return Frame.End();
     }
-    memo.Clear();
+    Memo.Clear();
     try {
-        run.ListSelectedArea(Options.Selected, Options.Dump);
+        Decoding.ListSelectedArea(Options.Selected, Options.Dump);
     } catch (const E_ErrorStr&) {
         ListingEnded = true;
     }
-    ausgabe.Finish();
+    Ausgabe.Finish();
     if (NoSection) {
         WriteNote("no section <" + std::string(MemoryWindow::SectionName) + ">; the file's own lines follow");
         WriteOwnLines(stream);

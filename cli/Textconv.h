@@ -1,19 +1,19 @@
 #pragma once
 
+#include "Ausgabe.h"
 #include "CommandLine.h"
 #include "DecodeRun.h"
 #include "ErrorReport.h"
 #include "HexFileData.h"
+#include "Memo.h"
 #include "MemoryStream.h"
 #include "MemoryWindow.h"
 #include "RunFrame.h"
+#include "User.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class TAusgabe;
-class TMemo;
 
 // x19list as git's textconv command: the listing of every area as --all writes it, each report
 // once as "# " note lines above it, and for a file without the section a note and the file's
@@ -34,9 +34,7 @@ private:
     };
 
     void Body();
-    void ListAndWrite(TDecodeRun& run, TMemo& memo, TAusgabe& ausgabe);
     void Take(const TErrorReport::TShown& shown, std::size_t line);
-    void List(TMemoryStream& stream);
     void WriteNotes();
     void WriteOwnLines(const TMemoryStream& stream);
     void WriteNote(std::string_view text);
@@ -45,8 +43,11 @@ private:
     TRunFrame Frame; // ended: FILE could not be read, or standard output not written
     TOutputBuffer& Out;
     THexFileData FileData{MemoryWindow::First, MemoryWindow::Last, 0};
-    const TDecodeRun* Decoding = nullptr; // while the body lists: the run whose record line a report names
-    std::string Listing;                  // the listing's lines, written after the notes
+    TMemo Memo;
+    TAusgabe Ausgabe{&Memo};
+    TUser User{&Ausgabe};
+    TDecodeRun Decoding{FileData, User, Memo};
+    std::string Listing; // the listing's lines, written after the notes
     std::vector<TNote> Notes;
     bool NoSection = false;
     bool ListingEnded = false; // a report ended the listing part way
