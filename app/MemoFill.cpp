@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -13,6 +14,17 @@ TMemoFill::TMemoFill(QPlainTextEdit& memo) : QObject(&memo), Memo(memo) {
     Turn.setSingleShot(true);
     Turn.setInterval(0);
     connect(&Turn, &QTimer::timeout, this, [this] { AppendPieces(TurnMs); });
+}
+
+QStringList TMemoFill::Lines() const {
+    QStringList lines;
+    const QTextDocument* document = Memo.document();
+    if (document->isEmpty())
+        return lines;
+    lines.reserve(document->blockCount());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
 }
 
 void TMemoFill::Fill(const QString& text, bool inPieces) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     void WhenFilled(std::function<void()> then);
     bool Filling() const { return !Text.isNull(); }
     void Complete();
+    // The memo's lines as printing and saving take them; an empty memo has none.
+    QStringList Lines() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "AboutBox.h"
 #include "AreaButtons.h"
-#include "AreaCaptions.h"
 #include "AreaKeys.h"
 #include "AreaTable.h"
 #include "Ausgabe.h"
@@ -46,7 +45,6 @@
 #include "ScreenFit.h"
 #include "User.h"
 #include "ValuePanel.h"
-#include "WholeFile.h"
 #include "WindowPlacement.h"
 #include "WindowSettings.h"
 #include "ui_Unitmain.h"
@@ -58,7 +56,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <QTime>
 #include <algorithm>
 #include <exception>
@@ -349,14 +346,6 @@ QColor TFormMain::ChangedBackground() {
 
 std::vector<int> TFormMain::MarkedLines() const {
     return Navigator->LinesMarked(ChangedBackground());
-}
-
-void TFormMain::NextChange() {
-    StepChange(+1);
-}
-
-void TFormMain::PreviousChange() {
-    StepChange(-1);
 }
 
 void TFormMain::StepChange(int direction) {
@@ -681,14 +670,7 @@ void TFormMain::PrintToPdf() {
 }
 
 QStringList TFormMain::MemoLines() const {
-    QStringList lines;
-    const QTextDocument* document = ui->Memo->document();
-    if (document->isEmpty())
-        return lines;
-    lines.reserve(document->blockCount());
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    return lines;
+    return MemoFill->Lines();
 }
 
 void TFormMain::SetInputPath(const QString& path) {

@@ -129,8 +129,8 @@ public:
     // What changed since the last load of the same file (a reload that followed it, or Start again once it
     // changed): the listed area's changed lines are marked, F6 / Shift+F6 go to the next / previous change
     // and on into the next / previous area that changed, and the compare window shows the two loads.
-    void NextChange();
-    void PreviousChange();
+    void NextChange() { StepChange(+1); }
+    void PreviousChange() { StepChange(-1); }
     void ShowLoadComparison();
     const TLoadChanges& LoadChanges() const;
     // The two loads are being compared (off the window's thread); their marks follow.
