@@ -6,6 +6,7 @@
 #include "CoreJob.h"
 #include "DiffHighlighter.h"
 #include "DiffText.h"
+#include "InputEdit.h"
 #include "InputPath.h"
 #include "ListingPrinter.h"
 #include "MessageBox.h"
@@ -92,6 +93,7 @@ void TCompareWindow::BuildControls() {
     LabelAlt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     EditNeu = new QLineEdit(this);
     EditNeu->setObjectName(QStringLiteral("EditNeu"));
+    TInputEdit::TakesPastedQuotesOff(*EditNeu);
     auto* buttonNeu = new QPushButton(QStringLiteral("…"), this);
     buttonNeu->setObjectName(QStringLiteral("ButtonNeu"));
     buttonNeu->setAccessibleName(tr("Neue Datei auswählen"));

@@ -12,7 +12,11 @@
 
 TInputEdit::TInputEdit(QLineEdit& edit, QWidget& window, std::function<int(QDialog&)> runDialog)
     : Edit(edit), Window(window), RunDialog(std::move(runDialog)) {
-    QObject::connect(&Edit, &QLineEdit::textChanged, &Edit, [&edit](const QString& text) {
+    TakesPastedQuotesOff(Edit);
+}
+
+void TInputEdit::TakesPastedQuotesOff(QLineEdit& edit) {
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit](const QString& text) {
         if (text.size() > 2 && text.front() == u'"' && text.back() == u'"' && text.count(u'"') == 2)
             edit.setText(text.mid(1, text.size() - 2));
     });

@@ -25,6 +25,8 @@ public:
     std::string Bytes() const;
     // The file dialog, in the folder of the edit's file with its name selected.
     void Choose();
+    // A path pasted into the edit with its quotes is the path inside them (also the compare window's).
+    static void TakesPastedQuotesOff(QLineEdit& edit);
 
 private:
     QFileDialog& Dialog();

@@ -282,6 +282,15 @@ private slots:
         QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("6 Bereiche verschieden."));
     }
 
+    // The Explorer's "Als Pfad kopieren" gives the path in quotes: the new file is the path inside them.
+    void pastedPathLosesItsQuotes() {
+        TCompareWindow window(Printer);
+        const QString path = QStringLiteral(EXAMPLE_FILE_2);
+        QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QLatin1Char('"') + path + QLatin1Char('"')));
+        QCOMPARE(Child<QLineEdit>(window, "EditNeu")->text(), path);
+        QCOMPARE(Child<QLabel>(window, "LabelStatus")->text(), QStringLiteral("6 Bereiche verschieden."));
+    }
+
     void savedTextIsWhatX19listWrites() {
         TCompareWindow window(Printer);
         QVERIFY(Compare(window, QStringLiteral(EXAMPLE_FILE), QStringLiteral(EXAMPLE_FILE_2)));
