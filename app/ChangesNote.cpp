@@ -3,6 +3,7 @@
 #include "AreaCaptions.h"
 #include "InputPath.h"
 #include "LoadHistory.h"
+#include "NumberText.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ QString TChangesNote::Short(const TLoadHistory& history) {
         Counted(history,
                 tr("Seit %1 geändert: hier %2 Zeilen, %3 Bytes; gesamt %4 Zeilen, %5 Bytes in %6 Bereichen"));
     if (changes.OutsideBytes() > 0)
-        note += tr(", %1 Bytes außerhalb").arg(changes.OutsideBytes());
+        note += tr(", %1 Bytes außerhalb").arg(TNumberText::Grouped(changes.OutsideBytes()));
     if (const int next = changes.NextArea(row); next != 0)
         note += tr("; F6: %1").arg(TAreaCaptions::Caption(next));
     else if (const int previous = changes.PreviousArea(row); previous != 0)
@@ -45,7 +46,7 @@ QString TChangesNote::Detail(const TLoadHistory& history) {
                                        "Abbild %4 Zeilen, %5 Bytes in %6 Bereichen."))
                        .arg(TAreaCaptions::Caption(row));
     if (changes.OutsideBytes() > 0)
-        note += tr(" Außerhalb der Bereiche: %1 Bytes.").arg(changes.OutsideBytes());
+        note += tr(" Außerhalb der Bereiche: %1 Bytes.").arg(TNumberText::Grouped(changes.OutsideBytes()));
     if (const int next = changes.NextArea(row); next != 0)
         note += tr(" Auch geändert: %1 (F6).").arg(TAreaCaptions::Caption(next));
     else if (const int previous = changes.PreviousArea(row); previous != 0)
@@ -58,12 +59,9 @@ QString TChangesNote::Detail(const TLoadHistory& history) {
 QString TChangesNote::Counted(const TLoadHistory& history, const QString& text) {
     const TLoadChanges& changes = history.Changes();
     const int row = history.MarkedRow();
-    return text.arg(Time(history.ReplacedTime()))
-        .arg(changes.Lines(row))
-        .arg(changes.Bytes(row))
-        .arg(changes.ImageLines())
-        .arg(changes.ImageBytes())
-        .arg(changes.AreasChanged());
+    return text.arg(Time(history.ReplacedTime()), TNumberText::Grouped(changes.Lines(row)),
+                    TNumberText::Grouped(changes.Bytes(row)), TNumberText::Grouped(changes.ImageLines()),
+                    TNumberText::Grouped(changes.ImageBytes()), TNumberText::Grouped(changes.AreasChanged()));
 }
 
 QString TChangesNote::LoadName(const TLoadHistory& history, const std::string& time) {

@@ -6,6 +6,7 @@
 #include "CoreJob.h"
 #include "InputPath.h"
 #include "ListingNavigator.h"
+#include "NumberText.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
@@ -137,11 +138,11 @@ void TChangesSinceLoad::Step(int direction, std::size_t line) {
 // The line marked as a whole in the middle of the memo, and which change it is in the status bar.
 void TChangesSinceLoad::GoToLine(std::size_t line) {
     Navigator.GoToLine(line);
-    Status.showMessage(
-        tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
-            .arg(Loads.ChangeNumber(line))
-            .arg(Loads.Changes().Starts(Loads.MarkedRow()).size())
-            .arg(TAreaCaptions::Caption(Loads.MarkedRow()), QString::fromStdString(Loads.ReplacedTime())));
+    Status.showMessage(tr("Änderung %1 von %2 in %3 seit dem Laden um %4")
+                           .arg(TNumberText::Grouped(Loads.ChangeNumber(line)),
+                                TNumberText::Grouped(Loads.Changes().Starts(Loads.MarkedRow()).size()),
+                                TAreaCaptions::Caption(Loads.MarkedRow()),
+                                QString::fromStdString(Loads.ReplacedTime())));
 }
 
 void TChangesSinceLoad::ShowComparison(bool dump) {

@@ -11,6 +11,7 @@
 #include "ListingPrinter.h"
 #include "MessageBox.h"
 #include "NameIconProvider.h"
+#include "NumberText.h"
 #include "WholeFile.h"
 
 #include <QCheckBox>
@@ -406,9 +407,10 @@ void TCompareWindow::MoveTo(int area, int line) {
          block.isValid() && i < kinds.size() && TDiffText::IsChange(kinds[i]); ++i, block = block.next())
         marks.append({QTextCursor(block), current});
     MemoVergleich->setExtraSelections(marks);
-    LabelAenderung->setText(tr("Änderung %1 von %2")
-                                .arg(Steps.Ordinal({area, static_cast<std::size_t>(line)}))
-                                .arg(Steps.Total()));
+    LabelAenderung->setText(
+        tr("Änderung %1 von %2")
+            .arg(TNumberText::Grouped(Steps.Ordinal({area, static_cast<std::size_t>(line)})),
+                 TNumberText::Grouped(Steps.Total())));
 }
 
 QColor TCompareWindow::CurrentBackground() {

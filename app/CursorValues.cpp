@@ -1,5 +1,6 @@
 #include "CursorValues.h"
 
+#include "AreaCaptions.h"
 #include "AreaTable.h"
 #include "HexFileData.h"
 #include "ListingNavigator.h"
@@ -26,7 +27,5 @@ void TCursorValues::AtAddress(TValuePanel& panel, const THexFileData& image, std
         panel.ShowNothing();
         return;
     }
-    const int row = AreaRowHolding(address);
-    const TAreaBounds* area = row > 0 ? AreaTable[std::size_t(row - 1)].Area : nullptr;
-    panel.Show(*values, area != nullptr ? area->Title : "", selection);
+    panel.Show(*values, TAreaCaptions::Caption(AreaRowHolding(address)), selection);
 }

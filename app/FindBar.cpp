@@ -1,6 +1,7 @@
 #include "FindBar.h"
 
 #include "CodePage.h"
+#include "NumberText.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -109,8 +110,9 @@ QString TFindBar::Status() const {
         return {};
     if (Matches.empty())
         return tr("nicht gefunden");
-    QString status = CurrentMatch < 0 ? tr("%1 Treffer").arg(Matches.size())
-                                      : tr("%1 von %2").arg(CurrentMatch + 1).arg(Matches.size());
+    const QString count = TNumberText::Grouped(Matches.size());
+    QString status = CurrentMatch < 0 ? tr("%1 Treffer").arg(count)
+                                      : tr("%1 von %2").arg(TNumberText::Grouped(CurrentMatch + 1), count);
     if (!Note.isEmpty())
         status += QStringLiteral(" – ") + Note;
     return status;

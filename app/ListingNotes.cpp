@@ -7,7 +7,7 @@
 
 namespace {
 
-// "3.063"
+// "3.063", as TNumberText writes it
 std::string Grouped(std::uint32_t value) {
     std::string text;
     LineFormat::AppendGrouped(text, value, '.');

@@ -1,11 +1,11 @@
 #include "MemoryMapView.h"
 
-#include "Checksum.h"
-
 #include "AreaCaptions.h"
+#include "Checksum.h"
 #include "CodePage.h"
 #include "HexFileData.h"
 #include "MemoryMapAccessible.h"
+#include "NumberText.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -120,7 +120,7 @@ void TMemoryMapView::changeEvent(QEvent* event) {
 
 QString TMemoryMapView::Label(int band) const {
     const TAreaUsage& usage = Usage[std::size_t(band)];
-    const QString title = usage.Row > 0 ? TCodePage::ToUnicode(usage.Title) : tr("(kein Bereich)");
+    const QString title = usage.Row > 0 ? TAreaCaptions::Caption(usage.Row) : tr("(kein Bereich)");
     return RangeText(usage.Range) + QStringLiteral("  ") + title;
 }
 
@@ -144,16 +144,13 @@ QString TMemoryMapView::ToolTip(int band) const {
     const TAreaUsage& usage = Usage.at(std::size_t(band));
     QString name = tr("kein Bereich");
     if (usage.Row > 0)
-        name = TCodePage::ToUnicode(usage.Title) + QStringLiteral(" (") +
+        name = TAreaCaptions::Caption(usage.Row) + QStringLiteral(" (") +
                QString::fromLatin1(usage.Name.data(), qsizetype(usage.Name.size())) + QChar(u')');
     return tr("%1\n%2, %3 Bytes\ngeschrieben: %4, davon 0xFF: %5\nnicht geschrieben: %6\n%7: %8 "
               "(ungeschriebene Bytes als FF)")
-        .arg(name, RangeText(usage.Range))
-        .arg(usage.Range.Size())
-        .arg(usage.Written)
-        .arg(usage.WrittenFF)
-        .arg(usage.Unwritten)
-        .arg(QString::fromStdString(Checksum.Name),
+        .arg(name, RangeText(usage.Range), TNumberText::Grouped(usage.Range.Size()),
+             TNumberText::Grouped(usage.Written), TNumberText::Grouped(usage.WrittenFF),
+             TNumberText::Grouped(usage.Unwritten), QString::fromStdString(Checksum.Name),
              QString::fromStdString(Checksum.Hex(Checksums.at(std::size_t(band)))));
 }
 

@@ -42,6 +42,8 @@ public:
     int BandAt(const QPoint& point) const;
     // Where a band's bar lies in the widget.
     QRect BarRect(int band) const;
+    // What a band's label says, its range and the form's caption of its area, and its tooltip.
+    QString Label(int band) const;
     QString ToolTip(int band) const;
     // The band's name as the form names its area, with its range: "Adress-Tabelle, 020A00–0221FF".
     QString BandName(int band) const;
@@ -81,7 +83,6 @@ private:
     int LabelWidth() const;
     void MeasureLabels();
     QRect LegendRect() const;
-    QString Label(int band) const;
     void RenderBars();
     void RenderBar(QImage& bars, int band, const QRect& rect) const;
     void PaintLegend(QPainter& painter) const;

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "LongLine.h"
+#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -62,7 +63,7 @@ QString TMessageBox::ShortLine(const QString& line) {
 }
 
 QString TMessageBox::LengthNote(std::size_t length) {
-    return QCoreApplication::translate("TMessageBox", " (%1 Zeichen)").arg(length);
+    return QCoreApplication::translate("TMessageBox", " (%1 Zeichen)").arg(TNumberText::Grouped(length));
 }
 
 QString TMessageBox::ReportText(const TErrorReport::TShown& shown) {

@@ -1,6 +1,6 @@
 #include "ValuePanel.h"
 
-#include "CodePage.h"
+#include "NumberText.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -92,12 +92,12 @@ QSize TValuePanel::minimumSizeHint() const {
             QFrame::minimumSizeHint().height()};
 }
 
-void TValuePanel::Show(const TByteValues& v, std::string_view area,
+void TValuePanel::Show(const TByteValues& v, const QString& area,
                        const std::optional<TByteValues::TSelection>& selection) {
     const QString device = tr("(Gerät)");
     QStringList lines{
         tr("Adresse    %1").arg(QString::number(v.Address, 16).toUpper().rightJustified(6, QChar(u'0'))),
-        tr("Bereich    %1").arg(area.empty() ? tr("keiner") : TCodePage::ToUnicode(area)),
+        tr("Bereich    %1").arg(area.isEmpty() ? tr("keiner") : area),
         QString(),
         QStringLiteral("u8/s8      %1  %2  %3").arg(Hex(v.U8, 2)).arg(v.U8).arg(v.S8),
         QStringLiteral("u16/s16 LE %1  %2").arg(Number(v.U16Le, v.S16Le, 4), device),
@@ -112,7 +112,7 @@ void TValuePanel::Show(const TByteValues& v, std::string_view area,
     if (!v.Written)
         lines << tr("ungeschrieben (0xFF)");
     if (selection)
-        lines << QString() << tr("Auswahl    %1 Bytes").arg(selection->Count)
+        lines << QString() << tr("Auswahl    %1 Bytes").arg(TNumberText::Grouped(selection->Count))
               << QStringLiteral("CRC-32     %1").arg(Hex(selection->Crc32, 8));
     Values->setText(lines.join(QChar(u'\n')));
 }

@@ -19,8 +19,8 @@ class TValuePanel : public QFrame {
 public:
     explicit TValuePanel(QWidget* parent = nullptr);
 
-    // area in Windows-1252, empty where no area holds the address.
-    void Show(const TByteValues& values, std::string_view area,
+    // area as the form's caption names it, empty where no area holds the address.
+    void Show(const TByteValues& values, const QString& area,
               const std::optional<TByteValues::TSelection>& selection);
     // The cursor stands on no byte of the image.
     void ShowNothing();

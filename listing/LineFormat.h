@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 // Hand-made number formatting for listing lines, so that no line needs a
@@ -38,9 +39,14 @@ inline void AppendDec(std::string& line, std::uint32_t value, int minDigits) {
 }
 
 // Unsigned decimal in groups of three, "1,234,567" with ',' as the separator.
-inline void AppendGrouped(std::string& line, std::uint32_t value, char separator) {
-    std::string digits;
-    AppendDec(digits, value, 1);
+inline void AppendGrouped(std::string& line, std::uint64_t value, char separator) {
+    char reversed[20];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    const std::string digits(std::make_reverse_iterator(reversed + n), std::make_reverse_iterator(reversed));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             line += separator;

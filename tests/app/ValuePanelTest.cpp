@@ -104,7 +104,8 @@ private slots:
         PlaceCursor(*form, QStringLiteral("070000:"), 14); // the third cell, 80
         QString text = Panel(*form);
         QVERIFY2(text.contains(QStringLiteral("Adresse    070002")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("User-Data")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Bereich    UserData\n")),
+                 qPrintable(text)); // the form's caption
         QVERIFY2(text.contains(QStringLiteral("u8/s8      0x80  128  -128")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("u16/s16 LE 0x3F80  16256  16256  (Gerät)")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("u16/s16 BE 0x803F  32831  -32705")), qPrintable(text));

@@ -5,6 +5,7 @@
 #include "HexFileData.h"
 #include "ListingNotes.h"
 #include "MemoryMapView.h"
+#include "NumberText.h"
 #include "Unitmain.h"
 #include "User.h"
 #include "WindowFixture.h"
@@ -118,10 +119,30 @@ private slots:
             QCOMPARE(view->BandAt(bar.center()), int(i));
             QVERIFY2(view->ToolTip(int(i)).contains(QStringLiteral("geschrieben: %1, davon 0xFF: %2\nnicht "
                                                                    "geschrieben: %3")
-                                                        .arg(core[i].Written)
-                                                        .arg(core[i].WrittenFF)
-                                                        .arg(core[i].Unwritten)),
+                                                        .arg(TNumberText::Grouped(core[i].Written),
+                                                             TNumberText::Grouped(core[i].WrittenFF),
+                                                             TNumberText::Grouped(core[i].Unwritten))),
                      qPrintable(view->ToolTip(int(i))));
+        }
+        // Areas by the form's captions, counts in groups of three as the memo writes them.
+        const struct {
+            const char* Name;
+            QString Caption;
+            QString Tip;
+        } named[] = {
+            {"GeraeteParameter", QString::fromUtf8("gerätespezifische Param."),
+             QString::fromUtf8(
+                 "gerätespezifische Param. (GeraeteParameter)\n020000\u20130201FF, 512 Bytes\n")},
+            {"CharTab", QStringLiteral("Charakter-Tabelle"),
+             QString::fromUtf8("Charakter-Tabelle (CharTab)\n020200\u20130209FF, 2.048 Bytes\n")},
+            {"UserData", QStringLiteral("UserData"),
+             QString::fromUtf8("UserData (UserData)\n070000\u201307122F, 4.656 Bytes\n")},
+        };
+        for (const auto& area : named) {
+            const int band = BandOf(*view, area.Name);
+            QVERIFY2(view->Label(band).endsWith(QStringLiteral("  ") + area.Caption),
+                     qPrintable(view->Label(band)));
+            QVERIFY2(view->ToolTip(band).startsWith(area.Tip), qPrintable(view->ToolTip(band)));
         }
         const int system = BandOf(*view, "Systemfunktionen");
         QVERIFY(view->ToolTip(system).startsWith(QStringLiteral("Systemfunktionen (Systemfunktionen)\n"

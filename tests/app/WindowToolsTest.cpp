@@ -523,7 +523,7 @@ private slots:
         const QString shown = TMessageBox::BoxText(text).remove(QChar(0x200B));
         QVERIFY(shown.size() < 400);
         QVERIFY(shown.startsWith(QStringLiteral("checksumme-error ':000")));
-        QVERIFY(shown.contains(QString::fromUtf8("…'! (1000001 Zeichen)\nTHexFileData::Name: ''\n")));
+        QVERIFY(shown.contains(QString::fromUtf8("…'! (1.000.001 Zeichen)\nTHexFileData::Name: ''\n")));
         // A record of ordinary length stays whole; it may only break between its characters.
         const QString ordinary =
             QStringLiteral("checksumme-error '") + QStringLiteral("A").repeated(590) + QStringLiteral("'!");
