@@ -7,6 +7,7 @@
 #include "InputPath.h"
 #include "ListingNavigator.h"
 #include "NumberText.h"
+#include "WindowPlacement.h"
 
 #include <QFileInfo>
 #include <QStatusBar>
@@ -156,9 +157,7 @@ void TChangesSinceLoad::ShowComparison(bool dump) {
     window.SetDump(dump);
     window.CompareLoads(Loads.Replaced(), Loads.Loaded(), LoadName(Loads.ReplacedTime()),
                         LoadName(Loads.LoadedTime()));
-    window.show();
-    window.raise();
-    window.activateWindow();
+    TWindowPlacement::Bring(window);
 }
 
 // An open compare window that shows the file (or its two loads) compares anew after the file was loaded

@@ -182,9 +182,7 @@ TCompareWindow& TFormMain::MadeCompareWindow() {
 void TFormMain::ShowCompareWindow() {
     MadeCompareWindow().SetOldPath(ui->EditX19->text());
     CompareWindow->SetDump(ui->CheckBoxDump->isChecked());
-    CompareWindow->show();
-    CompareWindow->raise();
-    CompareWindow->activateWindow();
+    TWindowPlacement::Bring(*CompareWindow);
 }
 
 void TFormMain::ShowMemoryMap() {
@@ -196,9 +194,7 @@ void TFormMain::ShowMemoryMap() {
         MemoryMapView->SetImage(*FileData);
         TWindowPlacement::CentreOver(*MemoryMapView, *this, MemoryMapView->sizeHint());
     }
-    MemoryMapView->show();
-    MemoryMapView->raise();
-    MemoryMapView->activateWindow();
+    TWindowPlacement::Bring(*MemoryMapView);
 }
 
 void TFormMain::ShowPicture() {
@@ -233,9 +229,7 @@ void TFormMain::ShowPicture() {
     const std::string name = whole > 0 ? std::string(AreaTable[std::size_t(whole - 1)].Name)
                                        : TExportDialog::RangeText({first}).toStdString();
     PictureView->Show(*FileData, InputFile(), name, first);
-    PictureView->show();
-    PictureView->raise();
-    PictureView->activateWindow();
+    TWindowPlacement::Bring(*PictureView);
 }
 
 void TFormMain::ShowMessages() {
@@ -243,9 +237,7 @@ void TFormMain::ShowMessages() {
         MessagesView = new TMessagesDialog(*Messages, this);
         TWindowPlacement::CentreOver(*MessagesView, *this, MessagesView->size());
     }
-    MessagesView->show();
-    MessagesView->raise();
-    MessagesView->activateWindow();
+    TWindowPlacement::Bring(*MessagesView);
 }
 
 void TFormMain::SetValuePanel(bool on) {

@@ -28,3 +28,9 @@ void TWindowPlacement::CentreOver(QWidget& window, const QWidget& over, QSize wa
                             std::max(available.top(), available.bottom() + 1 - outer.height())));
     window.move(topLeft);
 }
+
+void TWindowPlacement::Bring(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

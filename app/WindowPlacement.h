@@ -13,4 +13,6 @@ public:
     static void CentreOver(QWidget& window, const QWidget& over, QSize wanted);
     // The free area of the screen the widget is on (the primary screen before it has one).
     static QRect Available(const QWidget& widget);
+    // Shown (again) in front of the others, with the keyboard.
+    static void Bring(QWidget& window);
 };
