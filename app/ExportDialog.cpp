@@ -50,10 +50,7 @@ TExportDialog::TExportDialog(const std::vector<TAddressRange>& listed, QWidget* 
 QString TExportDialog::RangeText(const std::vector<TAddressRange>& ranges) {
     QStringList parts;
     for (const TAddressRange& r : ranges)
-        parts.append(QStringLiteral("%1-%2")
-                         .arg(r.First, 6, 16, QChar(u'0'))
-                         .arg(r.Last, 6, 16, QChar(u'0'))
-                         .toUpper());
+        parts.append(QString::fromStdString(r.Text()));
     return parts.join(QChar(u' '));
 }
 

@@ -27,12 +27,9 @@ constexpr int Gap = 10;
 // Finer than any bar is wide, so each pixel column sums whole pieces.
 constexpr std::uint32_t MaxPieces = 2048;
 
-QString Hex(std::uint32_t value) {
-    return QStringLiteral("%1").arg(value, 6, 16, QChar(u'0')).toUpper();
-}
-
+// "020000–0201FF", with the en dash of Windows-1252.
 QString RangeText(const TAddressRange& range) {
-    return Hex(range.First) + QChar(u'\x2013') + Hex(range.Last);
+    return TCodePage::ToUnicode(range.Text('\x96'));
 }
 
 QRgb Rgb(TMemoryMapView::TKind kind) {

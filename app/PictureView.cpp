@@ -38,7 +38,7 @@ QString Binary(std::uint8_t value) {
 }
 
 QString RangeText(TAddressRange range) {
-    return Hex(range.First, 6) + QChar(u'-') + Hex(range.Last, 6);
+    return QString::fromStdString(range.Text());
 }
 
 // A spin box of 0 to max where 0 is shown as the word for "as the rest gives".

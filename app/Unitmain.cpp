@@ -226,8 +226,7 @@ void TFormMain::ShowPicture() {
     }
     const TAddressRange first = Listed.Ranges().front();
     const int whole = Listed.WholeArea();
-    const std::string name = whole > 0 ? std::string(AreaTable[std::size_t(whole - 1)].Name)
-                                       : TExportDialog::RangeText({first}).toStdString();
+    const std::string name = whole > 0 ? std::string(AreaTable[std::size_t(whole - 1)].Name) : first.Text();
     PictureView->Show(*FileData, InputFile(), name, first);
     TWindowPlacement::Bring(*PictureView);
 }

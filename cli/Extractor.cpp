@@ -7,15 +7,7 @@
 #include "PicturePng.h"
 #include "PictureText.h"
 
-#include <cstdio>
-
 namespace {
-
-std::string RangeText(const TAddressRange& range) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%06X-%06X", range.First, range.Last);
-    return text;
-}
 
 std::string Padded(std::string text, std::size_t width) {
     if (text.size() < width)
@@ -36,7 +28,7 @@ std::vector<TExtractor::TTarget> TExtractor::Targets(const TOptions& options) {
             targets.push_back({std::string(row.Name), {}, false});
     }
     for (const TAddressRange& range : options.Ranges)
-        targets.push_back({RangeText(range), range, true});
+        targets.push_back({range.Text(), range, true});
     return targets;
 }
 
@@ -55,7 +47,7 @@ void TExtractor::WriteChecksums(const TOptions& options, const THexFileData& ima
             out.AppendLine(line += ending);
             continue;
         }
-        line += RangeText(target.Range) + ' ';
+        line += target.Range.Text() + ' ';
         line += options.CrcSpec.Hex(TChecksum::OverRanges(image, {target.Range}, options.CrcSpec));
         out.AppendLine(line += ending);
     }

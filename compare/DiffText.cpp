@@ -11,15 +11,6 @@ const TAreaRow& RowOf(const TAreaDiff& diff) {
     return AreaTable[static_cast<std::size_t>(diff.Row - 1)];
 }
 
-// A range is named by its bounds, "020000-0201FF".
-std::string RangeName(const TAddressRange& range) {
-    std::string text;
-    LineFormat::AppendAddress(text, range.First);
-    text += '-';
-    LineFormat::AppendAddress(text, range.Last);
-    return text;
-}
-
 void AppendCount(std::string& text, std::size_t count, const char* one, const char* many) {
     LineFormat::AppendDec(text, static_cast<std::uint32_t>(count), 1);
     text += count == 1 ? one : many;
@@ -47,7 +38,7 @@ void AppendCounts(std::string& text, std::size_t removed, std::size_t added, std
 
 std::string TDiffText::Header(const TAreaDiff& diff) {
     if (diff.Row == 0)
-        return "=== Bereich " + RangeName(diff.Range);
+        return "=== Bereich " + diff.Range.Text();
     const TAreaRow& row = RowOf(diff);
     std::string text = "=== ";
     text += row.Name;
@@ -106,7 +97,7 @@ void TDiffText::UnifiedWithKinds(const TAreaDiff& diff, const std::string& oldNa
 }
 
 std::string TDiffText::StatLine(const TAreaDiff& diff) {
-    std::string text = diff.Row == 0 ? RangeName(diff.Range) : std::string(RowOf(diff).Name);
+    std::string text = diff.Row == 0 ? diff.Range.Text() : std::string(RowOf(diff).Name);
     text.append(text.size() < NameWidth ? NameWidth - text.size() : 1, ' ');
     AppendCounts(text, diff.LinesRemoved, diff.LinesAdded, diff.BytesChanged);
     return text;

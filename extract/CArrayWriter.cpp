@@ -23,8 +23,7 @@ std::string TCArrayWriter::Write(const TExportSelection& selection, const std::s
     }
     std::string out = "/* ";
     for (std::size_t i = 0; i < selection.Asked().size(); ++i)
-        out += (i > 0 ? ", " : "") + Address(selection.Asked()[i].First) + "-" +
-               Address(selection.Asked()[i].Last);
+        out += (i > 0 ? ", " : "") + selection.Asked()[i].Text();
     out += bytes.empty() ? "nothing" : "";
     out += " of the image; bytes that no record wrote and bytes between the ranges are 0x";
     TRecordText::AppendHexByte(out, selection.FillByte());

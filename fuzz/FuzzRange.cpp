@@ -1,5 +1,5 @@
 // Parses arbitrary bytes as a range argument: an accepted range lies inside the
-// image window, first before last, and both of its written forms give it back;
+// image window, first before last, and its written forms give it back;
 // a refused one says why.
 
 #include "FuzzParts.h"
@@ -26,6 +26,7 @@ void CheckRoundTrip(const TAddressRange& range) {
     std::snprintf(text, sizeof text, "0x%x+0x%x", static_cast<unsigned>(range.First),
                   static_cast<unsigned>(range.Size()));
     FUZZ_CHECK(TRangeArgument::Parse(text, again, reason) && again == range);
+    FUZZ_CHECK(TRangeArgument::Parse(range.Text(), again, reason) && again == range);
 }
 
 } // namespace

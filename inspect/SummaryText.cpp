@@ -53,6 +53,6 @@ void TSummaryText::Write(const TUsageSummary& summary, bool sectionFound, const 
         line("The build stopped at a bad record: the counts show what was stored before it.");
     line("Written ranges (merged):");
     for (const TAddressRange& r : summary.Written)
-        line(Printed("  %06X-%06X %9u bytes", r.First, r.Last, r.Size()));
+        line("  " + r.Text() + Printed(" %9u bytes", r.Size()));
     WriteAreas(summary, line);
 }

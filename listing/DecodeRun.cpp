@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 static_assert(AreaTable.size() == TDecodeRun::AreaCount);
 
@@ -91,8 +90,6 @@ std::pair<std::uint32_t, std::uint32_t> TDecodeRun::ListAround(TAusgabe& ausgabe
         NewMemoryStream();
     Memo.Clear();
     FileData.Read(*Stream, SectionName);
-    char title[40];
-    std::snprintf(title, sizeof title, "Speicher %06X-%06X", unsigned(first), unsigned(last));
-    ausgabe.Dump(title, FileData, first, last);
+    ausgabe.Dump("Speicher " + TAddressRange{first, last}.Text(), FileData, first, last);
     return {first, last};
 }

@@ -86,11 +86,7 @@ void TUser::UserData(const THexFileData& data) {
 }
 
 void TUser::Bereich(const THexFileData& data, const TAddressRange& range) {
-    std::string title = "Bereich ";
-    LineFormat::AppendAddress(title, range.First);
-    title += '-';
-    LineFormat::AppendAddress(title, range.Last);
-    Ausgabe->Dump(title, data, range.First, range.Last);
+    Ausgabe->Dump("Bereich " + range.Text(), data, range.First, range.Last);
 }
 
 void TUser::AdressTabelle(const THexFileData& data, bool dump) {

@@ -81,4 +81,24 @@ TEST(RangeArgumentTest, OneAddressOfTheImage) {
     }
 }
 
+// The written form: six digits each, more where a bound needs them, and it reads back.
+TEST(RangeArgumentTest, TheTextOfARange) {
+    struct {
+        TAddressRange Range;
+        char Separator;
+        const char* Text;
+    } cases[] = {{{0x20000, 0x201FF}, '-', "020000-0201FF"},
+                 {{0, 0}, '-', "000000-000000"},
+                 {{0x7FF00, 0x7FFFF}, '\226', "07FF00\22607FFFF"}, // the en dash of Windows-1252
+                 {{0xABCDEF0, 0xFFFFFFFF}, '-', "ABCDEF0-FFFFFFFF"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Range.Text(c.Separator), c.Text);
+        TAddressRange again;
+        std::string reason;
+        if (c.Separator == '-' && c.Range.Last <= TRangeArgument::WindowLast) {
+            EXPECT_TRUE(TRangeArgument::Parse(c.Range.Text(), again, reason) && again == c.Range) << c.Text;
+        }
+    }
+}
+
 } // namespace
