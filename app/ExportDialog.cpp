@@ -108,16 +108,13 @@ void TExportDialog::accept() {
         Problem->setText(tr("Bitte mindestens einen Bereich angeben, etwa 20000-201FF."));
         return;
     }
-    QString fill = FillEdit->text().trimmed();
-    if (fill.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        fill.remove(0, 2);
-    bool ok = true;
-    const uint value = fill.toUInt(&ok, 16);
-    if (!fill.isEmpty() && (!ok || fill.size() > 2)) {
+    const QString fill = FillEdit->text().trimmed();
+    std::uint8_t value = 0;
+    if (!fill.isEmpty() && !TImageExport::ParseFill(fill.toStdString(), value)) {
         Problem->setText(tr("Das Füllbyte ist ein Byte in hex, 00 bis FF."));
         return;
     }
-    Fill = fill.isEmpty() ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(value));
+    Fill = fill.isEmpty() ? std::nullopt : std::optional<std::uint8_t>(value);
     Chosen = std::move(ranges);
     QDialog::accept();
 }

@@ -3,12 +3,10 @@
 #include "AreaArgument.h"
 #include "AreaTable.h"
 #include "Cp1252.h"
-#include "HexDigits.h"
 #include "LineFormat.h"
 #include "RangeArgument.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -185,22 +183,6 @@ std::string Wrapped(std::string_view form, std::size_t firstWidth, std::size_t w
     return text;
 }
 
-bool ParseFillByte(std::string_view text, std::optional<std::uint8_t>& fill) {
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        text.remove_prefix(2);
-    if (text.empty() || text.size() > 2)
-        return false;
-    unsigned value = 0;
-    for (const char c : text) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0)
-            return false;
-        value = value << 4 | static_cast<unsigned>(digit);
-    }
-    fill = static_cast<std::uint8_t>(value);
-    return true;
-}
-
 void AppendPadded(std::string& text, std::string_view field, std::size_t width) {
     text += field;
     if (field.size() < width)
@@ -339,8 +321,10 @@ bool TCommandLine::TakeExtractOption(std::string_view arg, std::string_view next
             return Fail("--array-name: '" + Result.ExportOptions.ArrayName + "' " + reason);
     } else if (arg.starts_with("--fill=")) {
         GivenOptions |= Fill;
-        if (!ParseFillByte(arg.substr(7), Result.ExportOptions.Fill))
+        std::uint8_t fill = 0;
+        if (!TImageExport::ParseFill(arg.substr(7), fill))
             return Fail("--fill needs one byte in hex, 00 to FF ('" + std::string(arg.substr(7)) + "')");
+        Result.ExportOptions.Fill = fill;
     } else if (arg.starts_with("--record-size=")) {
         const std::string_view size = arg.substr(14);
         if (size != "16" && size != "32")

@@ -2,6 +2,7 @@
 
 #include "CArrayWriter.h"
 #include "ExportSelection.h"
+#include "HexDigits.h"
 #include "IntelHexWriter.h"
 #include "SRecordWriter.h"
 
@@ -133,6 +134,22 @@ bool TImageExport::ParseFormat(std::string_view name, TExportFormat& format) {
         }
     }
     return false;
+}
+
+bool TImageExport::ParseFill(std::string_view text, std::uint8_t& fill) {
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.empty() || text.size() > 2)
+        return false;
+    unsigned value = 0;
+    for (const char c : text) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            return false;
+        value = value << 4 | static_cast<unsigned>(digit);
+    }
+    fill = static_cast<std::uint8_t>(value);
+    return true;
 }
 
 bool TImageExport::CheckArrayName(std::string_view name, std::string& reason) {

@@ -35,6 +35,8 @@ class TImageExport {
 public:
     // "bin", "ihex", "srec" or "carray", in any case.
     static bool ParseFormat(std::string_view name, TExportFormat& format);
+    // The fill byte: one or two hex digits, with or without "0x" ("FF", "0x0", "a5").
+    static bool ParseFill(std::string_view text, std::uint8_t& fill);
     // A C identifier that no C or C++ keyword is, for the array's name; false with the reason set.
     static bool CheckArrayName(std::string_view name, std::string& reason);
     static std::string Text(const THexFileData& image, const std::vector<TAddressRange>& ranges,

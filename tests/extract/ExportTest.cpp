@@ -145,6 +145,18 @@ TEST_F(ImageExport, CArrayTakesTheNameGiven) {
     EXPECT_EQ(text.find("x19_image"), std::string::npos);
 }
 
+// x19list's --fill and the window's export dialog take the same text.
+TEST(ImageExportNames, AFillByteIsOneOrTwoHexDigits) {
+    const std::pair<const char*, int> fills[] = {{"FF", 0xFF}, {"0", 0},   {"0xa5", 0xA5}, {"0X7", 7},
+                                                 {"0x", -1},   {"", -1},   {"100", -1},    {"+5", -1},
+                                                 {"-1", -1},   {"5 ", -1}, {"0x0x1", -1},  {"g", -1}};
+    for (const auto& [text, value] : fills) {
+        std::uint8_t fill = 0x55;
+        EXPECT_EQ(TImageExport::ParseFill(text, fill), value >= 0) << text;
+        EXPECT_EQ(fill, value >= 0 ? value : 0x55) << text;
+    }
+}
+
 TEST(ImageExportNames, FormatsInAnyCaseAndArrayNamesThatCTakes) {
     const std::pair<const char*, bool> formats[] = {{"IHEX", true}, {"Srec", true}, {"CArray", true},
                                                     {"BIN", true},  {"hex", false}, {"ihex ", false}};
