@@ -1,5 +1,7 @@
 #include "Checksum.h"
 
+#include "CrcPresets.h"
+
 #include <boost/crc.hpp>
 #include <zlib.h>
 
@@ -63,32 +65,19 @@ private:
     TCrc Crc;
 };
 
-template <std::size_t Bits, std::uint64_t Poly, std::uint64_t Init, std::uint64_t XorOut, bool RefIn,
-          bool RefOut>
-std::unique_ptr<TEngine> Optimal() {
-    return std::make_unique<TBoostCrc<boost::crc_optimal<Bits, Poly, Init, XorOut, RefIn, RefOut>>>();
+// A preset that Boost.CRC computes with its parameters fixed at compile time (a table a byte).
+template <std::size_t Index> std::unique_ptr<TEngine> Optimal() {
+    constexpr TCrcPreset p = CrcPresets[Index];
+    return std::make_unique<
+        TBoostCrc<boost::crc_optimal<p.Width, p.Poly, p.Init, p.XorOut, p.RefIn, p.RefOut>>>();
 }
 
-struct TFastPreset {
-    std::string_view Name;
-    std::unique_ptr<TEngine> (*Make)();
-};
-
-// The presets that Boost.CRC computes with parameters fixed at compile time (a table a byte).
-const std::array<TFastPreset, 9> FastPresets{{
-    {"CRC-32/MPEG-2", Optimal<32, 0x04C11DB7, 0xFFFFFFFF, 0, false, false>},
-    {"CRC-32/BZIP2", Optimal<32, 0x04C11DB7, 0xFFFFFFFF, 0xFFFFFFFF, false, false>},
-    {"CRC-32C", Optimal<32, 0x1EDC6F41, 0xFFFFFFFF, 0xFFFFFFFF, true, true>},
-    {"CRC-16/CCITT-FALSE", Optimal<16, 0x1021, 0xFFFF, 0, false, false>},
-    {"CRC-16/XMODEM", Optimal<16, 0x1021, 0, 0, false, false>},
-    {"CRC-16/KERMIT", Optimal<16, 0x1021, 0, 0, true, true>},
-    {"CRC-16/MODBUS", Optimal<16, 0x8005, 0xFFFF, 0, true, true>},
-    {"CRC-16/ARC", Optimal<16, 0x8005, 0, 0, true, true>},
-    {"CRC-8/MAXIM", Optimal<8, 0x31, 0, 0, true, true>},
-}};
-
-std::unique_ptr<TEngine> Crc64Xz() {
-    return Optimal<64, 0x42F0E1EBA9EA3693, ~0ULL, ~0ULL, true, true>();
+// The presets after the first, CRC-32, which is zlib's.
+template <std::size_t... Offsets>
+std::unique_ptr<TEngine> OptimalOf(std::size_t index, std::index_sequence<Offsets...>) {
+    using TMake = std::unique_ptr<TEngine> (*)();
+    static constexpr TMake Makers[] = {Optimal<1 + Offsets>...};
+    return Makers[index - 1]();
 }
 
 template <std::size_t Bits> std::unique_ptr<TEngine> Basic(const TChecksumSpec& spec) {
@@ -111,16 +100,13 @@ std::unique_ptr<TEngine> MakeEngine(const TChecksumSpec& spec) {
         return std::make_unique<TZlibSum<adler32>>();
     if (spec.Kind == TChecksumSpec::TKind::Sum)
         return std::make_unique<TByteSum>(spec.Mask());
-    for (const TChecksumSpec& preset : TChecksumSpec::Presets()) {
-        if (!preset.SameParameters(spec))
+    const std::vector<TChecksumSpec>& presets = TChecksumSpec::Presets();
+    for (std::size_t index = 0; index < CrcPresets.size(); ++index) {
+        if (!presets[index].SameParameters(spec))
             continue;
-        if (&preset == &TChecksumSpec::Crc32())
+        if (index == 0)
             return std::make_unique<TZlibSum<crc32>>();
-        if (preset.Name == "CRC-64/XZ")
-            return Crc64Xz();
-        for (const TFastPreset& fast : FastPresets)
-            if (fast.Name == preset.Name)
-                return fast.Make();
+        return OptimalOf(index, std::make_index_sequence<CrcPresets.size() - 1>());
     }
     return BasicOfWidth(spec, std::make_index_sequence<57>());
 }

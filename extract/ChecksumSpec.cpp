@@ -1,6 +1,7 @@
 #include "ChecksumSpec.h"
 
 #include "Checksum.h"
+#include "CrcPresets.h"
 
 #include <algorithm>
 #include <array>
@@ -10,17 +11,16 @@ namespace {
 
 using TKind = TChecksumSpec::TKind;
 
-TChecksumSpec Crc(std::string name, unsigned width, std::uint64_t poly, std::uint64_t init, bool refIn,
-                  bool refOut, std::uint64_t xorOut, std::uint64_t check) {
+TChecksumSpec Crc(const TCrcPreset& preset) {
     TChecksumSpec spec;
-    spec.Name = std::move(name);
-    spec.Width = width;
-    spec.Poly = poly;
-    spec.Init = init;
-    spec.RefIn = refIn;
-    spec.RefOut = refOut;
-    spec.XorOut = xorOut;
-    spec.Check = check;
+    spec.Name = std::string(preset.Name);
+    spec.Width = preset.Width;
+    spec.Poly = preset.Poly;
+    spec.Init = preset.Init;
+    spec.RefIn = preset.RefIn;
+    spec.RefOut = preset.RefOut;
+    spec.XorOut = preset.XorOut;
+    spec.Check = preset.Check;
     return spec;
 }
 
@@ -108,23 +108,17 @@ std::string HexText(std::uint64_t value, unsigned minDigits) {
 } // namespace
 
 const std::vector<TChecksumSpec>& TChecksumSpec::Presets() {
-    static const std::vector<TChecksumSpec> presets{
-        Crc("CRC-32", 32, 0x04C11DB7, 0xFFFFFFFF, true, true, 0xFFFFFFFF, 0xCBF43926),
-        Crc("CRC-32/MPEG-2", 32, 0x04C11DB7, 0xFFFFFFFF, false, false, 0, 0x0376E6E7),
-        Crc("CRC-32/BZIP2", 32, 0x04C11DB7, 0xFFFFFFFF, false, false, 0xFFFFFFFF, 0xFC891918),
-        Crc("CRC-32C", 32, 0x1EDC6F41, 0xFFFFFFFF, true, true, 0xFFFFFFFF, 0xE3069283),
-        Crc("CRC-16/CCITT-FALSE", 16, 0x1021, 0xFFFF, false, false, 0, 0x29B1),
-        Crc("CRC-16/XMODEM", 16, 0x1021, 0, false, false, 0, 0x31C3),
-        Crc("CRC-16/KERMIT", 16, 0x1021, 0, true, true, 0, 0x2189),
-        Crc("CRC-16/MODBUS", 16, 0x8005, 0xFFFF, true, true, 0, 0x4B37),
-        Crc("CRC-16/ARC", 16, 0x8005, 0, true, true, 0, 0xBB3D),
-        Crc("CRC-8/MAXIM", 8, 0x31, 0, true, true, 0, 0xA1),
-        Crc("CRC-64/XZ", 64, 0x42F0E1EBA9EA3693, ~0ULL, true, true, ~0ULL, 0x995DC9BBDF1939FA),
-        Other("Adler-32", TKind::Adler32, 32, 0x091E01DE),
-        Other("Sum-8", TKind::Sum, 8, 0xDD),
-        Other("Sum-16", TKind::Sum, 16, 0x01DD),
-        Other("Sum-32", TKind::Sum, 32, 0x000001DD),
-    };
+    static const std::vector<TChecksumSpec> presets = [] {
+        std::vector<TChecksumSpec> list;
+        list.reserve(CrcPresets.size() + 4);
+        for (const TCrcPreset& preset : CrcPresets)
+            list.push_back(Crc(preset));
+        list.push_back(Other("Adler-32", TKind::Adler32, 32, 0x091E01DE));
+        list.push_back(Other("Sum-8", TKind::Sum, 8, 0xDD));
+        list.push_back(Other("Sum-16", TKind::Sum, 16, 0x01DD));
+        list.push_back(Other("Sum-32", TKind::Sum, 32, 0x000001DD));
+        return list;
+    }();
     return presets;
 }
 

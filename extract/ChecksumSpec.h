@@ -68,6 +68,7 @@ public:
     static bool Parse(std::string_view text, TChecksumSpec& spec, TProblem& problem);
     // The same with the problem in English.
     static bool Parse(std::string_view text, TChecksumSpec& spec, std::string& reason);
+    // The CRC presets first, in the order of CrcPresets (CrcPresets.h), then Adler-32 and the sums.
     static const std::vector<TChecksumSpec>& Presets();
     static const TChecksumSpec& Crc32();
 
