@@ -28,5 +28,5 @@ std::vector<TAreaDiff> TComparedFiles::CompareEveryArea() {
 }
 
 std::size_t TComparedFiles::RecordLine(TComparison::TSide side) const {
-    return Streams[side].LineNumber(Compared.Image(side).RecordPos());
+    return Compared.Image(side).RecordLine(Streams[side]);
 }

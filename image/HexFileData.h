@@ -83,6 +83,8 @@ public:
     std::size_t SectionPos() const { return dwSectionPos; }
     // Stream position of the line that the build is working on (the bad record after a failed build).
     std::size_t RecordPos() const { return dwRecordPos; }
+    // The 1-based line of the stream read that holds that record.
+    std::size_t RecordLine(const TMemoryStream& stream) const { return stream.LineNumber(dwRecordPos); }
     // The latest build stopped at an end record or the next section's header, not at the end of the text
     // (a file still being written stops at the end of its text).
     bool SectionEnded() const { return Ended; }

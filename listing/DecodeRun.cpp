@@ -78,7 +78,7 @@ std::vector<TErrorReport::TShown> TDecodeRun::BuildImage() {
 }
 
 std::size_t TDecodeRun::RecordLine() const {
-    return Stream ? Stream->LineNumber(FileData.RecordPos()) : 0;
+    return Stream ? FileData.RecordLine(*Stream) : 0;
 }
 
 std::pair<std::uint32_t, std::uint32_t> TDecodeRun::ListAround(TAusgabe& ausgabe, std::uint32_t address) {

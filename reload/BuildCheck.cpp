@@ -17,7 +17,7 @@ TBuildCheck::TResult TBuildCheck::Check(const std::string& path, TWhy& why) {
         reported = true;
         why.Report = shown;
         if (TReportCaption::IsAboutRecord(shown.Caption))
-            why.Line = stream.LineNumber(image.RecordPos());
+            why.Line = image.RecordLine(stream);
     });
     if (!stream.LoadFromFile(path))
         return Unreadable;
