@@ -19,6 +19,7 @@ set(FUZZ_FILE_SOURCES
     ${FUZZ_SOURCE_DIR}/BuildCheck.h ${FUZZ_SOURCE_DIR}/BuildCheck.cpp
     ${FUZZ_SOURCE_DIR}/ReportLog.h ${FUZZ_SOURCE_DIR}/ReportLog.cpp
     ${PROJECT_SOURCE_DIR}/cli/TextEncoder.h ${PROJECT_SOURCE_DIR}/cli/TextEncoder.cpp
+    ${PROJECT_SOURCE_DIR}/tests/support/RecordReader.h ${PROJECT_SOURCE_DIR}/tests/support/RecordReader.cpp
 )
 set(FUZZ_RECORDS_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzCheck.h
