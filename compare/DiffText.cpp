@@ -46,9 +46,7 @@ std::string TDiffText::Header(const TAreaDiff& diff) {
         text += ": ";
         text += row.Area->Title;
         text += ' ';
-        LineFormat::AppendAddress(text, row.Area->First);
-        text += '-';
-        LineFormat::AppendAddress(text, row.Area->Last);
+        text += TAddressRange{row.Area->First, row.Area->Last}.Text();
     }
     return text;
 }
