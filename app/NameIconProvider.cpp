@@ -1,5 +1,7 @@
 #include "NameIconProvider.h"
 
+#include "DialogCompleter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -34,4 +36,6 @@ void TNameIconProvider::Use(QFileDialog& dialog) {
     dialog.setOptions(dialog.options() | QFileDialog::DontUseNativeDialog |
                       QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setIconProvider(&provider);
+    // Every file dialog passes here, its widgets made by the options above.
+    TDialogCompleter::Guard(dialog);
 }

@@ -11,7 +11,7 @@ class QFileDialog;
 class TNameIconProvider : public QAbstractFileIconProvider {
 public:
     // Every file dialog of the program: Qt's own (whose listing the provider judges) with no folder's own
-    // icon read either.
+    // icon read either, and its completion list shown only while it is (TDialogCompleter).
     static void Use(QFileDialog& dialog);
 
     QIcon icon(IconType type) const override;

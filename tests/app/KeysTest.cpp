@@ -4,12 +4,17 @@
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -198,6 +203,54 @@ private slots:
         QVERIFY(Child<QRadioButton>(*form, "RadioButtonZeitglieder").isChecked());
         QVERIFY(form->MemoLines().size() > 1);
         QCOMPARE(form->MemoLines().first(), QStringLiteral("Zeitglieder"));
+    }
+
+    // A path typed into a file dialog and Return at once: the completion list of the folder, whose listing
+    // comes in after the dialog has closed, does not show over the window (where it would hold the keys).
+    void noCompletionListOutlivesItsFileDialog() {
+        auto form = NewActiveForm();
+        // The start of a folder that exists, whichever the system: its listing has entries to complete.
+        const QString prefix = QDir::toNativeSeparators(QDir::tempPath()).left(4);
+        // The folder is listed off the window's thread: asked again until its entries are in.
+        const auto listed = [&prefix](QCompleter& completer, int milliseconds) {
+            for (int waited = 0; waited < milliseconds && !completer.popup()->isVisible(); waited += 50) {
+                completer.setCompletionPrefix(prefix);
+                completer.complete();
+                QTest::qWait(50);
+            }
+            return completer.popup()->isVisible();
+        };
+        // While the dialog shows, its list does.
+        QList<QCompleter*> completers;
+        bool listedWhileShown = false;
+        form->SetDialogRunner([&](QDialog& dialog) {
+            dialog.show();
+            completers = dialog.findChildren<QCompleter*>();
+            if (completers.isEmpty())
+                return int(QDialog::Rejected);
+            listedWhileShown = listed(*completers.first(), 5000);
+            dialog.reject();
+            return dialog.result();
+        });
+        QTest::mouseClick(&Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
+        QVERIFY(!completers.isEmpty());
+        QVERIFY(listedWhileShown);
+        QVERIFY(!completers.first()->popup()->isVisible());
+
+        // Closed by a Return before the listing came in, as the listing's late completion does.
+        form->SetDialogRunner([](QDialog& dialog) {
+            dialog.show();
+            dialog.accept();
+            return dialog.result();
+        });
+        QTest::mouseClick(&Child<QPushButton>(*form, "ButtonX19"), Qt::LeftButton);
+        for (QCompleter* completer : completers) {
+            completer->setCompletionPrefix(prefix);
+            completer->complete();
+        }
+        QTest::qWait(500);
+        for (const QCompleter* completer : completers)
+            QVERIFY(!completer->popup()->isVisible());
     }
 
     // Each letter with Alt reaches one control of a window, and each letter one line of a menu.
