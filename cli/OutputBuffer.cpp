@@ -36,8 +36,10 @@ void TOutputBuffer::AppendArgument(std::string_view text) {
 }
 
 void TOutputBuffer::FlushWhenFull() {
+    if (Buffer.size() < BlockSize)
+        return;
     std::string reason;
-    if (Buffer.size() >= BlockSize && !Flush(reason))
+    if (!Flush(reason))
         throw E_WriteError(reason);
 }
 
