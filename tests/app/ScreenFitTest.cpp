@@ -58,10 +58,12 @@ private slots:
     // Ansicht > "Werte am Cursor" on a listed byte: the window keeps its size and place, the panel takes its
     // room from the memo, and every line of the values shows whole (wrapped where the panel is narrow).
     void valuePanelNeverChangesTheWindow() {
-        const QString path = Folder.filePath(QStringLiteral("werte.x19"));
+        // A profile of its own: the panel and the path it keeps are not the other cases' start.
+        const QTemporaryDir own;
+        const QString path = own.filePath(QStringLiteral("werte.x19"));
         QVERIFY(
             TX19Fixture::Write(path, TX19Fixture::Section(0x70000, {0x6F, 0x6A, 0x65, 0x6B, 0x61, 0x72})));
-        TFormMain form(Folder.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        TFormMain form(own.filePath(QStringLiteral("Disassembler.INI")).toStdString());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(Available().contains(form.frameGeometry()));
