@@ -104,8 +104,8 @@ QString TChangesSinceLoad::LoadName(const std::string& time) const {
 
 // Within the listed area's changes first; past its last (or before its first) change, the next (previous)
 // area that changed is listed and its first (last) change shown.
-void TChangesSinceLoad::Step(int direction, std::size_t line) {
-    const TLoadHistory::TStep step = Loads.Step(direction, line);
+void TChangesSinceLoad::Step(int direction) {
+    const TLoadHistory::TStep step = Loads.Step(direction, Navigator.CursorLine());
     switch (step.Kind) {
     case TLoadHistory::TStep::Searching:
         Status.showMessage(tr("Die Änderungen seit dem letzten Laden werden noch gesucht …"), NoteTime);
@@ -146,7 +146,11 @@ void TChangesSinceLoad::GoToLine(std::size_t line) {
                                 QString::fromStdString(Loads.ReplacedTime())));
 }
 
-void TChangesSinceLoad::ShowComparison(bool dump) {
+std::vector<int> TChangesSinceLoad::MarkedLines() const {
+    return Navigator.LinesMarked(Background());
+}
+
+void TChangesSinceLoad::ShowComparison() {
     if (Loads.Replaced() == nullptr || Loads.Loaded() == nullptr) {
         Status.showMessage(tr("Kein früherer Stand dieser Datei: erst nach einem neuen Laden (Start, "
                               "nachdem sie sich geändert hat, oder \"Datei verfolgen\") gibt es zwei."),
@@ -154,7 +158,7 @@ void TChangesSinceLoad::ShowComparison(bool dump) {
         return;
     }
     TCompareWindow& window = *Hooks.CompareWindow(true);
-    window.SetDump(dump);
+    window.SetDump(Hooks.Dump());
     window.CompareLoads(Loads.Replaced(), Loads.Loaded(), LoadName(Loads.ReplacedTime()),
                         LoadName(Loads.LoadedTime()));
     TWindowPlacement::Bring(window);

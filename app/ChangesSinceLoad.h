@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QStatusBar;
 class TCompareWindow;
@@ -34,6 +35,8 @@ public:
         std::function<void(int row)> ListRow;
         // The compare window; made when asked, else null until it was made.
         std::function<TCompareWindow*(bool make)> CompareWindow;
+        // The form's "Dump anzeigen", for the compare window on the two loads.
+        std::function<bool()> Dump;
     };
 
     TChangesSinceLoad(QStatusBar& status, TListingNavigator& navigator, THooks hooks, QObject* parent);
@@ -52,8 +55,11 @@ public:
     void Mark();
     // "Neu geladen: ..." of a reload, before its changes when they are known or still being found.
     void Reloaded(const QString& note);
-    void Step(int direction, std::size_t line);
-    void ShowComparison(bool dump);
+    // From the line of the text cursor.
+    void Step(int direction);
+    void ShowComparison();
+    // The memo's lines (0-based) that show the changed-line background.
+    std::vector<int> MarkedLines() const;
     // The note of the changes the status bar shows; its tooltip goes with it.
     const QString& Message() const { return ChangesMessage; }
     // No comparison runs any more; its result is dropped.

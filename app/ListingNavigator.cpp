@@ -67,6 +67,10 @@ bool TListingNavigator::ByteAt(int position, std::uint32_t& address) const {
     return line != nullptr && TListingIndex::ByteAt(*line, std::size_t(position - block.position()), address);
 }
 
+std::size_t TListingNavigator::CursorLine() const {
+    return std::size_t(Memo.textCursor().blockNumber());
+}
+
 bool TListingNavigator::BytesAtCursor(std::uint32_t& first, std::uint32_t& last) const {
     const QTextCursor cursor = Memo.textCursor();
     if (!ByteAt(cursor.selectionStart(), first))

@@ -36,6 +36,8 @@ public:
     // The byte the text cursor stands on and, with a selection, the last selected one (first otherwise);
     // false when the cursor stands on no byte.
     bool BytesAtCursor(std::uint32_t& first, std::uint32_t& last) const;
+    // The line (0-based) the text cursor stands in.
+    std::size_t CursorLine() const;
     // The lines (0-based, ascending) get the background, run by run, as block formats: they stay while the
     // memo scrolls and go with the next listing.
     void MarkLines(const std::vector<std::size_t>& lines, const QColor& background);

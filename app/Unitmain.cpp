@@ -86,7 +86,8 @@ TFormMain::TFormMain(std::string profileName, QWidget* parent)
         *ui->StatusBar1, *Navigator,
         {[this](const std::function<void()>& then) { WhenListed([this, then] { Guarded(then); }); },
          [this] { Find->Refresh(); }, [this](int row) { ListRow(row); },
-         [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); }},
+         [this](bool make) { return make ? &MadeCompareWindow() : CompareWindow.get(); },
+         [this] { return ui->CheckBoxDump->isChecked(); }},
         this);
     Printing = std::make_unique<TListingPrint>(
         *this,
@@ -321,30 +322,6 @@ void TFormMain::NoteLoad(const std::string& path, bool whole) {
 void TFormMain::SetNoteTime(int milliseconds) {
     NoteTime = milliseconds;
     Changes->SetNoteTime(milliseconds);
-}
-
-const TLoadChanges& TFormMain::LoadChanges() const {
-    return Changes->History().Changes();
-}
-
-bool TFormMain::ComparingLoads() const {
-    return !Changes->History().Ready();
-}
-
-QColor TFormMain::ChangedBackground() {
-    return TChangesSinceLoad::Background();
-}
-
-std::vector<int> TFormMain::MarkedLines() const {
-    return Navigator->LinesMarked(ChangedBackground());
-}
-
-void TFormMain::StepChange(int direction) {
-    Changes->Step(direction, std::size_t(ui->Memo->textCursor().blockNumber()));
-}
-
-void TFormMain::ShowLoadComparison() {
-    Changes->ShowComparison(ui->CheckBoxDump->isChecked());
 }
 
 // The line at the top of the memo keeps its place when the listing is made again.

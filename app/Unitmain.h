@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChangesSinceLoad.h"
 #include "ChecksumNote.h"
 #include "ChecksumSpec.h"
 
@@ -34,7 +35,6 @@ class TFollowedFile;
 class QPrinter;
 class TAusgabe;
 class TCompareWindow;
-class TChangesSinceLoad;
 class TFileInfo;
 class TMainMenu;
 class TMemoFill;
@@ -129,17 +129,17 @@ public:
     // What changed since the last load of the same file (a reload that followed it, or Start again once it
     // changed): the listed area's changed lines are marked, F6 / Shift+F6 go to the next / previous change
     // and on into the next / previous area that changed, and the compare window shows the two loads.
-    void NextChange() { StepChange(+1); }
-    void PreviousChange() { StepChange(-1); }
-    void ShowLoadComparison();
-    const TLoadChanges& LoadChanges() const;
+    void NextChange() { Changes->Step(+1); }
+    void PreviousChange() { Changes->Step(-1); }
+    void ShowLoadComparison() { Changes->ShowComparison(); }
+    const TLoadChanges& LoadChanges() const { return Changes->History().Changes(); }
     // The two loads are being compared (off the window's thread); their marks follow.
-    bool ComparingLoads() const;
+    bool ComparingLoads() const { return !Changes->History().Ready(); }
     // A reload's memo is filled in pieces; what waits for it runs after the last.
     bool FillingMemo() const;
     // The memo's lines (0-based) that show the changed-line background.
-    std::vector<int> MarkedLines() const;
-    static QColor ChangedBackground();
+    std::vector<int> MarkedLines() const { return Changes->MarkedLines(); }
+    static QColor ChangedBackground() { return TChangesSinceLoad::Background(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,7 +161,6 @@ private:
     void KeepTopAddress(const std::function<void()>& relist);
     TCompareWindow& MadeCompareWindow();
     void NoteLoad(const std::string& path, bool whole);
-    void StepChange(int direction);
     std::string_view ListedAreaName() const;
     bool MarkAddress(std::uint32_t address);
     bool InputReadable(const std::string& path);
