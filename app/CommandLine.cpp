@@ -44,36 +44,37 @@ TCommandLine::TAnswer TCommandLine::Parse(const QStringList& arguments) {
                   WrongCall({}, QStringLiteral("Nur eine Datei kann ins Eingabefeld kommen.")),
                   64};
     else if (parser.isSet(help))
-        answer = {TKind::Help, {}, parser.helpText(), 0};
+        answer = {TKind::Help, {}, GermanHelp(), 0};
     else if (parser.isSet(QStringLiteral("help-all")))
-        answer = {TKind::HelpAll, {}, parser.helpText(), 0};
+        answer = {TKind::HelpAll, {}, GermanHelp(), 0};
     else if (parser.isSet(version))
         answer = {TKind::Version, {}, QStringLiteral("Disassembler " DISASSEMBLER_VERSION "\n"), 0};
     else
         answer.Files = parser.positionalArguments();
-#ifdef Q_OS_WIN
-    if (answer.Kind == TKind::Help || answer.Kind == TKind::HelpAll)
-        answer.Text = WindowsHelp();
-#endif
     return answer;
 }
 
+// Qt's help names its own options in English; the window speaks German throughout. Qt's options are not
+// described here but by --help-all, where Qt writes them: they are Qt's, in its documentation (on Windows,
+// where --help-all is --help, not at all).
+QString TCommandLine::GermanHelp() {
 #ifdef Q_OS_WIN
-// Qt's help names its own options in English; the box speaks German throughout. Qt's options
-// (--help-all elsewhere) are not described here: they are Qt's, in its documentation.
-QString TCommandLine::WindowsHelp() {
+    const QString qtOptions;
+#else
+    const QString qtOptions =
+        QStringLiteral("  --help-all: zeigt dazu die Optionen von Qt, in Qts Worten (englisch).\n");
+#endif
     return QStringLiteral("Aufruf: Disassembler [Optionen] [datei]\n\n%1\n\n"
                           "Argumente:\n  datei: %2\n\n"
                           "Optionen:\n"
                           "  -h, --help: zeigt diese Hilfe.\n"
+                          "%3"
                           "  -v, --version: zeigt die Version.\n")
-        .arg(Description(), FileDescription());
+        .arg(Description(), FileDescription(), qtOptions);
 }
-#endif
 
+// Qt's reasons are English: the answer names the unknown options itself, as they were typed.
 QString TCommandLine::WrongCall(const QStringList& unknown, const QString& error) {
-#ifdef Q_OS_WIN
-    // Qt's reasons are English: the box names the unknown options itself, as they were typed.
     QString reason = error;
     if (!unknown.isEmpty()) {
         QStringList typed;
@@ -86,10 +87,6 @@ QString TCommandLine::WrongCall(const QStringList& unknown, const QString& error
         reason = QStringLiteral("Die Optionen nehmen keinen Wert.");
     }
     return QStringLiteral("Disassembler: %1\nAufruf: Disassembler --help\n").arg(reason);
-#else
-    Q_UNUSED(unknown)
-    return QStringLiteral("Disassembler: %1\nAufruf: Disassembler --help\n").arg(error);
-#endif
 }
 
 bool TCommandLine::AsksForHelpOrVersion(int argc, char** argv) {

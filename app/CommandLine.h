@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The window's command line: the file that goes into the input field, or an answer to --help,
-// --help-all, --version or a wrong call. Linux answers on the terminal (also without a display);
+// --help-all, --version or a wrong call, in German. Linux answers on the terminal (also without a display);
 // on Windows, where a program of the graphical subsystem has no console and one started from a
 // prompt writes after the prompt has returned, the answer is a message box in German.
 class TCommandLine {
@@ -33,8 +33,6 @@ private:
     static QString Description();
     static QString FileDescription();
     static QString WrongCall(const QStringList& unknown, const QString& error);
-#ifdef _WIN32
-    static QString WindowsHelp();
-#endif
+    static QString GermanHelp();
     static int Write(const TAnswer& answer);
 };

@@ -13,6 +13,8 @@ class CommandLineTest : public QObject {
 private slots:
     void parses_data();
     void parses();
+    void answersInGerman_data();
+    void answersInGerman();
 #ifdef Q_OS_WIN
     void answersInAGermanBox_data();
     void answersInAGermanBox();
@@ -52,6 +54,34 @@ void CommandLineTest::parses() {
     QCOMPARE(answer.Status, status);
     QCOMPARE(answer.Files, files);
     QCOMPARE(answer.Text.isEmpty(), kind == TCommandLine::TKind::Window);
+}
+
+// On every system: Qt's own help and reasons are English.
+void CommandLineTest::answersInGerman_data() {
+    QTest::addColumn<QString>("argument"); // the arguments, a space between them
+    QTest::addColumn<QStringList>("says");
+    const auto s = [](const char* text) { return QString::fromUtf8(text); };
+    QTest::newRow("--help") << s("--help")
+                            << QStringList{
+                                   s("Aufruf: Disassembler [Optionen] [datei]"),
+                                   s("-h, --help: zeigt diese Hilfe."),
+                                   s("-v, --version: zeigt die Version."),
+                                   s("datei: Compiler-Ausgabedatei (.x19), die ins Eingabefeld kommt.")};
+    QTest::newRow("unknown option") << s("--gibts-nicht")
+                                    << QStringList{s("Disassembler: Unbekannte Option „--gibts-nicht“.\n"
+                                                     "Aufruf: Disassembler --help\n")};
+    QTest::newRow("a value") << s("--version=1") << QStringList{s("Die Optionen nehmen keinen Wert.")};
+}
+
+void CommandLineTest::answersInGerman() {
+    QFETCH(QString, argument);
+    QFETCH(QStringList, says);
+    const TCommandLine::TAnswer answer =
+        TCommandLine::Parse(QStringList{QStringLiteral("Disassembler")} + argument.split(QLatin1Char(' ')));
+    for (const QString& text : says)
+        QVERIFY2(answer.Text.contains(text), qPrintable(answer.Text));
+    for (const char* english : {"Usage", "Options:", "Arguments:", "Displays", "Unknown", "Unexpected"})
+        QVERIFY2(!answer.Text.contains(QString::fromUtf8(english)), qPrintable(answer.Text));
 }
 
 #ifdef Q_OS_WIN
