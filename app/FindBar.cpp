@@ -71,7 +71,8 @@ TFindBar::TFindBar(QPlainTextEdit& memo, TByteFinder byteFinder, QWidget* parent
     connect(next, &QToolButton::clicked, this, &TFindBar::FindNext);
     connect(previous, &QToolButton::clicked, this, &TFindBar::FindPrevious);
     connect(close, &QToolButton::clicked, this, &QWidget::hide);
-    connect(Memo.document(), &QTextDocument::contentsChanged, this, [this] {
+    // The memo's text, whichever document holds it (a long listing comes in a new one).
+    connect(&Memo, &QPlainTextEdit::textChanged, this, [this] {
         Stale = true;
         CurrentMatch = -1;
         ColourSelection();

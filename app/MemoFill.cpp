@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,11 +37,14 @@ void TMemoFill::Fill(const QString& text, bool inPieces) {
         Memo.setPlainText(text);
         return;
     }
-    Memo.setUpdatesEnabled(false);
-    Memo.setPlainText(text.first(first));
+    // The memo keeps its document, and shows it, until the new one holds the whole text.
+    Pending = new QTextDocument(&Memo);
+    Pending->setDocumentLayout(new QPlainTextDocumentLayout(Pending));
+    Pending->setDefaultFont(Memo.document()->defaultFont());
+    Pending->setDefaultTextOption(Memo.document()->defaultTextOption());
+    Pending->setUndoRedoEnabled(false);
+    Pending->setPlainText(text.first(first));
     Position = first;
-    Undo = Memo.document()->isUndoRedoEnabled();
-    Memo.document()->setUndoRedoEnabled(false);
     qApp->installEventFilter(this);
     Turn.start();
 }
@@ -90,7 +94,7 @@ qsizetype TMemoFill::PieceEnd(qsizetype from) const {
 void TMemoFill::AppendPieces(qint64 turnMs) {
     QElapsedTimer clock;
     clock.start();
-    QTextCursor end(Memo.document());
+    QTextCursor end(Pending);
     end.movePosition(QTextCursor::End);
     while (Position < Text.size()) {
         const qsizetype to = std::min(PieceEnd(Position), Text.size());
@@ -109,10 +113,15 @@ void TMemoFill::Finish() {
     qApp->removeEventFilter(this);
     Text = QString();
     Position = 0;
-    Memo.document()->setUndoRedoEnabled(Undo);
+    QTextDocument* shown = Memo.document();
+    const bool undo = shown->isUndoRedoEnabled();
+    // The memo's own first document goes with the change; one that an earlier fill made, here.
+    const bool made = shown->parent() == &Memo;
+    Memo.setDocument(std::exchange(Pending, nullptr));
+    Memo.document()->setUndoRedoEnabled(undo);
+    if (made)
+        shown->deleteLater();
     // What waits may fill the memo anew: that fill keeps the memo as it is until its own end.
     for (const std::function<void()>& then : std::exchange(Waiting, {}))
         then();
-    if (!Filling())
-        Memo.setUpdatesEnabled(true);
 }

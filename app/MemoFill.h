@@ -10,11 +10,14 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 // Fills the memo with a long listing in pieces, so that the event loop runs
-// between them: the memo goes on showing what it showed until the last piece
-// is in and what waits for the whole text has run. Any input to the program
-// completes the fill first, so that nothing the user does meets half a listing.
+// between them: the pieces go into a document of their own, and the memo goes
+// on holding and showing what it showed until the last piece is in; then the
+// new document takes the old one's place and what waits for the whole text
+// runs. Any input to the program completes the fill first, so that nothing the
+// user does meets half a listing.
 //
 //   fill.Fill(text, true);
 //   fill.WhenFilled([&] { memo.verticalScrollBar()->setValue(line); });
@@ -47,9 +50,9 @@ private:
     void Finish();
 
     QPlainTextEdit& Memo;
+    QTextDocument* Pending = nullptr; // the new listing while it fills
     QString Text;
     qsizetype Position = 0;
-    bool Undo = true;
     QTimer Turn;
     std::vector<std::function<void()>> Waiting;
 };

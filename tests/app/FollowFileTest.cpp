@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -182,6 +183,47 @@ private slots:
         QVERIFY(Boxes.Shown.empty());
         ReplaceByRename(Build(8));
         QTRY_VERIFY_WITH_TIMEOUT(Memo(*Form).contains(FirstLine(8)), 10000);
+    }
+
+    // A reload of a long listing, whose memo fills in pieces, shows the old listing until the whole new one
+    // is in, never none or a part of one: the memo sampled at every turn of the event loop.
+    void aReloadKeepsTheOldListingUntilTheNewOneIsIn() {
+        Form.reset();
+        const auto bitmaps = [](std::uint8_t number) {
+            return TX19Fixture::Section(0x50000, std::vector<std::uint8_t>(0x10000, number));
+        };
+        QVERIFY(TX19Fixture::Write(Path(), bitmaps(1)));
+        Form = NewForm();
+        Form->FormCreate();
+        Start(*Form, "RadioButtonBitmaps1", Path());
+        Form->SetFollowFile(true); // the profile of the form before has it on already
+        QVERIFY(Form->FollowingFile());
+        const QString old = Memo(*Form);
+        QVERIFY(old.count(QChar(u'\n')) > 2 * TMemoFill::PieceLines);
+        QStringList samples;
+        int filling = 0;
+        QTimer sampler;
+        sampler.setInterval(0);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            // Each text other than the old one, once while it stays.
+            const QString sample = Memo(*Form);
+            if (sample != old && (samples.isEmpty() || sample != samples.last()))
+                samples << sample;
+            filling += Form->FillingMemo() ? 1 : 0;
+        });
+        sampler.start();
+        ReplaceByRename(bitmaps(2));
+        QTRY_VERIFY2_WITH_TIMEOUT(Memo(*Form).startsWith(QStringLiteral("Bitmaps 1. Bereich\n050000: 02")),
+                                  qPrintable(Memo(*Form).left(60) + Status(*Form)), 10000);
+        QTRY_VERIFY(!Form->FillingMemo());
+        sampler.stop();
+        const QString reloaded = Memo(*Form);
+        QVERIFY2(filling > 0, "the memo never filled in pieces");
+        for (const QString& sample : samples)
+            QVERIFY2(
+                sample == old || sample == reloaded,
+                qPrintable(
+                    QStringLiteral("%1 lines: %2").arg(sample.count(QChar(u'\n'))).arg(sample.left(80))));
     }
 
     // A section without its end is still being written: the last good listing stays, and the change marks

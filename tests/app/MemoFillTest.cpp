@@ -50,7 +50,8 @@ private slots:
         });
         const bool long_ = text.count(QChar(u'\n')) >= TMemoFill::PieceLines;
         QCOMPARE(fill.Filling(), long_);
-        QCOMPARE(memo.updatesEnabled(), !long_);
+        // Until the last piece is in, the memo holds what it held.
+        QCOMPARE(memo.toPlainText(), long_ ? QStringLiteral("the old listing") : once.toPlainText());
         QTRY_VERIFY(!fill.Filling());
         QCOMPARE(waited, 1);
         QCOMPARE(memo.toPlainText(), once.toPlainText());
@@ -61,15 +62,16 @@ private slots:
         QVERIFY(!memo.document()->isUndoAvailable());
     }
 
-    // The event loop runs between the pieces: the memo holds part of the text at first.
+    // The event loop runs between the pieces, the memo holding the old text, none of the new, until the end.
     void theEventLoopRunsBetweenPieces() {
         QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("the old listing"));
         TMemoFill fill(memo);
         const QString text = Lines(TMemoFill::PieceLines * 40);
         fill.Fill(text, true);
-        QCOMPARE(memo.document()->blockCount(), TMemoFill::PieceLines);
         int turns = 0;
         while (fill.Filling()) {
+            QCOMPARE(memo.toPlainText(), QStringLiteral("the old listing"));
             QCoreApplication::processEvents();
             ++turns;
         }
