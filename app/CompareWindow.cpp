@@ -402,11 +402,25 @@ void TCompareWindow::MoveTo(int area, int line) {
     current.setBackground(CurrentBackground());
     current.setProperty(QTextFormat::FullWidthSelection, true);
     QList<QTextEdit::ExtraSelection> marks;
-    const std::vector<TDiffText::TLineKind>& kinds = Views[static_cast<std::size_t>(area)].Kinds;
+    const TAreaView& view = Views[static_cast<std::size_t>(area)];
+    QList<QTextEdit::ExtraSelection> bytes;
     for (std::size_t i = static_cast<std::size_t>(line);
-         block.isValid() && i < kinds.size() && TDiffText::IsChange(kinds[i]); ++i, block = block.next())
+         block.isValid() && i < view.Kinds.size() && TDiffText::IsChange(view.Kinds[i]);
+         ++i, block = block.next()) {
         marks.append({QTextCursor(block), current});
-    MemoVergleich->setExtraSelections(marks);
+        // The changed bytes stay marked over the current change's colour.
+        QTextCharFormat changed;
+        changed.setBackground(view.Kinds[i] == TDiffText::TLineKind::Removed
+                                  ? TDiffHighlighter::RemovedByteBackground()
+                                  : TDiffHighlighter::AddedByteBackground());
+        for (const auto& [start, length] : TDiffHighlighter::CellSpans(view.Cells[i])) {
+            QTextCursor cells(block);
+            cells.setPosition(block.position() + start);
+            cells.setPosition(block.position() + start + length, QTextCursor::KeepAnchor);
+            bytes.append({cells, changed});
+        }
+    }
+    MemoVergleich->setExtraSelections(marks + bytes);
     LabelAenderung->setText(
         tr("Änderung %1 von %2")
             .arg(TNumberText::Grouped(Steps.Ordinal({area, static_cast<std::size_t>(line)})),

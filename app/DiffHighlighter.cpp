@@ -18,11 +18,18 @@ TDiffHighlighter::TDiffHighlighter(QTextDocument* document) : QSyntaxHighlighter
 }
 
 // The line's mark ('-' or '+') stands before the listing line's text.
-void TDiffHighlighter::MarkCells(int block, const QTextCharFormat& format) {
-    const std::uint8_t cells = std::size_t(block) < Cells.size() ? Cells[std::size_t(block)] : 0;
+std::vector<std::pair<int, int>> TDiffHighlighter::CellSpans(std::uint8_t cells) {
+    std::vector<std::pair<int, int>> spans;
     for (std::uint32_t cell = 0; cell < TDumpLayout::BytesPerLine; ++cell)
         if ((cells >> cell & 1U) != 0)
-            setFormat(int(1 + TDumpLayout::CellColumn(cell)), int(TDumpLayout::CellsLength(1)), format);
+            spans.emplace_back(int(1 + TDumpLayout::CellColumn(cell)), int(TDumpLayout::CellsLength(1)));
+    return spans;
+}
+
+void TDiffHighlighter::MarkCells(int block, const QTextCharFormat& format) {
+    const std::uint8_t cells = std::size_t(block) < Cells.size() ? Cells[std::size_t(block)] : 0;
+    for (const auto& [start, length] : CellSpans(cells))
+        setFormat(start, length, format);
 }
 
 void TDiffHighlighter::highlightBlock(const QString& text) {

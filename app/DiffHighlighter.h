@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Colours the lines of a unified comparison by their kinds: removed lines red, added lines
@@ -26,6 +27,8 @@ public:
 
     static QColor RemovedBackground() { return QColor(0xFF, 0xE0, 0xE0); }
     static QColor AddedBackground() { return QColor(0xD8, 0xF5, 0xD8); }
+    // Where a unified line's changed cells stand in its text (after its mark): the start and length of each.
+    static std::vector<std::pair<int, int>> CellSpans(std::uint8_t cells);
     static QColor RemovedByteBackground() { return QColor(0xF4, 0xA0, 0xA0); }
     static QColor AddedByteBackground() { return QColor(0x96, 0xDC, 0x96); }
 

@@ -192,6 +192,15 @@ private slots:
                 marked += changed ? 1 : 0;
             }
             QVERIFY2(marked > 0 && marked < 8, qPrintable(removed.text()));
+            // The current change's colour leaves them marked: a mark of its own for each changed byte.
+            int current = 0;
+            for (const QTextEdit::ExtraSelection& mark : memo->extraSelections())
+                if (mark.format.background().color() == TDiffHighlighter::RemovedByteBackground() ||
+                    mark.format.background().color() == TDiffHighlighter::AddedByteBackground()) {
+                    QCOMPARE(mark.cursor.selectedText().size(), 2);
+                    ++current;
+                }
+            QCOMPARE(current, 2 * marked);
         }
         QCOMPARE(dumps, 2); // 03B400 and 070018
     }
