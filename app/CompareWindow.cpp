@@ -8,6 +8,7 @@
 #include "DiffText.h"
 #include "InputEdit.h"
 #include "InputPath.h"
+#include "InputProblem.h"
 #include "ListingPrinter.h"
 #include "MessageBox.h"
 #include "NameIconProvider.h"
@@ -42,22 +43,6 @@ QString AreaName(int row) {
 
 QString ChangeText(int count) {
     return count == 1 ? TCompareWindow::tr("1 Änderung") : TCompareWindow::tr("%1 Änderungen").arg(count);
-}
-
-QString ProblemText(TInputCheck::TProblem problem) {
-    switch (problem) {
-    case TInputCheck::None:
-        return {};
-    case TInputCheck::Missing:
-        return TCompareWindow::tr("Die Datei gibt es nicht.");
-    case TInputCheck::Folder:
-        return TCompareWindow::tr("Das ist ein Ordner.");
-    case TInputCheck::NotRegular:
-        return TCompareWindow::tr("Das ist keine gewöhnliche Datei.");
-    case TInputCheck::Unreadable:
-        break;
-    }
-    return TCompareWindow::tr("Die Datei kann nicht gelesen werden.");
 }
 
 // The area list as wide as its widest line (the bold ones of the areas that differ too), the memo giving way.
@@ -353,7 +338,8 @@ void TCompareWindow::ShowTrouble() {
     for (const TComparison::TSide side : {TComparison::Old, TComparison::New}) {
         const QString path = QString::fromStdString(Shown.Paths[side]);
         if (Shown.Problems[side] != TInputCheck::None)
-            text += path + QStringLiteral(":\n") + ProblemText(Shown.Problems[side]) + QStringLiteral("\n\n");
+            text += path + QStringLiteral(":\n") + TInputProblem::Text(Shown.Problems[side]) +
+                    QStringLiteral("\n\n");
         for (const TCompareRun::TReport& report : Shown.Reports)
             if (report.Side == side)
                 text += path + QStringLiteral(":\n") + TCodePage::ToUnicode(report.Shown.Caption) +
