@@ -77,6 +77,9 @@ void TCompareWindow::BuildControls() {
     LabelAlt = new QLabel(this);
     LabelAlt->setObjectName(QStringLiteral("LabelAlt"));
     LabelAlt->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path does not widen the window past the screen: it is cut at the window's edge, whole in the
+    // tooltip.
+    LabelAlt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     EditNeu = new QLineEdit(this);
     EditNeu->setObjectName(QStringLiteral("EditNeu"));
     TInputEdit::TakesPastedQuotesOff(*EditNeu);
@@ -178,6 +181,7 @@ void TCompareWindow::SetOldPath(const QString& path) {
     CompareFiles();
     OldPath = path;
     LabelAlt->setText(path);
+    LabelAlt->setToolTip(path);
 }
 
 QString TCompareWindow::NewFile() const {
@@ -189,6 +193,7 @@ void TCompareWindow::CompareLoads(std::shared_ptr<const std::string> before,
                                   const QString& afterName) {
     Loads = {std::move(before), std::move(after), {beforeName.toStdString(), afterName.toStdString()}};
     LabelAlt->setText(beforeName);
+    LabelAlt->setToolTip(beforeName);
     EditNeu->setText(afterName);
     EditNeu->setReadOnly(true);
     StartComparison();
@@ -202,6 +207,7 @@ void TCompareWindow::CompareFiles() {
     EditNeu->setReadOnly(false);
     EditNeu->clear();
     LabelAlt->setText(OldPath);
+    LabelAlt->setToolTip(OldPath);
 }
 
 void TCompareWindow::SetNewPath(const QString& path) {

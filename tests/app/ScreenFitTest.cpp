@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,26 @@ private slots:
             QVERIFY(window->size().width() >= window->minimumSizeHint().width());
             QVERIFY(window->size().height() >= window->minimumSizeHint().height());
         }
+    }
+
+    // A long path of the main window's file: the compare window still opens whole on the screen, the path
+    // whole in its tooltip.
+    void compareWindowWithALongPathFits() {
+        const QTemporaryDir own;
+        const QString path = own.filePath(QStringLiteral("Ordner_").repeated(40) + QStringLiteral("a.x19"));
+        TFormMain form(own.filePath(QStringLiteral("Disassembler.INI")).toStdString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QLineEdit*>(QStringLiteral("EditX19"))->setText(path);
+        form.findChild<QAction*>(QStringLiteral("ActionVergleichen"))->trigger();
+        QWidget* window = form.CompareView();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY2(Available().contains(window->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
+        QVERIFY(window->minimumSizeHint().width() <= Available().width());
+        const auto* old = window->findChild<QLabel*>(QStringLiteral("LabelAlt"));
+        QVERIFY(old != nullptr);
+        QCOMPARE(old->toolTip(), QDir::toNativeSeparators(path));
     }
 
     // Ansicht > "Als Bild…" on a listed area: whole on the screen, and so are its controls.
