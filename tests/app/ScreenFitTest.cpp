@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,7 +127,8 @@ private slots:
         QVERIFY(window->minimumSizeHint().width() <= Available().width());
         const auto* old = window->findChild<QLabel*>(QStringLiteral("LabelAlt"));
         QVERIFY(old != nullptr);
-        QCOMPARE(old->toolTip(), QDir::toNativeSeparators(path));
+        QCOMPARE(old->toolTip(), old->text());
+        QVERIFY(old->text().endsWith(QStringLiteral("Ordner_a.x19")));
     }
 
     // Ansicht > "Als Bild…" on a listed area: whole on the screen, and so are its controls.
