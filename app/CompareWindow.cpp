@@ -42,7 +42,8 @@ QString AreaName(int row) {
 }
 
 QString ChangeText(int count) {
-    return count == 1 ? TCompareWindow::tr("1 Änderung") : TCompareWindow::tr("%1 Änderungen").arg(count);
+    return count == 1 ? TCompareWindow::tr("1 Änderung")
+                      : TCompareWindow::tr("%1 Änderungen").arg(TNumberText::Grouped(std::uint64_t(count)));
 }
 
 // The area list as wide as its widest line (the bold ones of the areas that differ too), the memo giving way.

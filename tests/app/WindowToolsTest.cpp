@@ -1,6 +1,7 @@
 #include "CodePage.h"
 #include "FindBar.h"
 #include "MessageBox.h"
+#include "NumberText.h"
 #include "Unitmain.h"
 #include "WindowFixture.h"
 #include "X19Fixture.h"
@@ -92,6 +93,14 @@ private:
     }
 
 private slots:
+    // Every count of the window in groups of three, as the memo's notes write them.
+    void countsAreGroupedAsTheMemoGroupsThem() {
+        const std::pair<std::uint64_t, const char*> cases[] = {
+            {0, "0"},          {999, "999"},           {1000, "1.000"},
+            {65536, "65.536"}, {1234567, "1.234.567"}, {4294967296, "4.294.967.296"}};
+        for (const auto& [value, text] : cases)
+            QCOMPARE(TNumberText::Grouped(value), QString::fromLatin1(text));
+    }
     void initTestCase() { QVERIFY(Folder.isValid()); }
     void init() { Shown.clear(); }
 
