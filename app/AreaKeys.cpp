@@ -41,6 +41,12 @@ bool TAreaKeys::eventFilter(QObject* watched, QEvent* event) {
             Start();
             return true;
         }
+        const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                           key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+        auto* focused = qobject_cast<QRadioButton*>(watched);
+        if (arrow && Chosen() == nullptr && focused != nullptr)
+            // Qt's arrows pick the next area only when the one they leave is picked.
+            focused->setChecked(true);
         const bool tab = key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier) == 0;
         const bool backtab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && !tab);
         if ((tab || backtab) && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {

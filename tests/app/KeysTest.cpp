@@ -117,6 +117,16 @@ private slots:
         Child<QPushButton>(*form, "ButtonDrucken").setFocus();
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), QStringLiteral("RadioButtonGeraeteParameter"));
+        // With no area picked yet the arrows pick as they move too.
+        Press(Qt::Key_Down);
+        auto* moved = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        QVERIFY(moved != nullptr && moved->objectName() != QStringLiteral("RadioButtonGeraeteParameter"));
+        QVERIFY(moved->isChecked());
+        Press(Qt::Key_Up);
+        QCOMPARE(Focused(), QStringLiteral("RadioButtonGeraeteParameter"));
+        QVERIFY(Child<QRadioButton>(*form, "RadioButtonGeraeteParameter").isChecked());
+        Child<QPushButton>(*form, "ButtonDrucken").setFocus();
+        Press(Qt::Key_Tab);
         Press(Qt::Key_Tab);
         QCOMPARE(Focused(), QStringLiteral("CheckBoxDump"));
 
