@@ -83,12 +83,10 @@ bool TComparison::ByteChanged(std::uint32_t address) const {
     return OldImage.Data()[offset] != NewImage.Data()[offset] || writtenDiffers;
 }
 
-std::uint8_t TComparison::ChangedCells(const TLineInfo& info) const {
-    if (info.Kind != TLineInfo::TKind::Dump)
-        return 0;
+std::uint8_t TComparison::ChangedCells(std::uint32_t address, std::uint8_t count) const {
     std::uint8_t cells = 0;
-    for (std::uint32_t cell = 0; cell < info.Count && cell < TDumpLayout::BytesPerLine; ++cell)
-        if (info.Address + cell <= OldImage.AddrEnd() && ByteChanged(info.Address + cell))
+    for (std::uint32_t cell = 0; cell < count; ++cell)
+        if (address + cell <= OldImage.AddrEnd() && ByteChanged(address + cell))
             cells = std::uint8_t(cells | (1U << cell));
     return cells;
 }
@@ -101,8 +99,13 @@ void TComparison::MarkChangedCells(std::vector<THunk>& hunks) const {
         for (TDiffLine& line : hunk.Lines) {
             const bool old = line.Mark != '+';
             const bool added = line.Mark != '-';
-            if (line.Mark != ' ')
-                line.ChangedCells = Cells[old ? Old : New][next[old ? Old : New]];
+            if (line.Mark != ' ') {
+                const TSide side = old ? Old : New;
+                const std::size_t i = next[side];
+                const std::uint32_t address = Listings[side].Address(i);
+                if (address != TListingLines::NoAddress)
+                    line.ChangedCells = ChangedCells(address, DumpBytes[side][i]);
+            }
             next[Old] += old ? 1 : 0;
             next[New] += added ? 1 : 0;
         }
@@ -119,12 +122,14 @@ void TComparison::List(TSide side, std::size_t bytes, TListingLines& listing, bo
     Current = side;
     listing.Clear();
     listing.Reserve(bytes / 2 + 64, bytes * 10 + 4096);
-    std::vector<std::uint8_t>& cells = Cells[side];
-    cells.clear();
+    std::vector<std::uint8_t>& dumpBytes = DumpBytes[side];
+    dumpBytes.clear();
     TMemo memo;
-    memo.SetLineHandler([this, &listing, &cells](std::string_view line, const TLineInfo& info) {
+    memo.SetLineHandler([&listing, &dumpBytes](std::string_view line, const TLineInfo& info) {
         listing.Add(line, info);
-        cells.push_back(ChangedCells(info));
+        const bool dump = info.Kind == TLineInfo::TKind::Dump;
+        dumpBytes.push_back(
+            dump ? std::uint8_t(std::min<std::uint32_t>(info.Count, TDumpLayout::BytesPerLine)) : 0);
     });
     TAusgabe ausgabe(&memo);
     ausgabe.SetOptions(Opts.Listing);

@@ -56,14 +56,14 @@ private:
     void CompareListings(TAreaDiff& diff, std::uint32_t first, std::uint32_t last, const TLister& lister);
     std::size_t BytesChanged(std::uint32_t first, std::uint32_t last) const;
     bool ByteChanged(std::uint32_t address) const;
-    std::uint8_t ChangedCells(const TLineInfo& info) const;
+    std::uint8_t ChangedCells(std::uint32_t address, std::uint8_t count) const;
     void MarkChangedCells(std::vector<THunk>& hunks) const;
 
     TCompareOptions Opts;
     THexFileData OldImage{MemoryWindow::First, MemoryWindow::Last, 0};
     THexFileData NewImage{MemoryWindow::First, MemoryWindow::Last, 0};
     TListingLines Listings[2];
-    std::vector<std::uint8_t> Cells[2]; // each listing line's ChangedCells
+    std::vector<std::uint8_t> DumpBytes[2]; // each listing line's bytes if it is a dump line, else 0
     TLineDiff Differ;
     TSide Current = Old;
     bool Found[2] = {false, false};
