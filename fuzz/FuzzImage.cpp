@@ -3,6 +3,7 @@
 // every listing of the area table.
 
 #include "FuzzParts.h"
+#include "ListingEnd.h"
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
@@ -28,21 +29,6 @@ constexpr std::uint32_t WindowEnd = 0x7FFFF;
 // The listings read from here on; the bytes below decide nothing in them.
 constexpr std::uint32_t ListedStart = 0x20000;
 constexpr std::size_t RememberedImages = 1 << 16;
-
-// A listing ends normally without a report, or on a read past the window with exactly that report.
-void ListArea(const TAreaRow& row, bool dump, TUser& user, const THexFileData& image, TReportLog& log) {
-    log.Clear();
-    try {
-        row.List(user, image, dump);
-        FUZZ_CHECK(log.Count() == 0);
-    } catch (const E_ErrorStr& error) {
-        FUZZ_CHECK(log.Count() == 1);
-        const TErrorReport::TShown& shown = log.Shown().front();
-        FUZZ_CHECK(shown.Caption == TReportCaption::GetPointer);
-        FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
-        FUZZ_CHECK(error.GetText() == shown.Text);
-    }
-}
 
 void ListEveryArea(const THexFileData& image, TReportLog& log) {
     TMemo memo;
@@ -73,6 +59,21 @@ FUZZ_NO_COVERAGE bool IsNewImage(const THexFileData& image) {
 }
 
 } // namespace
+
+// A listing ends normally without a report, or on a read past the window with exactly that report.
+void ListArea(const TAreaRow& row, bool dump, TUser& user, const THexFileData& image, TReportLog& log) {
+    log.Clear();
+    try {
+        row.List(user, image, dump);
+        FUZZ_CHECK(log.Count() == 0);
+    } catch (const E_ErrorStr& error) {
+        FUZZ_CHECK(log.Count() == 1);
+        const TErrorReport::TShown& shown = log.Shown().front();
+        FUZZ_CHECK(shown.Caption == TReportCaption::GetPointer);
+        FUZZ_CHECK(shown.Text.starts_with("* dwAddr > dwAddrEnd *"));
+        FUZZ_CHECK(error.GetText() == shown.Text);
+    }
+}
 
 void FuzzImage(const std::uint8_t* data, std::size_t size) {
     TMemoryStream stream;

@@ -6,6 +6,7 @@
 // the line shows: its address first, a dump line's cells the image's bytes.
 
 #include "FuzzParts.h"
+#include "ListingEnd.h"
 
 #include "AreaTable.h"
 #include "Ausgabe.h"
@@ -105,15 +106,7 @@ std::size_t List(const TAreaRow& row, bool dump, const THexFileData& image, TRep
     });
     TAusgabe ausgabe(&memo);
     TUser user(&ausgabe);
-    log.Clear();
-    try {
-        row.List(user, image, dump);
-        FUZZ_CHECK(log.Count() == 0);
-    } catch (const E_ErrorStr& error) {
-        FUZZ_CHECK(log.Count() == 1);
-        FUZZ_CHECK(log.Shown().front().Caption == "THexFileData::GetPointer()-Error");
-        FUZZ_CHECK(error.GetText().starts_with("* dwAddr > dwAddrEnd *"));
-    }
+    ListArea(row, dump, user, image, log);
     return lines;
 }
 

@@ -13,6 +13,7 @@ set(FUZZ_FILE_SOURCES
     ${FUZZ_SOURCE_DIR}/FuzzSection.cpp
     ${FUZZ_SOURCE_DIR}/FuzzBuild.cpp
     ${FUZZ_SOURCE_DIR}/FuzzImage.cpp
+    ${FUZZ_SOURCE_DIR}/ListingEnd.h
     ${FUZZ_SOURCE_DIR}/FuzzListing.cpp
     ${FUZZ_SOURCE_DIR}/FuzzJson.cpp
     ${FUZZ_SOURCE_DIR}/FuzzExport.cpp
